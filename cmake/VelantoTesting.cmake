@@ -1,0 +1,49 @@
+# SPDX-FileCopyrightText: 2026 Velanto contributors
+# SPDX-License-Identifier: MIT
+
+set(VELANTO_SCRIPTS_DIR ${PROJECT_SOURCE_DIR}/scripts)
+
+# velanto_add_test(NAME SOURCES a.cpp ... [LIBS ...] [XVFB] [SCREENS "WxH;WxH"] [WM] [DBUS]
+#                  [LABELS ...] [ENV VAR=value ...] [TIMEOUT seconds])
+# Unit tests run on the offscreen platform. XVFB gives the test its own X server (SCREENS lays out
+# one monitor per entry, side by side), WM adds a window manager, DBUS a private session bus.
+function(velanto_add_test name)
+    cmake_parse_arguments(T "XVFB;WM;DBUS" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV;SCREENS" ${ARGN})
+    add_executable(${name} ${T_SOURCES})
+    target_link_libraries(${name} PRIVATE app Qt6::Test ${T_LIBS} velanto_warnings velanto_sanitizers)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+
+    set(command $<TARGET_FILE:${name}>)
+    set(labels ${T_LABELS})
+    set(env "VELANTO_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data"
+            "VELANTO_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+            "VELANTO_BINARY_DIR=${PROJECT_BINARY_DIR}"
+            "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
+            "QT_LOGGING_RULES=qt.qpa.*=false"
+            ${T_ENV})
+    if(T_XVFB)
+        set(wrapper ${VELANTO_SCRIPTS_DIR}/with-xvfb.sh)
+        if(T_SCREENS)
+            string(REPLACE ";" "," screens "${T_SCREENS}")
+            list(APPEND wrapper --screens ${screens})
+        endif()
+        if(T_WM)
+            list(APPEND wrapper --wm)
+        endif()
+        list(APPEND wrapper --)
+        set(command ${wrapper} ${command})
+        list(APPEND labels xvfb)
+        list(APPEND env "QT_QPA_PLATFORM=xcb")
+    else()
+        list(APPEND env "QT_QPA_PLATFORM=offscreen")
+    endif()
+    if(T_DBUS)
+        set(command dbus-run-session -- ${command})
+        list(APPEND labels dbus)
+    endif()
+    add_test(NAME ${name} COMMAND ${command})
+    if(NOT T_TIMEOUT)
+        set(T_TIMEOUT 120)
+    endif()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT ${T_TIMEOUT})
+endfunction()
