@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QtTest>
+#include "core/models/Artwork.h"
 
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QSet>
-
+#include <QtTest>
 #include <cmath>
-
-#include "core/models/Artwork.h"
 
 using namespace velanto;
 
@@ -38,7 +36,9 @@ QImage decodeAsset(const QString& assetPath) {
     return reader.read();
 }
 
-double twoDecimals(double v) { return std::round(v * 100.0) / 100.0; }
+double twoDecimals(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
 
 } // namespace
 
