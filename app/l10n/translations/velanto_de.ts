@@ -126,17 +126,17 @@
     <message>
         <source>Dim Night (%1%)</source>
         <comment>lightLevelDimNight</comment>
-        <translation>Gedämpfte Nacht (%1 %)</translation>
+        <translation>Gedämpfte Nacht (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>Full Digital (100%)</source>
         <comment>lightLevelFullDigital</comment>
-        <translation>Voll digital (100 %)</translation>
+        <translation>Voll digital (100&#xa0;%)</translation>
     </message>
     <message>
         <source>Gallery Matte (%1%)</source>
         <comment>lightLevelGalleryMatte</comment>
-        <translation>Galerie matt (%1 %)</translation>
+        <translation>Galerie matt (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>Museum Gray</source>
@@ -356,17 +356,17 @@
     <message>
         <source>Dim Gallery Night Light (72%)</source>
         <comment>statusLightDimNight</comment>
-        <translation>Gedämpftes Galerie-Nachtlicht (72 %)</translation>
+        <translation>Gedämpftes Galerie-Nachtlicht (72&#xa0;%)</translation>
     </message>
     <message>
         <source>Full Digital Monitor Brightness (100%)</source>
         <comment>statusLightFull</comment>
-        <translation>Volle digitale Monitorhelligkeit (100 %)</translation>
+        <translation>Volle digitale Monitorhelligkeit (100&#xa0;%)</translation>
     </message>
     <message>
         <source>Gallery Matte Canvas Light (85% - Natural Gallery)</source>
         <comment>statusLightGallery</comment>
-        <translation>Matte Galerie-Leinwandbeleuchtung (85 % – natürliche Galerie)</translation>
+        <translation>Matte Galerie-Leinwandbeleuchtung (85&#xa0;% – natürliche Galerie)</translation>
     </message>
     <message>
         <source>System Default</source>

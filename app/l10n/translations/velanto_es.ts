@@ -126,17 +126,17 @@
     <message>
         <source>Dim Night (%1%)</source>
         <comment>lightLevelDimNight</comment>
-        <translation>Noche tenue (%1 %)</translation>
+        <translation>Noche tenue (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>Full Digital (100%)</source>
         <comment>lightLevelFullDigital</comment>
-        <translation>Digital completo (100 %)</translation>
+        <translation>Digital completo (100&#xa0;%)</translation>
     </message>
     <message>
         <source>Gallery Matte (%1%)</source>
         <comment>lightLevelGalleryMatte</comment>
-        <translation>Galería mate (%1 %)</translation>
+        <translation>Galería mate (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>Museum Gray</source>
@@ -166,7 +166,7 @@
     <message>
         <source>%1 min</source>
         <comment>minutesCount</comment>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>All Displays (Dual/Multi)</source>
@@ -291,7 +291,7 @@
     <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>ARTWORK ROTATION INTERVAL</source>
@@ -356,17 +356,17 @@
     <message>
         <source>Dim Gallery Night Light (72%)</source>
         <comment>statusLightDimNight</comment>
-        <translation>Luz nocturna tenue de galería (72 %)</translation>
+        <translation>Luz nocturna tenue de galería (72&#xa0;%)</translation>
     </message>
     <message>
         <source>Full Digital Monitor Brightness (100%)</source>
         <comment>statusLightFull</comment>
-        <translation>Brillo digital completo del monitor (100 %)</translation>
+        <translation>Brillo digital completo del monitor (100&#xa0;%)</translation>
     </message>
     <message>
         <source>Gallery Matte Canvas Light (85% - Natural Gallery)</source>
         <comment>statusLightGallery</comment>
-        <translation>Luz de lienzo mate de galería (85 % – galería natural)</translation>
+        <translation>Luz de lienzo mate de galería (85&#xa0;% – galería natural)</translation>
     </message>
     <message>
         <source>System Default</source>
@@ -476,7 +476,7 @@
     <message>
         <source>Velanto — Active (%1 min)</source>
         <comment>trayTooltipActive</comment>
-        <translation>Velanto — Activo (%1 min)</translation>
+        <translation>Velanto — Activo (%1&#xa0;min)</translation>
     </message>
     <message>
         <source>Velanto — Paused</source>

@@ -116,27 +116,27 @@
     <message>
         <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
         <comment>idleDetectionUnsupportedWarning</comment>
-        <translation>La détection automatique d’inactivité n’est pas disponible dans cette session de bureau ; vous pouvez toujours lancer Velanto manuellement depuis la zone de notification ou l’aperçu.</translation>
+        <translation>La détection automatique d’inactivité n’est pas disponible dans cette session de bureau&#xa0;; vous pouvez toujours lancer Velanto manuellement depuis la zone de notification ou l’aperçu.</translation>
     </message>
     <message>
         <source>Note: If your OS locks or sleeps the display sooner than this interval, Velanto cannot activate or remain visible over the lock screen.</source>
         <comment>idleTimeoutOsSleepNote</comment>
-        <translation>Remarque : si votre système verrouille ou met l’écran en veille avant ce délai, Velanto ne peut ni s’activer ni rester visible par-dessus l’écran de verrouillage.</translation>
+        <translation>Remarque&#xa0;: si votre système verrouille ou met l’écran en veille avant ce délai, Velanto ne peut ni s’activer ni rester visible par-dessus l’écran de verrouillage.</translation>
     </message>
     <message>
         <source>Dim Night (%1%)</source>
         <comment>lightLevelDimNight</comment>
-        <translation>Nuit tamisée (%1 %)</translation>
+        <translation>Nuit tamisée (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>Full Digital (100%)</source>
         <comment>lightLevelFullDigital</comment>
-        <translation>Numérique intégral (100 %)</translation>
+        <translation>Numérique intégral (100&#xa0;%)</translation>
     </message>
     <message>
         <source>Gallery Matte (%1%)</source>
         <comment>lightLevelGalleryMatte</comment>
-        <translation>Galerie mate (%1 %)</translation>
+        <translation>Galerie mate (%1&#xa0;%)</translation>
     </message>
     <message>
         <source>Museum Gray</source>
@@ -156,7 +156,7 @@
     <message>
         <source>Canvas Matte Light Level:</source>
         <comment>matteLightLevelLabel</comment>
-        <translation>Niveau de lumière de la toile mate :</translation>
+        <translation>Niveau de lumière de la toile mate&#xa0;:</translation>
     </message>
     <message>
         <source>Warm Cream</source>
@@ -166,7 +166,7 @@
     <message>
         <source>%1 min</source>
         <comment>minutesCount</comment>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>All Displays (Dual/Multi)</source>
@@ -286,12 +286,12 @@
     <message>
         <source>Edge-to-Edge Mode: Aspect ratio is strictly preserved while focusing on the focal point full-bleed.</source>
         <comment>samsungModeNote</comment>
-        <translation>Mode bord à bord : les proportions sont strictement conservées, l’image occupant tout l’écran autour de son point focal.</translation>
+        <translation>Mode bord à bord&#xa0;: les proportions sont strictement conservées, l’image occupant tout l’écran autour de son point focal.</translation>
     </message>
     <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
     </message>
     <message>
         <source>ARTWORK ROTATION INTERVAL</source>
@@ -341,7 +341,7 @@
     <message>
         <source>Click to change settings; right-click or press Esc to close.</source>
         <comment>settingsSubtitle</comment>
-        <translation>Cliquez pour modifier les réglages ; clic droit ou Échap pour fermer.</translation>
+        <translation>Cliquez pour modifier les réglages&#xa0;; clic droit ou Échap pour fermer.</translation>
     </message>
     <message>
         <source>VELANTO — SETTINGS</source>
@@ -356,17 +356,17 @@
     <message>
         <source>Dim Gallery Night Light (72%)</source>
         <comment>statusLightDimNight</comment>
-        <translation>Veilleuse tamisée de galerie (72 %)</translation>
+        <translation>Veilleuse tamisée de galerie (72&#xa0;%)</translation>
     </message>
     <message>
         <source>Full Digital Monitor Brightness (100%)</source>
         <comment>statusLightFull</comment>
-        <translation>Luminosité numérique maximale de l’écran (100 %)</translation>
+        <translation>Luminosité numérique maximale de l’écran (100&#xa0;%)</translation>
     </message>
     <message>
         <source>Gallery Matte Canvas Light (85% - Natural Gallery)</source>
         <comment>statusLightGallery</comment>
-        <translation>Lumière de toile mate de galerie (85 % – galerie naturelle)</translation>
+        <translation>Lumière de toile mate de galerie (85&#xa0;% – galerie naturelle)</translation>
     </message>
     <message>
         <source>System Default</source>
@@ -476,7 +476,7 @@
     <message>
         <source>Velanto — Active (%1 min)</source>
         <comment>trayTooltipActive</comment>
-        <translation>Velanto — Actif (%1 min)</translation>
+        <translation>Velanto — Actif (%1&#xa0;min)</translation>
     </message>
     <message>
         <source>Velanto — Paused</source>
@@ -491,7 +491,7 @@
     <message>
         <source>Update available: v%1</source>
         <comment>updateAvailableTitle</comment>
-        <translation>Mise à jour disponible : v%1</translation>
+        <translation>Mise à jour disponible&#xa0;: v%1</translation>
     </message>
     <message>
         <source>Skip this version</source>
