@@ -5,7 +5,6 @@
 #include "l10n/LocaleHelper.h"
 
 #include <QObject>
-
 #include <stdexcept>
 
 namespace velanto {
@@ -158,7 +157,8 @@ QString AppLocalizations::customArtworkMuseumLabel() const {
 }
 
 QString AppLocalizations::customArtworksNoneFound() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "No new supported images (JPG, PNG, WebP) found.", "customArtworksNoneFound"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "No new supported images (JPG, PNG, WebP) found.",
+                                    "customArtworksNoneFound"));
 }
 
 QString AppLocalizations::dualMonitorPairingLabel() const {
@@ -174,7 +174,8 @@ QString AppLocalizations::dualPairingSameArtwork() const {
 }
 
 QString AppLocalizations::fitModeSamsungDesc() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Fills the display without distorting aspect ratio", "fitModeSamsungDesc"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Fills the display without distorting aspect ratio",
+                                    "fitModeSamsungDesc"));
 }
 
 QString AppLocalizations::fitModeSamsungTitle() const {
@@ -182,7 +183,8 @@ QString AppLocalizations::fitModeSamsungTitle() const {
 }
 
 QString AppLocalizations::fitModeSmartMatDesc() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Original ratio with mat board & frame", "fitModeSmartMatDesc"));
+    return _text(
+        QT_TRANSLATE_NOOP3("AppLocalizations", "Original ratio with mat board & frame", "fitModeSmartMatDesc"));
 }
 
 QString AppLocalizations::fitModeSmartMatTitle() const {
@@ -190,11 +192,17 @@ QString AppLocalizations::fitModeSmartMatTitle() const {
 }
 
 QString AppLocalizations::idleDetectionUnsupportedWarning() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.", "idleDetectionUnsupportedWarning"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                    "Automatic idle detection is unavailable in this desktop session; you can still "
+                                    "start Velanto manually from the tray or preview.",
+                                    "idleDetectionUnsupportedWarning"));
 }
 
 QString AppLocalizations::idleTimeoutOsSleepNote() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Note: If your OS locks or sleeps the display sooner than this interval, Velanto cannot activate or remain visible over the lock screen.", "idleTimeoutOsSleepNote"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                    "Note: If your OS locks or sleeps the display sooner than this interval, Velanto "
+                                    "cannot activate or remain visible over the lock screen.",
+                                    "idleTimeoutOsSleepNote"));
 }
 
 QString AppLocalizations::lightLevelDimNight(int percent) const {
@@ -258,7 +266,11 @@ QString AppLocalizations::myArtworksEmpty() const {
 }
 
 QString AppLocalizations::onboardingBody() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.", "onboardingBody"));
+    return _text(QT_TRANSLATE_NOOP3(
+        "AppLocalizations",
+        "Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. "
+        "Open Settings anytime with the gear icon, right-click, or the S key.",
+        "onboardingBody"));
 }
 
 QString AppLocalizations::onboardingGotItButton() const {
@@ -326,7 +338,10 @@ QString AppLocalizations::resetSettingsDone() const {
 }
 
 QString AppLocalizations::samsungModeNote() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Edge-to-Edge Mode: Aspect ratio is strictly preserved while focusing on the focal point full-bleed.", "samsungModeNote"));
+    return _text(QT_TRANSLATE_NOOP3(
+        "AppLocalizations",
+        "Edge-to-Edge Mode: Aspect ratio is strictly preserved while focusing on the focal point full-bleed.",
+        "samsungModeNote"));
 }
 
 QString AppLocalizations::secondsCount(int seconds) const {
@@ -370,7 +385,8 @@ QString AppLocalizations::sectionMyArtworks() const {
 }
 
 QString AppLocalizations::settingsSubtitle() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Click to change settings; right-click or press Esc to close.", "settingsSubtitle"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Click to change settings; right-click or press Esc to close.",
+                                    "settingsSubtitle"));
 }
 
 QString AppLocalizations::settingsTitle() const {
@@ -390,7 +406,8 @@ QString AppLocalizations::statusLightFull() const {
 }
 
 QString AppLocalizations::statusLightGallery() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Gallery Matte Canvas Light (85% - Natural Gallery)", "statusLightGallery"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Gallery Matte Canvas Light (85% - Natural Gallery)",
+                                    "statusLightGallery"));
 }
 
 QString AppLocalizations::systemLanguageLabel() const {
@@ -398,15 +415,18 @@ QString AppLocalizations::systemLanguageLabel() const {
 }
 
 QString AppLocalizations::toggleAmbientDimmingDesc() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Softens harsh LED glare for a natural gallery canvas look", "toggleAmbientDimmingDesc"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Softens harsh LED glare for a natural gallery canvas look",
+                                    "toggleAmbientDimmingDesc"));
 }
 
 QString AppLocalizations::toggleAmbientDimmingTitle() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Gallery Matte Backlight Dimming", "toggleAmbientDimmingTitle"));
+    return _text(
+        QT_TRANSLATE_NOOP3("AppLocalizations", "Gallery Matte Backlight Dimming", "toggleAmbientDimmingTitle"));
 }
 
 QString AppLocalizations::toggleCanvasTextureDesc() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Adds subtle physical oil-on-canvas matte grain", "toggleCanvasTextureDesc"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Adds subtle physical oil-on-canvas matte grain",
+                                    "toggleCanvasTextureDesc"));
 }
 
 QString AppLocalizations::toggleCanvasTextureTitle() const {
@@ -414,7 +434,8 @@ QString AppLocalizations::toggleCanvasTextureTitle() const {
 }
 
 QString AppLocalizations::toggleLaunchAtLoginDesc() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Starts silently in the system tray at login", "toggleLaunchAtLoginDesc"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Starts silently in the system tray at login",
+                                    "toggleLaunchAtLoginDesc"));
 }
 
 QString AppLocalizations::toggleLaunchAtLoginTitle() const {
@@ -422,11 +443,13 @@ QString AppLocalizations::toggleLaunchAtLoginTitle() const {
 }
 
 QString AppLocalizations::toggleLaunchAtLoginUnsupported() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Autostart is not supported on this platform", "toggleLaunchAtLoginUnsupported"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Autostart is not supported on this platform",
+                                    "toggleLaunchAtLoginUnsupported"));
 }
 
 QString AppLocalizations::toggleLockOnExitDesc() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Triggers the OS lock screen when exiting the art frame", "toggleLockOnExitDesc"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Triggers the OS lock screen when exiting the art frame",
+                                    "toggleLockOnExitDesc"));
 }
 
 QString AppLocalizations::toggleLockOnExitTitle() const {
@@ -434,7 +457,8 @@ QString AppLocalizations::toggleLockOnExitTitle() const {
 }
 
 QString AppLocalizations::toggleMuseumPlaqueDesc() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Displays artwork title and museum at the bottom", "toggleMuseumPlaqueDesc"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Displays artwork title and museum at the bottom",
+                                    "toggleMuseumPlaqueDesc"));
 }
 
 QString AppLocalizations::toggleMuseumPlaqueTitle() const {
@@ -442,7 +466,8 @@ QString AppLocalizations::toggleMuseumPlaqueTitle() const {
 }
 
 QString AppLocalizations::togglePauseAutoDesc() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Temporarily pauses automatic activation on idle", "togglePauseAutoDesc"));
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Temporarily pauses automatic activation on idle",
+                                    "togglePauseAutoDesc"));
 }
 
 QString AppLocalizations::togglePauseAutoTitle() const {

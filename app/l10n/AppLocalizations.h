@@ -6,7 +6,6 @@
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
-
 #include <memory>
 
 class QObject;

@@ -91,8 +91,8 @@ QLocale resolveViewTreeLocale(const std::optional<QString>& localeCode,
 
 const QList<AppLanguageOption>& appLanguageOptions() {
     static const QList<AppLanguageOption> options = {
-        {u"tr"_qs, u"Türkçe"_qs},   {u"en"_qs, u"English"_qs}, {u"fr"_qs, u"Français"_qs}, {u"it"_qs, u"Italiano"_qs},
-        {u"de"_qs, u"Deutsch"_qs},  {u"es"_qs, u"Español"_qs}, {u"zh"_qs, u"中文"_qs},      {u"ja"_qs, u"日本語"_qs},
+        {u"tr"_qs, u"Türkçe"_qs},  {u"en"_qs, u"English"_qs}, {u"fr"_qs, u"Français"_qs}, {u"it"_qs, u"Italiano"_qs},
+        {u"de"_qs, u"Deutsch"_qs}, {u"es"_qs, u"Español"_qs}, {u"zh"_qs, u"中文"_qs},     {u"ja"_qs, u"日本語"_qs},
     };
     return options;
 }

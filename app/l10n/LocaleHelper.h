@@ -8,7 +8,6 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <memory>
 #include <optional>

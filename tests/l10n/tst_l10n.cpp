@@ -1,10 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QtTest>
-
 #include "l10n/AppLocalizations.h"
 #include "l10n/LocaleHelper.h"
 
+#include <QtTest>
 #include <functional>
 #include <stdexcept>
 
@@ -24,7 +23,10 @@ struct KeyText {
     QString inserted; // what the parameter puts into the text; empty for plain getters
 };
 
-#define TEXT(k) KeyText{u## #k##_qs, [](const AppLocalizations& l) { return l.k(); }, QString()}
+#define TEXT(k)                                                                                                        \
+    KeyText {                                                                                                          \
+        u## #k##_qs, [](const AppLocalizations& l) { return l.k(); }, QString()                                        \
+    }
 #define WITH(k, v)                                                                                                     \
     KeyText {                                                                                                          \
         u## #k##_qs, [](const AppLocalizations& l) { return l.k(v); }, QVariant(v).toString()                          \
@@ -140,10 +142,13 @@ const QList<KeyText>& allTexts() {
 }
 
 const QStringList kProductWordKeys = {
-    u"trayStartScreensaver"_qs, u"trayTooltipActive"_qs,         u"trayTooltipPaused"_qs,
-    u"trayTooltipRunning"_qs,   u"onboardingBody"_qs,            u"onboardingTitle"_qs,
-    u"settingsTitle"_qs,        u"startScreensaverNowButton"_qs, u"updateForcedBody"_qs,
-    u"idleDetectionUnsupportedWarning"_qs, u"idleTimeoutOsSleepNote"_qs, u"appTitle"_qs, u"appVersionLabel"_qs,
+    u"trayStartScreensaver"_qs,   u"trayTooltipActive"_qs,
+    u"trayTooltipPaused"_qs,      u"trayTooltipRunning"_qs,
+    u"onboardingBody"_qs,         u"onboardingTitle"_qs,
+    u"settingsTitle"_qs,          u"startScreensaverNowButton"_qs,
+    u"updateForcedBody"_qs,       u"idleDetectionUnsupportedWarning"_qs,
+    u"idleTimeoutOsSleepNote"_qs, u"appTitle"_qs,
+    u"appVersionLabel"_qs,
 };
 
 // Texts a language may share with English; anything else equal to English is an untranslated message.
@@ -152,7 +157,7 @@ bool mayEqualEnglish(const QString& lang, const QString& key) {
         return true;
     }
     return (lang == u"es" && key == u"orientationBadgePortrait") // "Vertical" is Spanish too
-           || (lang == u"it" && key == u"minutesCount");          // so is "min"
+           || (lang == u"it" && key == u"minutesCount");         // so is "min"
 }
 
 std::unique_ptr<AppLocalizations> table(const QString& code) {
@@ -230,43 +235,43 @@ private slots:
         QTest::addColumn<QString>("lang");
         QTest::addColumn<TextOf>("text");
         QTest::addColumn<QString>("expected");
-        auto row = [](const char* name, const char* lang, TextOf text, const QString& expected) {
+        auto row = [](const char* name, const char* lang, const QString& expected, TextOf text) {
             QTest::newRow(name) << QString::fromLatin1(lang) << text << expected;
         };
         using L = const AppLocalizations&;
-        row("en tray tooltip", "en", [](L l) { return l.trayTooltipActive(5); }, u"Velanto — Active (5 min)"_qs);
-        row("en update title", "en", [](L l) { return l.updateAvailableTitle(u"1.4.0"_qs); },
-            u"Update available: v1.4.0"_qs);
-        row("en version unchanged", "en", [](L l) { return l.updateAvailableTitle(u"2.0-rc %2"_qs); },
-            u"Update available: v2.0-rc %2"_qs);
-        row("en zero seconds", "en", [](L l) { return l.secondsCount(0); }, u"0 sec"_qs);
-        row("en minutes", "en", [](L l) { return l.minutesCount(90); }, u"90 min"_qs);
-        row("en dim night", "en", [](L l) { return l.lightLevelDimNight(72); }, u"Dim Night (72%)"_qs);
-        row("en count", "en", [](L l) { return l.myArtworksCount(12); }, u"12 custom artworks active"_qs);
-        row("en settings title", "en", [](L l) { return l.settingsTitle(); }, u"VELANTO — SETTINGS"_qs);
-        row("en tray settings", "en", [](L l) { return l.traySettings(); }, u"Settings…"_qs);
-        row("en section", "en", [](L l) { return l.sectionDesktopSystem(); }, u"DESKTOP & SYSTEM"_qs);
-        row("en gallery light", "en", [](L l) { return l.statusLightGallery(); },
-            u"Gallery Matte Canvas Light (85% - Natural Gallery)"_qs);
-        row("en same text, two keys", "en", [](L l) { return l.orientationBadgeLandscape(); }, u"Wide"_qs);
-        row("en idle warning", "en", [](L l) { return l.idleDetectionUnsupportedWarning(); },
+        row("en tray tooltip", "en", u"Velanto — Active (5 min)"_qs, [](L l) { return l.trayTooltipActive(5); });
+        row("en update title", "en", u"Update available: v1.4.0"_qs,
+            [](L l) { return l.updateAvailableTitle(u"1.4.0"_qs); });
+        row("en version unchanged", "en", u"Update available: v2.0-rc %2"_qs,
+            [](L l) { return l.updateAvailableTitle(u"2.0-rc %2"_qs); });
+        row("en zero seconds", "en", u"0 sec"_qs, [](L l) { return l.secondsCount(0); });
+        row("en minutes", "en", u"90 min"_qs, [](L l) { return l.minutesCount(90); });
+        row("en dim night", "en", u"Dim Night (72%)"_qs, [](L l) { return l.lightLevelDimNight(72); });
+        row("en count", "en", u"12 custom artworks active"_qs, [](L l) { return l.myArtworksCount(12); });
+        row("en settings title", "en", u"VELANTO — SETTINGS"_qs, [](L l) { return l.settingsTitle(); });
+        row("en tray settings", "en", u"Settings…"_qs, [](L l) { return l.traySettings(); });
+        row("en section", "en", u"DESKTOP & SYSTEM"_qs, [](L l) { return l.sectionDesktopSystem(); });
+        row("en gallery light", "en", u"Gallery Matte Canvas Light (85% - Natural Gallery)"_qs,
+            [](L l) { return l.statusLightGallery(); });
+        row("en same text, two keys", "en", u"Wide"_qs, [](L l) { return l.orientationBadgeLandscape(); });
+        row("en idle warning", "en",
             u"Automatic idle detection is unavailable in this desktop session; you can still start Velanto "
-            "manually from the tray or preview."_qs);
-        row("tr gallery matte", "tr", [](L l) { return l.lightLevelGalleryMatte(85); }, u"Galeri Mat (%85)"_qs);
-        row("tr dim night", "tr", [](L l) { return l.lightLevelDimNight(72); }, u"Loş Gece (%72)"_qs);
-        row("tr minutes", "tr", [](L l) { return l.minutesCount(90); }, u"90 dakika"_qs);
-        row("tr seconds", "tr", [](L l) { return l.secondsCount(0); }, u"0 sn"_qs);
-        row("tr tray tooltip", "tr", [](L l) { return l.trayTooltipActive(5); }, u"Velanto — Etkin (5 dk)"_qs);
-        row("zh count inside", "zh", [](L l) { return l.myArtworksCount(3); }, u"已启用 3 幅自定义作品"_qs);
-        row("zh minutes", "zh", [](L l) { return l.minutesCount(90); }, u"90 分钟"_qs);
-        row("zh seconds", "zh", [](L l) { return l.secondsCount(0); }, u"0 秒"_qs);
-        row("ja minutes", "ja", [](L l) { return l.minutesCount(90); }, u"90分"_qs);
-        row("ja seconds", "ja", [](L l) { return l.secondsCount(0); }, u"0秒"_qs);
-        row("de minutes", "de", [](L l) { return l.minutesCount(90); }, u"90 Min."_qs);
-        row("de seconds", "de", [](L l) { return l.secondsCount(0); }, u"0 Sek."_qs);
-        row("de no digit grouping", "de", [](L l) { return l.minutesCount(12345); }, u"12345 Min."_qs);
-        row("de keys with equal English", "de", [](L l) { return l.orientationLandscapeOnly(); },
-            u"Nur Querformat"_qs);
+            "manually from the tray or preview."_qs,
+            [](L l) { return l.idleDetectionUnsupportedWarning(); });
+        row("tr gallery matte", "tr", u"Galeri Mat (%85)"_qs, [](L l) { return l.lightLevelGalleryMatte(85); });
+        row("tr dim night", "tr", u"Loş Gece (%72)"_qs, [](L l) { return l.lightLevelDimNight(72); });
+        row("tr minutes", "tr", u"90 dakika"_qs, [](L l) { return l.minutesCount(90); });
+        row("tr seconds", "tr", u"0 sn"_qs, [](L l) { return l.secondsCount(0); });
+        row("tr tray tooltip", "tr", u"Velanto — Etkin (5 dk)"_qs, [](L l) { return l.trayTooltipActive(5); });
+        row("zh count inside", "zh", u"已启用 3 幅自定义作品"_qs, [](L l) { return l.myArtworksCount(3); });
+        row("zh minutes", "zh", u"90 分钟"_qs, [](L l) { return l.minutesCount(90); });
+        row("zh seconds", "zh", u"0 秒"_qs, [](L l) { return l.secondsCount(0); });
+        row("ja minutes", "ja", u"90分"_qs, [](L l) { return l.minutesCount(90); });
+        row("ja seconds", "ja", u"0秒"_qs, [](L l) { return l.secondsCount(0); });
+        row("de minutes", "de", u"90 Min."_qs, [](L l) { return l.minutesCount(90); });
+        row("de seconds", "de", u"0 Sek."_qs, [](L l) { return l.secondsCount(0); });
+        row("de no digit grouping", "de", u"12345 Min."_qs, [](L l) { return l.minutesCount(12345); });
+        row("de landscape filter", "de", u"Nur Querformat"_qs, [](L l) { return l.orientationLandscapeOnly(); });
     }
 
     void exactTexts() {
@@ -283,22 +288,21 @@ private slots:
         QTest::addColumn<QString>("screens");
         const std::optional<QString> none;
         QTest::newRow("setting wins") << std::optional(u"fr"_qs) << QStringList{u"de-DE"_qs} << u"fr"_qs << u"fr"_qs;
-        QTest::newRow("setting upper case") << std::optional(u"EN"_qs) << QStringList{u"it-IT"_qs} << u"it"_qs
-                                            << u"it"_qs;
-        QTest::newRow("setting with region") << std::optional(u"en-US"_qs) << QStringList{u"ja-JP"_qs} << u"ja"_qs
-                                             << u"ja"_qs;
-        QTest::newRow("setting unsupported") << std::optional(u"ru"_qs) << QStringList{u"es-MX"_qs} << u"es"_qs
-                                             << u"es"_qs;
-        QTest::newRow("setting empty") << std::optional(QString()) << QStringList{u"tr-TR"_qs} << u"tr"_qs
-                                       << u"tr"_qs;
+        QTest::newRow("setting upper case")
+            << std::optional(u"EN"_qs) << QStringList{u"it-IT"_qs} << u"it"_qs << u"it"_qs;
+        QTest::newRow("setting with region")
+            << std::optional(u"en-US"_qs) << QStringList{u"ja-JP"_qs} << u"ja"_qs << u"ja"_qs;
+        QTest::newRow("setting unsupported")
+            << std::optional(u"ru"_qs) << QStringList{u"es-MX"_qs} << u"es"_qs << u"es"_qs;
+        QTest::newRow("setting empty") << std::optional(QString()) << QStringList{u"tr-TR"_qs} << u"tr"_qs << u"tr"_qs;
         QTest::newRow("system de-AT") << none << QStringList{u"de-AT"_qs} << u"de"_qs << u"de"_qs;
         QTest::newRow("system Russian only") << none << QStringList{u"ru-RU"_qs, u"ru"_qs} << u"en"_qs << u"de"_qs;
         QTest::newRow("system Russian then Italian")
             << none << QStringList{u"ru-RU"_qs, u"it-IT"_qs} << u"en"_qs << u"it"_qs;
         QTest::newRow("system nothing") << none << QStringList{} << u"en"_qs << u"de"_qs;
         QTest::newRow("system Traditional Chinese") << none << QStringList{u"zh-Hant-TW"_qs} << u"zh"_qs << u"zh"_qs;
-        QTest::newRow("system POSIX names") << none << QStringList{u"pt_BR.UTF-8"_qs, u"fr_CA"_qs} << u"en"_qs
-                                            << u"fr"_qs;
+        QTest::newRow("system POSIX names")
+            << none << QStringList{u"pt_BR.UTF-8"_qs, u"fr_CA"_qs} << u"en"_qs << u"fr"_qs;
     }
 
     // The tray follows the first system language or English; the screens the first supported one or German.
