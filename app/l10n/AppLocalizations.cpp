@@ -27,6 +27,10 @@ LocalizationScope* scopeAt(const QObject* node) {
     return dynamic_cast<LocalizationScope*>(node->findChild<QObject*>(kScopeName, Qt::FindDirectChildrenOnly));
 }
 
+template <class Table> std::unique_ptr<AppLocalizations> make() {
+    return std::make_unique<Table>();
+}
+
 } // namespace
 
 AppLocalizations::AppLocalizations(const QString& languageCode) : _languageCode(languageCode) {
@@ -61,30 +65,17 @@ void AppLocalizations::provide(QObject* root, std::shared_ptr<const AppLocalizat
 }
 
 std::unique_ptr<AppLocalizations> lookupAppLocalizations(const QLocale& locale) {
+    using Factory = std::unique_ptr<AppLocalizations> (*)();
+    static const std::pair<QStringView, Factory> tables[] = {
+        {u"de", make<AppLocalizationsDe>}, {u"en", make<AppLocalizationsEn>}, {u"es", make<AppLocalizationsEs>},
+        {u"fr", make<AppLocalizationsFr>}, {u"it", make<AppLocalizationsIt>}, {u"ja", make<AppLocalizationsJa>},
+        {u"tr", make<AppLocalizationsTr>}, {u"zh", make<AppLocalizationsZh>},
+    };
     const QString code = languageCodeOf(locale);
-    if (code == u"de") {
-        return std::make_unique<AppLocalizationsDe>();
-    }
-    if (code == u"en") {
-        return std::make_unique<AppLocalizationsEn>();
-    }
-    if (code == u"es") {
-        return std::make_unique<AppLocalizationsEs>();
-    }
-    if (code == u"fr") {
-        return std::make_unique<AppLocalizationsFr>();
-    }
-    if (code == u"it") {
-        return std::make_unique<AppLocalizationsIt>();
-    }
-    if (code == u"ja") {
-        return std::make_unique<AppLocalizationsJa>();
-    }
-    if (code == u"tr") {
-        return std::make_unique<AppLocalizationsTr>();
-    }
-    if (code == u"zh") {
-        return std::make_unique<AppLocalizationsZh>();
+    for (const auto& [tableCode, create] : tables) {
+        if (code == tableCode) {
+            return create();
+        }
     }
     throw std::invalid_argument(
         QStringLiteral("AppLocalizations.delegate failed to load unsupported locale \"%1\". Supported languages: %2.")

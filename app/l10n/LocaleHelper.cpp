@@ -61,7 +61,14 @@ QString languageCodeOf(const QLocale& locale) {
 }
 
 QStringList systemPreferredLanguages() {
-    return QLocale::system().uiLanguages();
+    QStringList languages = QLocale::system().uiLanguages();
+    // A session in the POSIX locale has chosen no language; its texts are English, not a foreign language.
+    for (QString& name : languages) {
+        if (name == u"C" || name == u"POSIX") {
+            name = QStringLiteral("en");
+        }
+    }
+    return languages;
 }
 
 QLocale resolveEffectiveLocale(const std::optional<QString>& localeCode,

@@ -24,7 +24,7 @@ QString languageCodeOf(const QLocale& locale);
 
 // The user's preferred interface languages, most preferred first, as locale names.
 using PreferredLanguagesSource = std::function<QStringList()>;
-// In production: QLocale::uiLanguages() of the system locale.
+// In production: QLocale::uiLanguages() of the system locale, the POSIX locale ("C") counting as English.
 QStringList systemPreferredLanguages();
 
 // The locale for code outside the view tree (the tray, status texts): the setting when it is exactly one

@@ -395,6 +395,14 @@ private slots:
         QCOMPARE(AppLocalizations::of(&outside), nullptr);
     }
 
+    // The suite runs in the POSIX locale, which a bare Linux session has: English on the screens and in the tray.
+    void posixSystemLocaleIsEnglish() {
+        QVERIFY2(QLocale::system().uiLanguages().value(0) == u"C", "the suite must run with LC_ALL=C.UTF-8");
+        QCOMPARE(languageCodeOf(resolveViewTreeLocale(std::nullopt)), u"en"_qs);
+        QCOMPARE(resolveAppLocalizations(std::nullopt)->languageCode(), u"en"_qs);
+        QCOMPARE(resolveAppLocalizations(u"ja"_qs)->languageCode(), u"ja"_qs);
+    }
+
     // The settings panel lists each supported language once, Turkish first, under its own name.
     void languageOptions() {
         QStringList codes;
