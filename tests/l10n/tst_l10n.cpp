@@ -184,10 +184,10 @@ private slots:
     void everyTextIsTranslated() {
         QFETCH(QString, lang);
         const auto english = table(u"en"_qs);
-        const auto tr = table(lang);
-        QCOMPARE(tr->languageCode(), lang);
+        const auto texts = table(lang);
+        QCOMPARE(texts->languageCode(), lang);
         for (const KeyText& entry : allTexts()) {
-            const QString text = entry.text(*tr);
+            const QString text = entry.text(*texts);
             QVERIFY2(!text.trimmed().isEmpty(), qPrintable(entry.key));
             if (!entry.inserted.isEmpty()) {
                 QVERIFY2(text.count(entry.inserted) == 1, qPrintable(entry.key + u": "_qs + text));
@@ -203,28 +203,29 @@ private slots:
 
     void textsFollowTheLanguageRules() {
         QFETCH(QString, lang);
-        const auto tr = table(lang);
+        const auto texts = table(lang);
         const QLocale locale(lang);
         for (const KeyText& entry : allTexts()) {
-            const QString text = entry.text(*tr);
+            const QString text = entry.text(*texts);
             if (kProductWordKeys.contains(entry.key)) {
-                QVERIFY2(text.contains(u"Velanto"_qs, Qt::CaseInsensitive), qPrintable(entry.key + u": "_qs + text));
+                const QString word = entry.key == u"settingsTitle" ? u"VELANTO"_qs : u"Velanto"_qs;
+                QVERIFY2(text.contains(word), qPrintable(entry.key + u": "_qs + text));
             }
             // Japanese and Chinese have no capitals; Turkish capitals need Turkish rules (i to İ).
             if (entry.key.startsWith(u"section") && lang != u"ja" && lang != u"zh") {
                 QVERIFY2(locale.toUpper(text) == text, qPrintable(entry.key + u": "_qs + text));
             }
         }
-        QVERIFY2(tr->settingsTitle().contains(u"VELANTO"_qs), qPrintable(tr->settingsTitle()));
-        QCOMPARE(tr->appTitle(), u"Velanto"_qs);
-        QCOMPARE(tr->appVersionLabel(u"1.3.1"_qs), u"Velanto v1.3.1"_qs);
-        QVERIFY(tr->statusLightFull().contains(u"100"_qs));
-        QVERIFY(tr->lightLevelFullDigital().contains(u"100"_qs));
-        QVERIFY(tr->statusLightGallery().contains(u"85"_qs));
-        QVERIFY(tr->statusLightDimNight().contains(u"72"_qs));
+        QCOMPARE(texts->appTitle(), u"Velanto"_qs);
+        QCOMPARE(texts->appVersionLabel(u"1.3.1"_qs), u"Velanto v1.3.1"_qs);
+        QVERIFY(texts->statusLightFull().contains(u"100"_qs));
+        QVERIFY(texts->lightLevelFullDigital().contains(u"100"_qs));
+        QVERIFY(texts->statusLightGallery().contains(u"85"_qs));
+        QVERIFY(texts->statusLightDimNight().contains(u"72"_qs));
         if (lang == u"tr") {
-            for (const QString& text : {tr->statusLightFull(), tr->lightLevelFullDigital(), tr->statusLightGallery(),
-                                        tr->statusLightDimNight(), tr->lightLevelDimNight(60)}) {
+            for (const QString& text :
+                 {texts->statusLightFull(), texts->lightLevelFullDigital(), texts->statusLightGallery(),
+                  texts->statusLightDimNight(), texts->lightLevelDimNight(60)}) {
                 QVERIFY2(QRegularExpression(u"%\\d"_qs).match(text).hasMatch(), qPrintable(text));
                 QVERIFY2(!QRegularExpression(u"\\d\\s*%"_qs).match(text).hasMatch(), qPrintable(text));
             }
