@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace velanto {
@@ -15,6 +16,28 @@ QColor rgbAt(int r, int g, int b, double opacity) {
     QColor c(r, g, b);
     c.setAlphaF(float(opacity));
     return c;
+}
+
+// A 1-wide butt-capped line, starting `from` across the axis and `length` along it. The antialiasing
+// rasteriser is very slow for thousands of long lines, so each device row or column it touches is filled
+// whole with the colour weighted by the share it covers, which gives the same pixels.
+void fillBand(QPainter& painter, Qt::Orientation orientation, double from, double length, const QColor& color) {
+    const QTransform t = painter.deviceTransform();
+    const QTransform back = t.inverted();
+    const bool rows = orientation == Qt::Horizontal;
+    const QPointF start = t.map(rows ? QPointF(0, from) : QPointF(from, 0));
+    const QPointF end = t.map(rows ? QPointF(length, from + 1) : QPointF(from + 1, length));
+    const double d0 = rows ? start.y() : start.x(), d1 = rows ? end.y() : end.x();
+    for (int k = int(std::floor(d0)); k < int(std::ceil(d1)); ++k) {
+        const double share = std::min(d1, k + 1.0) - std::max(d0, double(k));
+        if (share <= 0)
+            continue;
+        QColor c = color;
+        c.setAlphaF(float(color.alphaF() * share));
+        const QRectF device = rows ? QRectF(QPointF(start.x(), k), QPointF(end.x(), k + 1))
+                                   : QRectF(QPointF(k, start.y()), QPointF(k + 1, end.y()));
+        painter.fillRect(back.mapRect(device), c);
+    }
 }
 
 } // namespace
@@ -47,14 +70,13 @@ void CanvasTexturePainter::paintThreads(QPainter& painter, const QSizeF& size) c
     const QColor weftLight = rgbAt(255, 248, 232, std::min(0.016 * s, 0.08));
     const QColor warp = rgbAt(12, 8, 4, std::min(0.02 * s, 0.1));
     painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    // A 1-wide butt-capped line is the unit band centred on it; filling the band is the same and far cheaper.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (int y = 0; y < h; y += 3) {
-        painter.fillRect(QRectF(0, y - 0.5, w, 1.0), weftDark);
-        painter.fillRect(QRectF(0, y + 0.5, w, 1.0), weftLight);
+        fillBand(painter, Qt::Horizontal, y - 0.5, w, weftDark);
+        fillBand(painter, Qt::Horizontal, y + 0.5, w, weftLight);
     }
     for (int x = 0; x < w; x += 3)
-        painter.fillRect(QRectF(x - 0.5, 0, 1.0, h), warp);
+        fillBand(painter, Qt::Vertical, x - 0.5, h, warp);
     painter.restore();
 }
 

@@ -149,7 +149,7 @@ QImage CrossFadeFrameView::currentFrame() {
     const QImage to = _current->frame();
     if (_from.isNull())
         return to;
-    const double t = _fade.state() == QAbstractAnimation::Running ? _fade.currentValue().toDouble() : 0.0;
+    const double t = _fade.state() == QAbstractAnimation::Stopped ? 0.0 : _fade.currentValue().toDouble();
     blendFrames(_from, to, t, _blend);
     return _blend;
 }
