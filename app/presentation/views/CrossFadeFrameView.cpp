@@ -99,7 +99,10 @@ void CrossFadeFrameView::setFallbackSource(const QString& source) {
         _current->setFallbackSource(source);
 }
 
-void CrossFadeFrameView::setFrame(const Artwork& artwork, const FrameSettings& settings) {
+void CrossFadeFrameView::setFrame(const Artwork& artworkIn, const FrameSettings& settingsIn) {
+    // Copies: the caller may hand in the outgoing canvas's own records, which go away below.
+    const Artwork artwork = artworkIn;
+    const FrameSettings settings = settingsIn;
     const QString key = keyFor(artwork, settings);
     if (_current && key == _key) {
         _current->setInputs(artwork, settings);
