@@ -35,6 +35,17 @@ struct Session {
         : repository(directoriesIn(dir)),
           controller(repository, ScreensaverController::Options{std::move(random), statusLifetime}) {}
 
+    // Stores the settings this run begins with, then starts the controller.
+    ScreensaverController& start(const FrameSettings& settings = FrameSettings::defaults()) {
+        repository.saveSettings(settings);
+        controller.initialize();
+        return controller;
+    }
+
+    bool addPersonal(const QTemporaryDir& dir, const QString& name, int width, int height);
+    // Landscape images imported through the controller; the number it reports.
+    std::optional<int> importImages(const QTemporaryDir& dir, const QStringList& names);
+
     ArtworkRepository repository;
     ScreensaverController controller;
 };
@@ -45,6 +56,32 @@ QString writeImage(const QTemporaryDir& dir, const QString& name, int width, int
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::darkYellow);
     return image.save(path, "PNG") ? path : QString();
+}
+
+bool Session::addPersonal(const QTemporaryDir& dir, const QString& name, int width, int height) {
+    return repository.addCustomArtworkFile(writeImage(dir, name, width, height), museumLabel)
+        .result()
+        .value.has_value();
+}
+
+// Runs the event loop until the future is done (imports continue on the controller's thread).
+template <typename T> T waitFor(QFuture<T> future) {
+    const QDeadlineTimer deadline(10s);
+    while (!future.isFinished() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    if (!future.isFinished() || future.isCanceled() || future.resultCount() == 0) {
+        return T{};
+    }
+    return future.result();
+}
+
+std::optional<int> Session::importImages(const QTemporaryDir& dir, const QStringList& names) {
+    QStringList paths;
+    for (const QString& name : names) {
+        paths.append(writeImage(dir, name, 30, 20));
+    }
+    return waitFor(controller.importCustomFiles(paths, museumLabel)).value;
 }
 
 FrameSettings withPreference(ArtworkOrientationPreference preference) {
@@ -73,18 +110,6 @@ QStringList idsOf(const QList<Artwork>& artworks) {
 
 QSet<QString> setOf(const QStringList& ids) {
     return QSet<QString>(ids.cbegin(), ids.cend());
-}
-
-// Runs the event loop until the future is done (imports continue on the controller's thread).
-template <typename T> T waitFor(QFuture<T> future) {
-    const QDeadlineTimer deadline(10s);
-    while (!future.isFinished() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    if (!future.isFinished() || future.isCanceled() || future.resultCount() == 0) {
-        return T{};
-    }
-    return future.result();
 }
 
 } // namespace
@@ -145,16 +170,11 @@ private slots:
         Session session(dir, seeded(seed));
         ScreensaverController& c = session.controller;
         if (personal) {
-            QVERIFY(session.repository.addCustomArtworkFile(writeImage(dir, "wide.png", 60, 10), museumLabel)
-                        .result()
-                        .value);
-            QVERIFY(session.repository.addCustomArtworkFile(writeImage(dir, "flat.png", 30, 20), museumLabel)
-                        .result()
-                        .value);
+            QVERIFY(session.addPersonal(dir, "wide.png", 60, 10));
+            QVERIFY(session.addPersonal(dir, "flat.png", 30, 20));
         }
-        session.repository.saveSettings(withPreference(ArtworkOrientationPreference(preference)));
         c.updateScreenOrientation(ScreenOrientation(screen));
-        c.initialize();
+        session.start(withPreference(ArtworkOrientationPreference(preference)));
 
         const QSet<QString> candidates = setOf(idsOf(c.filterArtworksForOrientation(ScreenOrientation(screen))));
         const qsizetype n = candidates.size();
@@ -195,8 +215,7 @@ private slots:
         QStringList firstRun;
         {
             Session session(dir, seeded(seed));
-            session.repository.saveSettings(withPreference(ArtworkOrientationPreference::all));
-            session.controller.initialize();
+            session.start(withPreference(ArtworkOrientationPreference::all));
             firstRun.append(session.controller.currentArtwork().id);
             for (int step = 0; step < stepsBeforeRestart; ++step) {
                 session.controller.nextArtwork();
@@ -232,8 +251,7 @@ private slots:
             return bound - 1;
         });
         ScreensaverController& c = session.controller;
-        session.repository.saveSettings(withPreference(ArtworkOrientationPreference::all));
-        c.initialize();
+        session.start(withPreference(ArtworkOrientationPreference::all));
         for (int step = 0; step < 5; ++step) {
             c.nextArtwork();
         }
@@ -249,8 +267,7 @@ private slots:
         QTemporaryDir dir;
         Session session(dir, seeded(4));
         ScreensaverController& c = session.controller;
-        session.repository.saveSettings(withPreference(ArtworkOrientationPreference::all));
-        c.initialize();
+        session.start(withPreference(ArtworkOrientationPreference::all));
         const QStringList all = catalogueIds();
         QStringList unseen = all;
         unseen.removeOne(c.currentArtwork().id);
@@ -264,8 +281,7 @@ private slots:
         QTemporaryDir dir;
         Session session(dir, seeded(21));
         ScreensaverController& c = session.controller;
-        session.repository.saveSettings(withPreference(ArtworkOrientationPreference::all));
-        c.initialize();
+        session.start(withPreference(ArtworkOrientationPreference::all));
 
         const auto indexOf = [&] { return int(catalogueIds().indexOf(c.currentArtwork().id)); };
         QList<int> before;
@@ -302,15 +318,12 @@ private slots:
         QFETCH(bool, validEntryBelow);
         QTemporaryDir dir;
         Session session(dir, seeded(31));
-        ScreensaverController& c = session.controller;
-        c.initialize();
+        ScreensaverController& c = session.start();
         if (validEntryBelow) {
             c.nextArtwork();
         }
         const QList<int> validEntries = c.backStack();
-        const StorageResult<int> added = waitFor(
-            c.importCustomFiles({writeImage(dir, "one.png", 30, 20), writeImage(dir, "two.png", 30, 20)}, museumLabel));
-        QCOMPARE(added.value, std::optional(2));
+        QCOMPARE(session.importImages(dir, {"one.png", "two.png"}), std::optional(2));
         QCOMPARE(c.currentArtwork().title, QStringLiteral("one"));
         c.nextArtwork(); // pushes the personal artwork's index, 6
         QCOMPARE(c.backStack().last(), 6);
@@ -355,12 +368,9 @@ private slots:
 
         QTemporaryDir dir;
         Session session(dir, seeded(2));
-        QVERIFY(
-            session.repository.addCustomArtworkFile(writeImage(dir, "wide.png", 60, 10), museumLabel).result().value);
-        QVERIFY(
-            session.repository.addCustomArtworkFile(writeImage(dir, "tall.png", 10, 30), museumLabel).result().value);
-        session.repository.saveSettings(withPreference(ArtworkOrientationPreference(preference)));
-        session.controller.initialize();
+        QVERIFY(session.addPersonal(dir, "wide.png", 60, 10));
+        QVERIFY(session.addPersonal(dir, "tall.png", 10, 30));
+        session.start(withPreference(ArtworkOrientationPreference(preference)));
 
         QStringList got;
         for (const Artwork& artwork : session.controller.filterArtworksForOrientation(ScreenOrientation(screen))) {
@@ -392,8 +402,7 @@ private slots:
         ScreensaverController& c = session.controller;
         FrameSettings settings = FrameSettings::defaults();
         settings.dualMonitorPairing = DualMonitorPairingMode(pairing);
-        session.repository.saveSettings(settings);
-        c.initialize();
+        session.start(settings);
 
         DisplayInfo display;
         display.id = QStringLiteral("42");
@@ -421,8 +430,7 @@ private slots:
     void switchesPaintingWhenTheScreenTurns() {
         QTemporaryDir dir;
         Session session(dir, seeded(51));
-        ScreensaverController& c = session.controller;
-        c.initialize();
+        ScreensaverController& c = session.start();
         c.nextArtwork();
         const QStringList shown = c.shownIds();
         const QList<int> backStack = c.backStack();
@@ -472,11 +480,9 @@ private slots:
             }
             QVERIFY(seed._saveCustomArtworksList(personal).ok());
             seed.saveShownHistory(stored).waitForFinished();
-            seed.saveSettings(withPreference(ArtworkOrientationPreference::all)).waitForFinished();
         }
         Session session(dir, seeded(61));
-        ScreensaverController& c = session.controller;
-        c.initialize();
+        ScreensaverController& c = session.start(withPreference(ArtworkOrientationPreference::all));
         const QString first = c.currentArtwork().id;
         QVERIFY(!stored.contains(first));
         QCOMPARE(session.repository.loadShownHistory(), stored.mid(1) + QStringList{first});
@@ -490,8 +496,7 @@ private slots:
     void presentationStepsCycleThroughTheirValues() {
         QTemporaryDir dir;
         Session session(dir, seeded(71));
-        ScreensaverController& c = session.controller;
-        c.initialize();
+        ScreensaverController& c = session.start();
         QSignalSpy changed(&c, &ScreensaverController::changed);
 
         QList<FrameBezelStyle> bezels;
@@ -562,8 +567,7 @@ private slots:
         FrameSettings settings = FrameSettings::defaults();
         settings.matteDimmingFactor = from;
         settings.enableAmbientDimming = !dimming;
-        session.repository.saveSettings(settings);
-        c.initialize();
+        session.start(settings);
         QSignalSpy changed(&c, &ScreensaverController::changed);
 
         if (withTexts) {
@@ -592,8 +596,7 @@ private slots:
         QTemporaryDir dir;
         Session session(dir, seeded(91));
         ScreensaverController& c = session.controller;
-        session.repository.saveSettings(withPreference(ArtworkOrientationPreference::all));
-        c.initialize();
+        session.start(withPreference(ArtworkOrientationPreference::all));
         QVERIFY(!c.playQueue().isEmpty());
         QSignalSpy changed(&c, &ScreensaverController::changed);
 
@@ -641,8 +644,7 @@ private slots:
         Session session(dir, seeded(101));
         FrameSettings settings = FrameSettings::defaults();
         settings.autoCycleSeconds = seconds;
-        session.repository.saveSettings(settings);
-        session.controller.initialize();
+        session.start(settings);
         QCOMPARE(session.controller.autoCycleInterval(),
                  std::optional<std::chrono::milliseconds>(std::chrono::milliseconds(milliseconds)));
     }
@@ -653,9 +655,8 @@ private slots:
         ScreensaverController& c = session.controller;
         FrameSettings settings = FrameSettings::defaults();
         settings.autoCycleSeconds = 1;
-        session.repository.saveSettings(settings);
         c.setAutoCyclePaused(true);
-        c.initialize();
+        session.start(settings);
         QCOMPARE(c.autoCycleInterval(), std::nullopt);
 
         QSignalSpy changed(&c, &ScreensaverController::changed);
@@ -672,16 +673,14 @@ private slots:
         QTemporaryDir dir;
         Session session(dir, seeded(121));
         ScreensaverController& c = session.controller;
-        QVERIFY(
-            session.repository.addCustomArtworkFile(writeImage(dir, "mine.png", 30, 20), museumLabel).result().value);
+        QVERIFY(session.addPersonal(dir, "mine.png", 30, 20));
         FrameSettings settings = FrameSettings::defaults();
         settings.localeCode = QStringLiteral("de");
         settings.bezelStyle = FrameBezelStyle::oak;
         settings.autoCycleSeconds = 60;
         settings.onboardingCompleted = true;
         settings.matteDimmingFactor = 0.72;
-        session.repository.saveSettings(settings);
-        c.initialize();
+        session.start(settings);
         c.nextArtwork();
         const QStringList shown = c.shownIds();
         QSignalSpy changed(&c, &ScreensaverController::changed);
@@ -702,8 +701,7 @@ private slots:
     void importsFilesSkippingRejectedOnes() {
         QTemporaryDir dir;
         Session session(dir, seeded(131));
-        ScreensaverController& c = session.controller;
-        c.initialize();
+        ScreensaverController& c = session.start();
         const QStringList shown = c.shownIds();
         const QList<int> backStack = c.backStack();
         QFile notes(dir.filePath(QStringLiteral("notes.txt")));
@@ -738,20 +736,15 @@ private slots:
     void importsFolderAndShowsTheFirstPersonalArtwork() {
         QTemporaryDir dir;
         Session session(dir, seeded(141));
-        ScreensaverController& c = session.controller;
-        c.initialize();
-        QCOMPARE(waitFor(c.importCustomFiles({writeImage(dir, "earlier.png", 30, 20)}, museumLabel)).value,
-                 std::optional(1));
+        ScreensaverController& c = session.start();
+        QCOMPARE(session.importImages(dir, {"earlier.png"}), std::optional(1));
         c.nextArtwork();
         QTemporaryDir folder;
-        for (const char* name : {"b.png", "a.png"}) {
-            QImage image(20, 10, QImage::Format_RGB32);
-            image.fill(Qt::gray);
-            QVERIFY(image.save(folder.filePath(QString::fromLatin1(name)), "PNG"));
-        }
+        QVERIFY(!writeImage(folder, "b.png", 20, 10).isEmpty());
+        QVERIFY(!writeImage(folder, "a.png", 20, 10).isEmpty());
         QSignalSpy changed(&c, &ScreensaverController::changed);
 
-        const StorageResult<int> result = waitFor(c.importCustomFolder(folder.path(), museumLabel));
+        const StorageResult<int> result = waitFor(c.importCustomFolder(folder.filePath("images"), museumLabel));
 
         QCOMPARE(result.value, std::optional(2));
         QCOMPARE(c.currentArtwork().title, QStringLiteral("earlier"));
@@ -767,10 +760,8 @@ private slots:
     void clearingWhileAPersonalArtworkIsShown() {
         QTemporaryDir dir;
         Session session(dir, seeded(151));
-        ScreensaverController& c = session.controller;
-        c.initialize();
-        QCOMPARE(waitFor(c.importCustomFiles({writeImage(dir, "mine.png", 30, 20)}, museumLabel)).value,
-                 std::optional(1));
+        ScreensaverController& c = session.start();
+        QCOMPARE(session.importImages(dir, {"mine.png"}), std::optional(1));
         QVERIFY(c.currentArtwork().isUserCustom);
         QSignalSpy changed(&c, &ScreensaverController::changed);
 
@@ -786,8 +777,7 @@ private slots:
     void storageFailuresReachTheCaller() {
         QTemporaryDir dir;
         Session session(dir, seeded(161));
-        ScreensaverController& c = session.controller;
-        c.initialize();
+        ScreensaverController& c = session.start();
         QVERIFY(QDir().mkpath(session.repository.customArtworksFilePath()));
         QFile blocker(session.repository.customArtworksFilePath() + QStringLiteral("/keep"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -817,8 +807,7 @@ private slots:
         constexpr auto lifetime = 200ms;
         QTemporaryDir dir;
         Session session(dir, seeded(171), lifetime);
-        ScreensaverController& c = session.controller;
-        c.initialize();
+        ScreensaverController& c = session.start();
         QSignalSpy changed(&c, &ScreensaverController::changed);
 
         QElapsedTimer sinceSecond;
@@ -852,8 +841,7 @@ private slots:
     void disposedControllerIgnoresEverything() {
         QTemporaryDir dir;
         Session session(dir, seeded(181));
-        ScreensaverController& c = session.controller;
-        c.initialize();
+        ScreensaverController& c = session.start();
         const Artwork current = c.currentArtwork();
         QSignalSpy changed(&c, &ScreensaverController::changed);
 
