@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QtTest>
-
 #include "main/LaunchOptions.h"
+
+#include <QtTest>
 
 using namespace velanto;
 
@@ -24,8 +24,8 @@ private slots:
             << QStringList{"--screensaver", "--background"} << M::hiddenInTray << "bs";
         QTest::newRow("smoke beats screensaver") << QStringList{"--screensaver", "--smoke-test"} << M::preview << "s";
         QTest::newRow("smoke beats tray") << QStringList{"--smoke-test", "--tray"} << M::preview << "b";
-        QTest::newRow("lock and oneshot") << QStringList{"--oneshot", "--fullscreen", "--lock-on-exit"}
-                                          << M::screensaver << "slo";
+        QTest::newRow("lock and oneshot")
+            << QStringList{"--oneshot", "--fullscreen", "--lock-on-exit"} << M::screensaver << "slo";
         QTest::newRow("case matters") << QStringList{"--Tray", "--SCREENSAVER", "--Smoke-Test"} << M::preview << "";
         QTest::newRow("whole arguments only")
             << QStringList{"--tray=1", "--fullscreen ", "-background", "--smoke-test=yes", "--oneshotx"} << M::preview

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QtTest>
-
 #include "core/models/Artwork.h"
 
+#include <QtTest>
 #include <limits>
 
 using namespace velanto;
@@ -13,7 +12,9 @@ namespace {
 const std::string minimal = R"({"id":"a","title":"T","artist":"P")";
 
 // A minimal object with one more member; `member` is the text after the comma.
-Json withMember(const std::string& member) { return Json::parse(minimal + "," + member + "}"); }
+Json withMember(const std::string& member) {
+    return Json::parse(minimal + "," + member + "}");
+}
 
 Artwork personalArtwork() {
     Artwork a;
@@ -58,35 +59,57 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("expected"); // the value written back, or "-" when the key is left out
 
-        QTest::newRow("year text") << R"("year":"c. 1608")" << false << "year" << R"("c. 1608")";
-        QTest::newRow("year null") << R"("year":null)" << false << "year" << R"("")";
-        QTest::newRow("year number") << R"("year":1886)" << true << "" << "";
-        QTest::newRow("medium null") << R"("medium":null)" << false << "medium" << R"("Oil on canvas")";
-        QTest::newRow("medium empty") << R"("medium":"")" << false << "medium" << R"("")";
-        QTest::newRow("museum array") << R"("museum":["x"])" << true << "" << "";
+        QTest::newRow("year text") << R"("year":"c. 1608")" << false << "year"
+                                   << R"("c. 1608")";
+        QTest::newRow("year null") << R"("year":null)" << false << "year"
+                                   << R"("")";
+        QTest::newRow("year number") << R"("year":1886)" << true << ""
+                                     << "";
+        QTest::newRow("medium null") << R"("medium":null)" << false << "medium"
+                                     << R"("Oil on canvas")";
+        QTest::newRow("medium empty") << R"("medium":"")" << false << "medium"
+                                      << R"("")";
+        QTest::newRow("museum array") << R"("museum":["x"])" << true << ""
+                                      << "";
         QTest::newRow("assetPath text") << R"("assetPath":"assets/paintings/x.jpg")" << false << "assetPath"
                                         << R"("assets/paintings/x.jpg")";
-        QTest::newRow("assetPath null") << R"("assetPath":null)" << false << "assetPath" << "-";
-        QTest::newRow("assetPath bool") << R"("assetPath":false)" << true << "" << "";
-        QTest::newRow("localFilePath object") << R"("localFilePath":{})" << true << "" << "";
-        QTest::newRow("focalX integer is real") << R"("focalX":1)" << false << "focalX" << "1.0";
-        QTest::newRow("focalY out of range kept") << R"("focalY":-7.5)" << false << "focalY" << "-7.5";
-        QTest::newRow("focalX text") << R"("focalX":"0.5")" << true << "" << "";
-        QTest::newRow("aspectRatio integer is real") << R"("aspectRatio":2)" << false << "aspectRatio" << "2.0";
-        QTest::newRow("aspectRatio null") << R"("aspectRatio":null)" << false << "aspectRatio" << "1.5";
-        QTest::newRow("aspectRatio negative kept") << R"("aspectRatio":-3.25)" << false << "aspectRatio" << "-3.25";
-        QTest::newRow("aspectRatio text") << R"("aspectRatio":"1.5")" << true << "" << "";
+        QTest::newRow("assetPath null") << R"("assetPath":null)" << false << "assetPath"
+                                        << "-";
+        QTest::newRow("assetPath bool") << R"("assetPath":false)" << true << ""
+                                        << "";
+        QTest::newRow("localFilePath object") << R"("localFilePath":{})" << true << ""
+                                              << "";
+        QTest::newRow("focalX integer is real") << R"("focalX":1)" << false << "focalX"
+                                                << "1.0";
+        QTest::newRow("focalY out of range kept") << R"("focalY":-7.5)" << false << "focalY"
+                                                  << "-7.5";
+        QTest::newRow("focalX text") << R"("focalX":"0.5")" << true << ""
+                                     << "";
+        QTest::newRow("aspectRatio integer is real") << R"("aspectRatio":2)" << false << "aspectRatio"
+                                                     << "2.0";
+        QTest::newRow("aspectRatio null") << R"("aspectRatio":null)" << false << "aspectRatio"
+                                          << "1.5";
+        QTest::newRow("aspectRatio negative kept") << R"("aspectRatio":-3.25)" << false << "aspectRatio"
+                                                   << "-3.25";
+        QTest::newRow("aspectRatio text") << R"("aspectRatio":"1.5")" << true << ""
+                                          << "";
         QTest::newRow("orientation portrait") << R"("orientation":"portrait")" << false << "orientation"
                                               << R"("portrait")";
         QTest::newRow("orientation other case") << R"("orientation":"Portrait")" << false << "orientation"
                                                 << R"("landscape")";
-        QTest::newRow("orientation number") << R"("orientation":1)" << false << "orientation" << R"("landscape")";
-        QTest::newRow("orientation ignores ratio") << R"("aspectRatio":3.2,"orientation":"nope")" << false
-                                                   << "orientation" << R"("landscape")";
-        QTest::newRow("isUserCustom true") << R"("isUserCustom":true)" << false << "isUserCustom" << "true";
-        QTest::newRow("isUserCustom false") << R"("isUserCustom":false)" << false << "isUserCustom" << "-";
-        QTest::newRow("isUserCustom number") << R"("isUserCustom":1)" << true << "" << "";
-        QTest::newRow("unknown key ignored") << R"("rating":[1,{"x":null}])" << false << "rating" << "-";
+        QTest::newRow("orientation number") << R"("orientation":1)" << false << "orientation"
+                                            << R"("landscape")";
+        QTest::newRow("orientation ignores ratio")
+            << R"("aspectRatio":3.2,"orientation":"nope")" << false << "orientation"
+            << R"("landscape")";
+        QTest::newRow("isUserCustom true") << R"("isUserCustom":true)" << false << "isUserCustom"
+                                           << "true";
+        QTest::newRow("isUserCustom false") << R"("isUserCustom":false)" << false << "isUserCustom"
+                                            << "-";
+        QTest::newRow("isUserCustom number") << R"("isUserCustom":1)" << true << ""
+                                             << "";
+        QTest::newRow("unknown key ignored") << R"("rating":[1,{"x":null}])" << false << "rating"
+                                             << "-";
     }
     void readsOneMember() {
         QFETCH(QString, member);
@@ -188,9 +211,9 @@ private slots:
             Json::object({{"id", "nested"}}),
             Json::binary({1, 2, 3}),
         };
-        const std::vector<std::string> keys{"id",     "title",  "artist",      "year",        "medium",
-                                            "museum", "assetPath", "localFilePath", "focalX", "focalY",
-                                            "orientation", "aspectRatio", "isUserCustom", "other"};
+        const std::vector<std::string> keys{"id",          "title",       "artist",        "year",   "medium",
+                                            "museum",      "assetPath",   "localFilePath", "focalX", "focalY",
+                                            "orientation", "aspectRatio", "isUserCustom",  "other"};
         for (const Json& value : values) {
             // The top level: only an object can be a record.
             QVERIFY(!Artwork::fromJson(value));

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QtTest>
-
 #include "core/models/DisplayInfo.h"
 
+#include <QtTest>
 #include <limits>
 
 using namespace velanto;

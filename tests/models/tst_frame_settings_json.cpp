@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QtTest>
-
 #include "core/models/FrameSettings.h"
 
+#include <QtTest>
 #include <limits>
 
 using namespace velanto;
@@ -98,22 +97,18 @@ private slots:
         QTest::newRow("cycle -1.5") << with(R"("autoCycleSeconds":-1.5)") << expect({.autoCycleSeconds = -1});
         QTest::newRow("cycle 0 kept") << with(R"("autoCycleSeconds":0)") << expect({.autoCycleSeconds = 0});
         QTest::newRow("cycle null") << with(R"("autoCycleSeconds":null)") << defaults;
-        QTest::newRow("cycle huge real")
-            << with(R"("autoCycleSeconds":1e300)")
-            << expect({.autoCycleSeconds = std::numeric_limits<int>::max()});
-        QTest::newRow("cycle huge integer")
-            << with(R"("autoCycleSeconds":18446744073709551615)")
-            << expect({.autoCycleSeconds = std::numeric_limits<int>::max()});
-        QTest::newRow("cycle very negative")
-            << with(R"("autoCycleSeconds":-9223372036854775808)")
-            << expect({.autoCycleSeconds = std::numeric_limits<int>::min()});
+        QTest::newRow("cycle huge real") << with(R"("autoCycleSeconds":1e300)")
+                                         << expect({.autoCycleSeconds = std::numeric_limits<int>::max()});
+        QTest::newRow("cycle huge integer") << with(R"("autoCycleSeconds":18446744073709551615)")
+                                            << expect({.autoCycleSeconds = std::numeric_limits<int>::max()});
+        QTest::newRow("cycle very negative") << with(R"("autoCycleSeconds":-9223372036854775808)")
+                                             << expect({.autoCycleSeconds = std::numeric_limits<int>::min()});
         QTest::newRow("cycle text") << with(R"("autoCycleSeconds":"300")") << fails;
         QTest::newRow("cycle bool") << with(R"("autoCycleSeconds":true)") << fails;
 
-        QTest::newRow("dimming integer") << with(R"("matteDimmingFactor":1)")
-                                         << expect({.matteDimmingFactor = 1.0});
-        QTest::newRow("dimming out of range kept") << with(R"("matteDimmingFactor":7.25)")
-                                                   << expect({.matteDimmingFactor = 7.25});
+        QTest::newRow("dimming integer") << with(R"("matteDimmingFactor":1)") << expect({.matteDimmingFactor = 1.0});
+        QTest::newRow("dimming out of range kept")
+            << with(R"("matteDimmingFactor":7.25)") << expect({.matteDimmingFactor = 7.25});
         QTest::newRow("dimming text") << with(R"("matteDimmingFactor":"0.5")") << fails;
         QTest::newRow("thickness array") << with(R"("frameThickness":[1])") << fails;
         QTest::newRow("matWidth bool") << with(R"("matWidth":false)") << fails;
@@ -128,8 +123,8 @@ private slots:
                                 << expect({.localeCode = QStringLiteral("xx-unknown")});
         QTest::newRow("locale null") << with(R"("localeCode":null)") << defaults;
         QTest::newRow("locale number") << with(R"("localeCode":7)") << fails;
-        QTest::newRow("display id empty") << with(R"("selectedDisplayId":"")")
-                                          << expect({.selectedDisplayId = QString()});
+        QTest::newRow("display id empty")
+            << with(R"("selectedDisplayId":"")") << expect({.selectedDisplayId = QString()});
         QTest::newRow("update version array") << with(R"("dismissedUpdateVersion":["1.4.0"])") << fails;
         QTest::newRow("unknown key") << with(R"("theme":{"dark":[true]})") << defaults;
     }
@@ -203,18 +198,22 @@ private slots:
         QTest::addColumn<FrameSettingsChanges>("changes");
         QTest::addColumn<QString>("locale");    // "-" for absent
         QTest::addColumn<QString>("displayId"); // "-" for absent
-        QTest::newRow("nothing given keeps both") << FrameSettingsChanges{} << "zh" << "4119";
+        QTest::newRow("nothing given keeps both") << FrameSettingsChanges{} << "zh"
+                                                  << "4119";
         QTest::newRow("new values") << FrameSettingsChanges{.localeCode = QStringLiteral("de"),
                                                             .selectedDisplayId = QStringLiteral("7")}
-                                    << "de" << "7";
-        QTest::newRow("clear locale") << FrameSettingsChanges{.clearLocaleCode = true} << "-" << "4119";
-        QTest::newRow("clear beats a value")
-            << FrameSettingsChanges{.localeCode = QStringLiteral("de"),
-                                    .selectedDisplayId = QStringLiteral("7"),
-                                    .clearLocaleCode = true,
-                                    .clearSelectedDisplayId = true}
-            << "-" << "-";
-        QTest::newRow("clear display only") << FrameSettingsChanges{.clearSelectedDisplayId = true} << "zh" << "-";
+                                    << "de"
+                                    << "7";
+        QTest::newRow("clear locale") << FrameSettingsChanges{.clearLocaleCode = true} << "-"
+                                      << "4119";
+        QTest::newRow("clear beats a value") << FrameSettingsChanges{.localeCode = QStringLiteral("de"),
+                                                                     .selectedDisplayId = QStringLiteral("7"),
+                                                                     .clearLocaleCode = true,
+                                                                     .clearSelectedDisplayId = true}
+                                             << "-"
+                                             << "-";
+        QTest::newRow("clear display only") << FrameSettingsChanges{.clearSelectedDisplayId = true} << "zh"
+                                            << "-";
     }
     void copyWithClearFlags() {
         QFETCH(FrameSettingsChanges, changes);
@@ -228,11 +227,21 @@ private slots:
 
     // Any JSON value at the top level or under any key gives a record or nothing, never a crash.
     void anyValueUnderAnyKeyIsHandled() {
-        const std::vector<Json> values{
-            Json(nullptr), Json(false), Json(3), Json(-7), Json(std::numeric_limits<std::uint64_t>::max()),
-            Json(std::numeric_limits<std::int64_t>::min()), Json(2.5), Json(-1e308),
-            Json(std::numeric_limits<double>::quiet_NaN()), Json(std::numeric_limits<double>::infinity()),
-            Json("walnut"), Json(""), Json::array({nullptr}), Json::object({{"a", 1}}), Json::binary({0})};
+        const std::vector<Json> values{Json(nullptr),
+                                       Json(false),
+                                       Json(3),
+                                       Json(-7),
+                                       Json(std::numeric_limits<std::uint64_t>::max()),
+                                       Json(std::numeric_limits<std::int64_t>::min()),
+                                       Json(2.5),
+                                       Json(-1e308),
+                                       Json(std::numeric_limits<double>::quiet_NaN()),
+                                       Json(std::numeric_limits<double>::infinity()),
+                                       Json("walnut"),
+                                       Json(""),
+                                       Json::array({nullptr}),
+                                       Json::object({{"a", 1}}),
+                                       Json::binary({0})};
         const Json reference = FrameSettings::defaults().toJson();
         for (const Json& value : values) {
             QCOMPARE(FrameSettings::fromJson(value).has_value(), value.is_object());

@@ -1,9 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QtTest>
-
 #include "core/platform/AppDirectories.h"
 
+#include <QtTest>
 #include <map>
 
 using namespace velanto;
@@ -56,26 +55,28 @@ private slots:
 
         QTest::newRow("xdg variables") << QStringList{"XDG_CACHE_HOME=<root>/xc", "XDG_CONFIG_HOME=<root>/xg",
                                                       "HOME=<root>/home"}
-                                       << "<root>/xc/velanto" << "<root>/xg/velanto" << true;
+                                       << "<root>/xc/velanto"
+                                       << "<root>/xg/velanto" << true;
         QTest::newRow("home defaults") << QStringList{"HOME=<root>/home/"} << "<root>/home/.cache/velanto"
                                        << "<root>/home/.config/velanto" << true;
         // The base directory rules ignore empty and relative values.
-        QTest::newRow("empty and relative xdg") << QStringList{"XDG_CACHE_HOME=", "XDG_CONFIG_HOME=rel",
-                                                               "HOME=<root>/home"}
-                                                << "<root>/home/.cache/velanto" << "<root>/home/.config/velanto"
-                                                << true;
-        QTest::newRow("only USERPROFILE") << QStringList{"USERPROFILE=<root>/profile"}
-                                          << "<root>/profile/.cache/velanto" << "<root>/profile/.config/velanto"
-                                          << false;
+        QTest::newRow("empty and relative xdg")
+            << QStringList{"XDG_CACHE_HOME=", "XDG_CONFIG_HOME=rel", "HOME=<root>/home"} << "<root>/home/.cache/velanto"
+            << "<root>/home/.config/velanto" << true;
+        QTest::newRow("only USERPROFILE")
+            << QStringList{"USERPROFILE=<root>/profile"} << "<root>/profile/.cache/velanto"
+            << "<root>/profile/.config/velanto" << false;
         QTest::newRow("nothing: temporary directory") << QStringList{} << "<root>/tmp/velanto"
                                                       << "<root>/tmp/velanto" << false;
         QTest::newRow("windows variables first")
             << QStringList{"LOCALAPPDATA=<root>/local", "APPDATA=<root>/roaming", "USERPROFILE=<root>/profile"}
-            << "<root>/local/velanto" << "<root>/roaming/velanto" << false;
+            << "<root>/local/velanto"
+            << "<root>/roaming/velanto" << false;
         // Set but empty still counts as set, so it wins over the variables after it.
-        QTest::newRow("set but empty wins") << QStringList{"XDG_CACHE_HOME=", "LOCALAPPDATA=<root>/local",
-                                                           "XDG_CONFIG_HOME=", "APPDATA=<root>/roaming"}
-                                            << "velanto" << "velanto" << false;
+        QTest::newRow("set but empty wins")
+            << QStringList{"XDG_CACHE_HOME=", "LOCALAPPDATA=<root>/local", "XDG_CONFIG_HOME=", "APPDATA=<root>/roaming"}
+            << "velanto"
+            << "velanto" << false;
         QTest::newRow("relative home falls back")
             << QStringList{"HOME=relhome", "LOCALAPPDATA=<root>/local"} << "<root>/local/velanto"
             << "relhome/.config/velanto" << false;

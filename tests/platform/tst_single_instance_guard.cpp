@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QtTest>
-
 #include "core/platform/SingleInstanceGuard.h"
 
+#include <QtTest>
 #include <csignal>
-#include <fcntl.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace velanto;
@@ -95,7 +94,7 @@ private slots:
         first->release();
         QVERIFY(first->isReleased());
         QVERIFY(QFileInfo::exists(first->lockPath())); // the file stays behind
-        first->release();                               // a second release does nothing
+        first->release();                              // a second release does nothing
 
         auto again = SingleInstanceGuard::tryAcquire(dir);
         QVERIFY(again);

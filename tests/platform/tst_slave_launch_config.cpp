@@ -1,11 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QtTest>
-
 #include "core/platform/SlaveLaunchConfig.h"
 
 #include <QRandomGenerator>
-
+#include <QtTest>
 #include <random>
 
 using namespace velanto;
@@ -28,10 +26,17 @@ SlaveLaunchConfig sampleConfig() {
     return c;
 }
 
-const QStringList sampleArgs{"--display-slave",      "--ipc-port=45123",  "--ipc-token=a1b2=c3/d4+e5",
-                             "--display-slot=2",     "--display-index=2", "--display-id=3735928559",
-                             "--display-name=LG Ultra HD – Büro", "--display-x=-1080", "--display-y=0",
-                             "--display-w=1080",     "--display-h=1920"};
+const QStringList sampleArgs{"--display-slave",
+                             "--ipc-port=45123",
+                             "--ipc-token=a1b2=c3/d4+e5",
+                             "--display-slot=2",
+                             "--display-index=2",
+                             "--display-id=3735928559",
+                             "--display-name=LG Ultra HD – Büro",
+                             "--display-x=-1080",
+                             "--display-y=0",
+                             "--display-w=1080",
+                             "--display-h=1920"};
 
 // The sample command line with the argument that starts with `prefix` replaced (or removed when `replacement`
 // is empty).
@@ -82,7 +87,9 @@ private slots:
 
     void firstOccurrenceWins() {
         QStringList args = sampleArgs;
-        args << "--ipc-port=1" << "--display-name=Later" << "--display-w=5";
+        args << "--ipc-port=1"
+             << "--display-name=Later"
+             << "--display-w=5";
         auto read = SlaveLaunchConfig::tryParseArgs(args);
         QVERIFY(read);
         QCOMPARE(read->port, 45123);
@@ -100,30 +107,54 @@ private slots:
         QTest::addColumn<QString>("replacement"); // empty: the argument is left out
         QTest::addColumn<bool>("accepted");
 
-        QTest::newRow("no flag") << "--display-slave" << "" << false;
-        QTest::newRow("flag with a value") << "--display-slave" << "--display-slave=1" << false;
-        QTest::newRow("port 0") << "--ipc-port=" << "--ipc-port=0" << false;
-        QTest::newRow("port 70000") << "--ipc-port=" << "--ipc-port=70000" << false;
-        QTest::newRow("port 65535") << "--ipc-port=" << "--ipc-port=65535" << true;
-        QTest::newRow("port 1") << "--ipc-port=" << "--ipc-port=1" << true;
-        QTest::newRow("port real") << "--ipc-port=" << "--ipc-port=80.5" << false;
-        QTest::newRow("port beyond 64 bits") << "--ipc-port=" << "--ipc-port=18446744073709551617" << false;
-        QTest::newRow("port missing") << "--ipc-port=" << "" << false;
-        QTest::newRow("token empty") << "--ipc-token=" << "--ipc-token=" << false;
-        QTest::newRow("token missing") << "--ipc-token=" << "" << false;
-        QTest::newRow("slot empty") << "--display-slot=" << "--display-slot=" << false;
-        QTest::newRow("index 0") << "--display-index=" << "--display-index=0" << true;
-        QTest::newRow("index negative") << "--display-index=" << "--display-index=-1" << false;
-        QTest::newRow("index beyond int") << "--display-index=" << "--display-index=4294967296" << false;
-        QTest::newRow("id empty") << "--display-id=" << "--display-id=" << false;
-        QTest::newRow("x real") << "--display-x=" << "--display-x=-1079.75" << true;
-        QTest::newRow("x text") << "--display-x=" << "--display-x=left" << false;
-        QTest::newRow("y missing") << "--display-y=" << "" << false;
-        QTest::newRow("width 0") << "--display-w=" << "--display-w=0" << false;
-        QTest::newRow("width negative") << "--display-w=" << "--display-w=-1920" << false;
-        QTest::newRow("width infinite") << "--display-w=" << "--display-w=inf" << false;
-        QTest::newRow("height nan") << "--display-h=" << "--display-h=nan" << false;
-        QTest::newRow("height tiny") << "--display-h=" << "--display-h=0.5" << true;
+        QTest::newRow("no flag") << "--display-slave"
+                                 << "" << false;
+        QTest::newRow("flag with a value") << "--display-slave"
+                                           << "--display-slave=1" << false;
+        QTest::newRow("port 0") << "--ipc-port="
+                                << "--ipc-port=0" << false;
+        QTest::newRow("port 70000") << "--ipc-port="
+                                    << "--ipc-port=70000" << false;
+        QTest::newRow("port 65535") << "--ipc-port="
+                                    << "--ipc-port=65535" << true;
+        QTest::newRow("port 1") << "--ipc-port="
+                                << "--ipc-port=1" << true;
+        QTest::newRow("port real") << "--ipc-port="
+                                   << "--ipc-port=80.5" << false;
+        QTest::newRow("port beyond 64 bits") << "--ipc-port="
+                                             << "--ipc-port=18446744073709551617" << false;
+        QTest::newRow("port missing") << "--ipc-port="
+                                      << "" << false;
+        QTest::newRow("token empty") << "--ipc-token="
+                                     << "--ipc-token=" << false;
+        QTest::newRow("token missing") << "--ipc-token="
+                                       << "" << false;
+        QTest::newRow("slot empty") << "--display-slot="
+                                    << "--display-slot=" << false;
+        QTest::newRow("index 0") << "--display-index="
+                                 << "--display-index=0" << true;
+        QTest::newRow("index negative") << "--display-index="
+                                        << "--display-index=-1" << false;
+        QTest::newRow("index beyond int") << "--display-index="
+                                          << "--display-index=4294967296" << false;
+        QTest::newRow("id empty") << "--display-id="
+                                  << "--display-id=" << false;
+        QTest::newRow("x real") << "--display-x="
+                                << "--display-x=-1079.75" << true;
+        QTest::newRow("x text") << "--display-x="
+                                << "--display-x=left" << false;
+        QTest::newRow("y missing") << "--display-y="
+                                   << "" << false;
+        QTest::newRow("width 0") << "--display-w="
+                                 << "--display-w=0" << false;
+        QTest::newRow("width negative") << "--display-w="
+                                        << "--display-w=-1920" << false;
+        QTest::newRow("width infinite") << "--display-w="
+                                        << "--display-w=inf" << false;
+        QTest::newRow("height nan") << "--display-h="
+                                    << "--display-h=nan" << false;
+        QTest::newRow("height tiny") << "--display-h="
+                                     << "--display-h=0.5" << true;
     }
     void valuesAndDefaults() {
         QFETCH(QString, prefix);
@@ -139,9 +170,12 @@ private slots:
     void displayName_data() {
         QTest::addColumn<QString>("replacement");
         QTest::addColumn<QString>("name");
-        QTest::newRow("absent") << "" << "Display";
-        QTest::newRow("empty stays empty") << "--display-name=" << "";
-        QTest::newRow("blanks and equals kept") << "--display-name= a=b " << " a=b ";
+        QTest::newRow("absent") << ""
+                                << "Display";
+        QTest::newRow("empty stays empty") << "--display-name="
+                                           << "";
+        QTest::newRow("blanks and equals kept") << "--display-name= a=b "
+                                                << " a=b ";
     }
     void displayName() {
         QFETCH(QString, replacement);
@@ -154,23 +188,58 @@ private slots:
     // Random damage to a good command line (odd values, extra, missing and shuffled arguments): an answer every
     // time, and whatever is accepted obeys the ranges and writes out a line that reads back the same.
     void arbitraryArgumentListsAreSafe() {
-        const QStringList prefixes{"--display-slave", "--ipc-port=",    "--ipc-token=",   "--display-slot=",
-                                   "--display-index=", "--display-id=", "--display-name=", "--display-x=",
-                                   "--display-y=",     "--display-w=",  "--display-h=",   "--", "", "="};
-        const QStringList values{"", "0", "1", "-1", "65536", "2.5", "1e308", "-1e308", "1e999", "nan", "0x10",
-                                 " 7", "9999999999999999999999", "\u00e9", QString(QChar(0)), "=", "--"};
+        const QStringList prefixes{"--display-slave",
+                                   "--ipc-port=",
+                                   "--ipc-token=",
+                                   "--display-slot=",
+                                   "--display-index=",
+                                   "--display-id=",
+                                   "--display-name=",
+                                   "--display-x=",
+                                   "--display-y=",
+                                   "--display-w=",
+                                   "--display-h=",
+                                   "--",
+                                   "",
+                                   "="};
+        const QStringList values{"",
+                                 "0",
+                                 "1",
+                                 "-1",
+                                 "65536",
+                                 "2.5",
+                                 "1e308",
+                                 "-1e308",
+                                 "1e999",
+                                 "nan",
+                                 "0x10",
+                                 " 7",
+                                 "9999999999999999999999",
+                                 "\u00e9",
+                                 QString(QChar(0)),
+                                 "=",
+                                 "--"};
         QRandomGenerator random(20261216);
         int accepted = 0;
         int refused = 0;
         for (int round = 0; round < 4000; ++round) {
             QStringList args = sampleArgs;
             for (int damage = random.bounded(3); damage > 0; --damage) {
-                const QString odd = prefixes.at(random.bounded(prefixes.size())) + values.at(random.bounded(values.size()));
+                const QString odd =
+                    prefixes.at(random.bounded(prefixes.size())) + values.at(random.bounded(values.size()));
                 const int at = random.bounded(args.size() + 1);
                 switch (random.bounded(3)) {
-                case 0: args.insert(at, odd); break;
-                case 1: if (at < args.size()) args.removeAt(at); break;
-                default: if (at < args.size()) args[at] = odd; break;
+                case 0:
+                    args.insert(at, odd);
+                    break;
+                case 1:
+                    if (at < args.size())
+                        args.removeAt(at);
+                    break;
+                default:
+                    if (at < args.size())
+                        args[at] = odd;
+                    break;
                 }
             }
             std::shuffle(args.begin(), args.end(), std::mt19937(random.generate()));

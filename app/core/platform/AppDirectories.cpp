@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QStringList>
-
 #include <initializer_list>
 
 namespace velanto {
@@ -48,14 +47,14 @@ AppDirectories resolveDefaultAppDirectories() {
     if (const auto platform = platform_dirs::cacheDirectory()) {
         dirs.cacheDir = *platform;
     } else {
-        dirs.cacheDir = fallbackDirectory(
-            {{"XDG_CACHE_HOME", {}}, {"LOCALAPPDATA", {}}, {"HOME", cache}, {"USERPROFILE", cache}});
+        dirs.cacheDir =
+            fallbackDirectory({{"XDG_CACHE_HOME", {}}, {"LOCALAPPDATA", {}}, {"HOME", cache}, {"USERPROFILE", cache}});
     }
     if (const auto platform = platform_dirs::configDirectory()) {
         dirs.configDir = *platform;
     } else {
-        dirs.configDir = fallbackDirectory(
-            {{"XDG_CONFIG_HOME", {}}, {"APPDATA", {}}, {"HOME", config}, {"USERPROFILE", config}});
+        dirs.configDir =
+            fallbackDirectory({{"XDG_CONFIG_HOME", {}}, {"APPDATA", {}}, {"HOME", config}, {"USERPROFILE", config}});
     }
     return dirs;
 }

@@ -12,7 +12,9 @@ QSet<QString> SingleInstanceGuard::_heldLockPaths;
 SingleInstanceGuard::SingleInstanceGuard(QString lockPath, lock_file::Handle handle)
     : _lockPath(std::move(lockPath)), _handle(handle) {}
 
-SingleInstanceGuard::~SingleInstanceGuard() { release(); }
+SingleInstanceGuard::~SingleInstanceGuard() {
+    release();
+}
 
 std::unique_ptr<SingleInstanceGuard> SingleInstanceGuard::tryAcquire(const QString& directory) {
     if (directory.isEmpty() || !QDir().mkpath(directory)) {

@@ -5,7 +5,6 @@
 #include "core/models/DisplayInfo.h"
 
 #include <QStringList>
-
 #include <optional>
 
 namespace velanto {

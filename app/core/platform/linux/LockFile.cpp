@@ -3,7 +3,6 @@
 #include "core/platform/SingleInstanceGuard.h"
 
 #include <QFile>
-
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>

@@ -28,8 +28,12 @@ std::optional<QString> xdgDirectory(const char* variable, const char* homeDefaul
 
 } // namespace
 
-std::optional<QString> cacheDirectory() { return xdgDirectory("XDG_CACHE_HOME", ".cache"); }
+std::optional<QString> cacheDirectory() {
+    return xdgDirectory("XDG_CACHE_HOME", ".cache");
+}
 
-std::optional<QString> configDirectory() { return xdgDirectory("XDG_CONFIG_HOME", ".config"); }
+std::optional<QString> configDirectory() {
+    return xdgDirectory("XDG_CONFIG_HOME", ".config");
+}
 
 } // namespace velanto::platform_dirs
