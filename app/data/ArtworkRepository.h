@@ -12,7 +12,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <mutex>
 #include <optional>
 
@@ -37,8 +36,8 @@ template <typename T> struct StorageResult {
 };
 
 // The accepted image extensions, lower case, with their dot.
-inline const QStringList customImageExtensions{QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
-                                               QStringLiteral(".png"), QStringLiteral(".webp")};
+inline const QStringList customImageExtensions{QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".png"),
+                                               QStringLiteral(".webp")};
 
 // The only reader and writer of the user's stored data: settings, shown history and the personal artworks.
 //
