@@ -1,0 +1,227 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "ChildProcess.h"
+#include "WinTest.h"
+#include "core/platform/windows/WindowsDirectories.h"
+
+using namespace velanto::win32;
+
+namespace {
+
+const wchar_t* const kFallbackVariables[] = {L"XDG_CACHE_HOME", L"XDG_CONFIG_HOME", L"LOCALAPPDATA", L"APPDATA",
+                                             L"HOME",           L"USERPROFILE"};
+
+// Sets exactly the given variables (a null value leaves one unset) and restores the rest afterwards.
+class ScopedEnvironment {
+public:
+    explicit ScopedEnvironment(std::vector<std::pair<const wchar_t*, const wchar_t*>> values) {
+        for (const wchar_t* name : kFallbackVariables) {
+            wchar_t buffer[4096];
+            SetLastError(0);
+            const DWORD length = GetEnvironmentVariableW(name, buffer, 4096);
+            const bool present = length > 0 || GetLastError() != ERROR_ENVVAR_NOT_FOUND;
+            _saved.push_back(
+                {name, present ? std::optional<std::wstring>(std::wstring(buffer, length)) : std::nullopt});
+            SetEnvironmentVariableW(name, nullptr);
+        }
+        for (const auto& [name, value] : values) {
+            SetEnvironmentVariableW(name, value);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : _saved) {
+            SetEnvironmentVariableW(name, value ? value->c_str() : nullptr);
+        }
+    }
+
+private:
+    std::vector<std::pair<const wchar_t*, std::optional<std::wstring>>> _saved;
+};
+
+std::wstring tempDirectory() {
+    wchar_t buffer[MAX_PATH + 1] = {};
+    GetTempPathW(MAX_PATH, buffer);
+    return buffer;
+}
+
+void removeTree(const std::wstring& path) {
+    WIN32_FIND_DATAW entry;
+    HANDLE find = FindFirstFileW((path + L"\\*").c_str(), &entry);
+    if (find != INVALID_HANDLE_VALUE) {
+        do {
+            const std::wstring name = entry.cFileName;
+            if (name == L"." || name == L"..") {
+                continue;
+            }
+            const std::wstring child = path + L"\\" + name;
+            if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                removeTree(child);
+            } else {
+                DeleteFileW(child.c_str());
+            }
+        } while (FindNextFileW(find, &entry));
+        FindClose(find);
+    }
+    RemoveDirectoryW(path.c_str());
+}
+
+} // namespace
+
+WT_TEST(sanitizeDirectoryNames) {
+    const std::wstring x254(254, L'x');
+    struct Row {
+        const char* name;
+        std::wstring input;
+        std::wstring expected;
+    };
+    const Row rows[] = {
+        {"every reserved character", L"a<b>c:d\"e/f\\g|h?i*j", L"a_b_c_d_e_f_g_h_i_j"},
+        {"trailing blanks and dots", L"Velanto. . ", L"Velanto"},
+        {"leading ones stay", L" .Velanto", L" .Velanto"},
+        {"nothing but dots", L"...", L""},
+        {"cut to 255", std::wstring(300, L'y'), std::wstring(255, L'y')},
+        {"a cut that ends in a blank is trimmed again", x254 + L" tail", x254},
+        {"a cut never splits a surrogate pair", x254 + L"\U0001F5BC", x254},
+        {"non-ASCII kept", L"Müze Ölçü", L"Müze Ölçü"},
+    };
+    for (const Row& row : rows) {
+        WT_CASE(row.name);
+        WT_COMPARE(sanitizeDirectoryName(row.input), row.expected);
+    }
+}
+
+WT_TEST(subPathFromVersionNames) {
+    struct Row {
+        const char* name;
+        VersionNames names;
+        std::wstring executable;
+        std::wstring expected;
+    };
+    const Row rows[] = {
+        {"company and product", {L"Velanto", L"Velanto"}, L"C:\\a\\velanto.exe", L"Velanto\\Velanto"},
+        {"no company", {L"", L"Velanto"}, L"C:\\a\\velanto.exe", L"Velanto"},
+        {"company that sanitizes to nothing", {L". .", L"Velanto"}, L"C:\\a\\velanto.exe", L"Velanto"},
+        {"no product: executable name", {L"Acme", L""}, L"C:\\apps\\my.wall.exe", L"Acme\\my.wall"},
+        {"neither", {L"", L""}, L"C:\\apps\\velanto.exe", L"velanto"},
+        {"both sanitized", {L"A|B", L"C:D"}, L"x.exe", L"A_B\\C_D"},
+    };
+    for (const Row& row : rows) {
+        WT_CASE(row.name);
+        WT_COMPARE(applicationSubPath(row.names, row.executable), row.expected);
+    }
+}
+
+WT_TEST(versionResourceOfRealExecutables) {
+    // This test executable carries the product's own version block.
+    const VersionNames own = readVersionNames(runningExecutablePath());
+    WT_COMPARE(own.company, std::wstring(L"Velanto"));
+    WT_COMPARE(own.product, std::wstring(L"Velanto"));
+
+    const VersionNames unicodeOnly = readVersionNames(wintest::siblingPath(L"probe_codepage_04b0.exe"));
+    WT_COMPARE(unicodeOnly.company, std::wstring(L"Acme: North/South"));
+    WT_COMPARE(unicodeOnly.product, std::wstring(L"Wall <Gallery>? . ."));
+    WT_COMPARE(applicationSubPath(unicodeOnly, L"probe.exe"), std::wstring(L"Acme_ North_South\\Wall _Gallery__"));
+
+    const VersionNames both = readVersionNames(wintest::siblingPath(L"probe_both_tables.exe"));
+    WT_COMPARE(both.company, std::wstring(L"Western Company"));
+    WT_COMPARE(both.product, std::wstring(L"Western Product"));
+
+    const std::wstring bare = wintest::siblingPath(L"probe_no_version.exe");
+    const VersionNames none = readVersionNames(bare);
+    WT_CHECK(none.company.empty() && none.product.empty());
+    WT_COMPARE(applicationSubPath(none, bare), std::wstring(L"probe_no_version"));
+
+    WT_CHECK(readVersionNames(L"C:\\velanto-no-such-file.exe").product.empty());
+}
+
+WT_TEST(knownFoldersResolveAndAreCreated) {
+    const std::optional<std::wstring> local = knownFolderPath(DirectoryKind::cache);
+    const std::optional<std::wstring> roaming = knownFolderPath(DirectoryKind::config);
+    WT_CHECK(local.has_value() && roaming.has_value());
+    if (!local || !roaming) {
+        return;
+    }
+    WT_CHECK(*local != *roaming);
+    removeTree(*local + L"\\Velanto");
+    removeTree(*roaming + L"\\Velanto");
+
+    const WindowsAppDirectories directories = resolveWindowsAppDirectories();
+    WT_COMPARE(directories.cacheDir, *local + L"\\Velanto\\Velanto");
+    WT_COMPARE(directories.configDir, *roaming + L"\\Velanto\\Velanto");
+    WT_CHECK(wintest::directoryExists(directories.cacheDir));
+    WT_CHECK(wintest::directoryExists(directories.configDir));
+    // A second resolution finds them in place.
+    WT_COMPARE(resolveWindowsAppDirectories().configDir, directories.configDir);
+}
+
+WT_TEST(pathsLongerThan260AreReturnedButNotCreated) {
+    const std::wstring base = wintest::uniqueTempDirectory(L"long");
+    const std::wstring subPath = L"\\Velanto\\Velanto";
+    for (const size_t total : {size_t(260), size_t(261)}) {
+        WT_CASE(std::to_string(total) + " characters");
+        // base\<pad>\Velanto\Velanto, with the padding directory chosen to reach the total length.
+        const size_t pad = total - base.size() - 1 - subPath.size();
+        const std::wstring folder = base + L"\\" + std::wstring(pad, wchar_t(total == 260 ? L'a' : L'b'));
+        DirectorySources sources{[&](DirectoryKind) { return std::optional<std::wstring>(folder); },
+                                 runningExecutablePath()};
+        const std::optional<std::wstring> path = platformDirectory(DirectoryKind::config, sources);
+        WT_COMPARE(path, std::optional<std::wstring>(folder + subPath));
+        WT_COMPARE(path ? path->size() : 0, total);
+        WT_COMPARE(path && wintest::directoryExists(*path), total <= 260);
+    }
+    removeTree(base);
+}
+
+WT_TEST(fallbackChainWhenNoKnownFolder) {
+    const std::wstring temp = tempDirectory();
+    struct Row {
+        const char* name;
+        std::vector<std::pair<const wchar_t*, const wchar_t*>> environment;
+        std::wstring cache;
+        std::wstring config;
+    };
+    const std::vector<Row> rows = {
+        {"only USERPROFILE",
+         {{L"USERPROFILE", L"C:\\users\\ada"}},
+         L"C:\\users\\ada\\.cache\\velanto",
+         L"C:\\users\\ada\\.config\\velanto"},
+        {"HOME before USERPROFILE",
+         {{L"HOME", L"D:\\home\\ada\\"}, {L"USERPROFILE", L"C:\\users\\ada"}},
+         L"D:\\home\\ada\\.cache\\velanto",
+         L"D:\\home\\ada\\.config\\velanto"},
+        {"AppData variables before HOME",
+         {{L"LOCALAPPDATA", L"C:\\L"}, {L"APPDATA", L"C:\\R"}, {L"HOME", L"C:\\H"}},
+         L"C:\\L\\velanto",
+         L"C:\\R\\velanto"},
+        {"XDG first, and an empty value counts as set",
+         {{L"XDG_CACHE_HOME", L"C:\\xdg-cache"}, {L"XDG_CONFIG_HOME", L""}, {L"APPDATA", L"C:\\R"}},
+         L"C:\\xdg-cache\\velanto",
+         L"velanto"},
+        {"nothing set: the temporary directory", {}, temp + L"velanto", temp + L"velanto"},
+    };
+    const DirectorySources noKnownFolder{[](DirectoryKind) { return std::optional<std::wstring>(); },
+                                         runningExecutablePath()};
+    for (const Row& row : rows) {
+        WT_CASE(row.name);
+        ScopedEnvironment environment(row.environment);
+        const WindowsAppDirectories directories = resolveWindowsAppDirectories(noKnownFolder);
+        WT_COMPARE(directories.cacheDir, row.cache);
+        WT_COMPARE(directories.configDir, row.config);
+    }
+}
+
+WT_TEST(eachDirectoryFallsBackOnItsOwn) {
+    ScopedEnvironment environment({std::pair<const wchar_t*, const wchar_t*>(L"USERPROFILE", L"C:\\users\\ada")});
+    const std::wstring base = wintest::uniqueTempDirectory(L"half");
+    const DirectorySources onlyConfig{[&](DirectoryKind kind) {
+                                          return kind == DirectoryKind::config ? std::optional<std::wstring>(base)
+                                                                               : std::nullopt;
+                                      },
+                                      runningExecutablePath()};
+    const WindowsAppDirectories directories = resolveWindowsAppDirectories(onlyConfig);
+    WT_COMPARE(directories.cacheDir, std::wstring(L"C:\\users\\ada\\.cache\\velanto"));
+    WT_COMPARE(directories.configDir, base + L"\\Velanto\\Velanto");
+    removeTree(base);
+}
+
+WT_MAIN("tst_win_directories")
