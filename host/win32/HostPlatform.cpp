@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "HostPlatform.h"
 
+// HostPlatform.h brings windows.h first, as these need it.
 #include <cstdio>
 #include <dwmapi.h>
 #include <io.h>

@@ -6,14 +6,17 @@
 // WT_TEST registers a test; WT_CHILD registers a helper mode that a test starts as a second process
 // ("<exe> --child=<name> args..."), so that locks and process handling meet a real other process.
 
+// clang-format off
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+
 #include <cstdint>
 #include <cstdio>
 #include <optional>
-#include <shellapi.h>
 #include <sstream>
 #include <string>
 #include <vector>
-#include <windows.h>
 
 namespace wintest {
 
