@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/platform/windows/WindowsDirectories.h"
-#include "core/platform/windows/WindowsProcess.h"
 
 #include <string>
 #include <vector>
@@ -21,10 +20,12 @@ public:
             return;
         }
         SetHandleInformation(_read, HANDLE_FLAG_INHERIT, 0);
-        std::vector<std::wstring> all{L"--child=" + mode};
-        all.insert(all.end(), arguments.begin(), arguments.end());
+        // The arguments here are plain paths: quoting each is enough.
         const std::wstring self = velanto::win32::runningExecutablePath();
-        std::wstring line = velanto::win32::buildCommandLine(self, all);
+        std::wstring line = L"\"" + self + L"\" --child=" + mode;
+        for (const std::wstring& argument : arguments) {
+            line += L" \"" + argument + L"\"";
+        }
         STARTUPINFOW startup{};
         startup.cb = sizeof(startup);
         startup.dwFlags = STARTF_USESTDHANDLES;

@@ -8,42 +8,6 @@ using namespace velanto::win32;
 
 namespace {
 
-const wchar_t* const kFallbackVariables[] = {L"XDG_CACHE_HOME", L"XDG_CONFIG_HOME", L"LOCALAPPDATA", L"APPDATA",
-                                             L"HOME",           L"USERPROFILE"};
-
-// Sets exactly the given variables (a null value leaves one unset) and restores the rest afterwards.
-class ScopedEnvironment {
-public:
-    explicit ScopedEnvironment(std::vector<std::pair<const wchar_t*, const wchar_t*>> values) {
-        for (const wchar_t* name : kFallbackVariables) {
-            wchar_t buffer[4096];
-            SetLastError(0);
-            const DWORD length = GetEnvironmentVariableW(name, buffer, 4096);
-            const bool present = length > 0 || GetLastError() != ERROR_ENVVAR_NOT_FOUND;
-            _saved.push_back(
-                {name, present ? std::optional<std::wstring>(std::wstring(buffer, length)) : std::nullopt});
-            SetEnvironmentVariableW(name, nullptr);
-        }
-        for (const auto& [name, value] : values) {
-            SetEnvironmentVariableW(name, value);
-        }
-    }
-    ~ScopedEnvironment() {
-        for (const auto& [name, value] : _saved) {
-            SetEnvironmentVariableW(name, value ? value->c_str() : nullptr);
-        }
-    }
-
-private:
-    std::vector<std::pair<const wchar_t*, std::optional<std::wstring>>> _saved;
-};
-
-std::wstring tempDirectory() {
-    wchar_t buffer[MAX_PATH + 1] = {};
-    GetTempPathW(MAX_PATH, buffer);
-    return buffer;
-}
-
 void removeTree(const std::wstring& path) {
     WIN32_FIND_DATAW entry;
     HANDLE find = FindFirstFileW((path + L"\\*").c_str(), &entry);
@@ -145,13 +109,14 @@ WT_TEST(knownFoldersResolveAndAreCreated) {
     removeTree(*local + L"\\Velanto");
     removeTree(*roaming + L"\\Velanto");
 
-    const WindowsAppDirectories directories = resolveWindowsAppDirectories();
-    WT_COMPARE(directories.cacheDir, *local + L"\\Velanto\\Velanto");
-    WT_COMPARE(directories.configDir, *roaming + L"\\Velanto\\Velanto");
-    WT_CHECK(wintest::directoryExists(directories.cacheDir));
-    WT_CHECK(wintest::directoryExists(directories.configDir));
+    const std::optional<std::wstring> cache = platformDirectory(DirectoryKind::cache);
+    const std::optional<std::wstring> config = platformDirectory(DirectoryKind::config);
+    WT_COMPARE(cache, std::optional<std::wstring>(*local + L"\\Velanto\\Velanto"));
+    WT_COMPARE(config, std::optional<std::wstring>(*roaming + L"\\Velanto\\Velanto"));
+    WT_CHECK(cache && wintest::directoryExists(*cache));
+    WT_CHECK(config && wintest::directoryExists(*config));
     // A second resolution finds them in place.
-    WT_COMPARE(resolveWindowsAppDirectories().configDir, directories.configDir);
+    WT_COMPARE(platformDirectory(DirectoryKind::config), config);
 }
 
 WT_TEST(pathsLongerThan260AreReturnedButNotCreated) {
@@ -172,56 +137,16 @@ WT_TEST(pathsLongerThan260AreReturnedButNotCreated) {
     removeTree(base);
 }
 
-WT_TEST(fallbackChainWhenNoKnownFolder) {
-    const std::wstring temp = tempDirectory();
-    struct Row {
-        const char* name;
-        std::vector<std::pair<const wchar_t*, const wchar_t*>> environment;
-        std::wstring cache;
-        std::wstring config;
-    };
-    const std::vector<Row> rows = {
-        {"only USERPROFILE",
-         {{L"USERPROFILE", L"C:\\users\\ada"}},
-         L"C:\\users\\ada\\.cache\\velanto",
-         L"C:\\users\\ada\\.config\\velanto"},
-        {"HOME before USERPROFILE",
-         {{L"HOME", L"D:\\home\\ada\\"}, {L"USERPROFILE", L"C:\\users\\ada"}},
-         L"D:\\home\\ada\\.cache\\velanto",
-         L"D:\\home\\ada\\.config\\velanto"},
-        {"AppData variables before HOME",
-         {{L"LOCALAPPDATA", L"C:\\L"}, {L"APPDATA", L"C:\\R"}, {L"HOME", L"C:\\H"}},
-         L"C:\\L\\velanto",
-         L"C:\\R\\velanto"},
-        {"XDG first, and an empty value counts as set",
-         {{L"XDG_CACHE_HOME", L"C:\\xdg-cache"}, {L"XDG_CONFIG_HOME", L""}, {L"APPDATA", L"C:\\R"}},
-         L"C:\\xdg-cache\\velanto",
-         L"velanto"},
-        {"nothing set: the temporary directory", {}, temp + L"velanto", temp + L"velanto"},
-    };
+WT_TEST(noPlatformDirectoryWithoutKnownFolderOrExecutable) {
+    // The caller's environment fallbacks take over in these cases, so nothing may be made up here.
     const DirectorySources noKnownFolder{[](DirectoryKind) { return std::optional<std::wstring>(); },
                                          runningExecutablePath()};
-    for (const Row& row : rows) {
-        WT_CASE(row.name);
-        ScopedEnvironment environment(row.environment);
-        const WindowsAppDirectories directories = resolveWindowsAppDirectories(noKnownFolder);
-        WT_COMPARE(directories.cacheDir, row.cache);
-        WT_COMPARE(directories.configDir, row.config);
-    }
-}
-
-WT_TEST(eachDirectoryFallsBackOnItsOwn) {
-    ScopedEnvironment environment({std::pair<const wchar_t*, const wchar_t*>(L"USERPROFILE", L"C:\\users\\ada")});
-    const std::wstring base = wintest::uniqueTempDirectory(L"half");
-    const DirectorySources onlyConfig{[&](DirectoryKind kind) {
-                                          return kind == DirectoryKind::config ? std::optional<std::wstring>(base)
-                                                                               : std::nullopt;
-                                      },
-                                      runningExecutablePath()};
-    const WindowsAppDirectories directories = resolveWindowsAppDirectories(onlyConfig);
-    WT_COMPARE(directories.cacheDir, std::wstring(L"C:\\users\\ada\\.cache\\velanto"));
-    WT_COMPARE(directories.configDir, base + L"\\Velanto\\Velanto");
-    removeTree(base);
+    WT_COMPARE(platformDirectory(DirectoryKind::cache, noKnownFolder), std::nullopt);
+    const DirectorySources emptyKnownFolder{[](DirectoryKind) { return std::optional<std::wstring>(L""); },
+                                            runningExecutablePath()};
+    WT_COMPARE(platformDirectory(DirectoryKind::config, emptyKnownFolder), std::nullopt);
+    const DirectorySources noExecutable{&knownFolderPath, L""};
+    WT_COMPARE(platformDirectory(DirectoryKind::config, noExecutable), std::nullopt);
 }
 
 WT_MAIN("tst_win_directories")

@@ -2,69 +2,62 @@
 // SPDX-License-Identifier: MIT
 #include "ChildProcess.h"
 #include "WinTest.h"
-#include "core/platform/windows/WindowsInstanceLock.h"
+#include "core/platform/windows/WindowsLockFile.h"
 
 using namespace velanto::win32;
 
-// Takes the lock in the given directory and holds it until killed.
+// Takes the lock on the given file and holds it until killed.
 WT_CHILD(hold) {
-    auto lock = WindowsInstanceLock::tryAcquire(arguments.at(0));
+    void* lock = openAndLockFile(arguments.at(0));
     std::printf("%s\n", lock ? "locked" : "refused");
     std::fflush(stdout);
-    if (!lock) {
+    if (lock == nullptr) {
         return 3;
     }
     Sleep(60000);
     return 0;
 }
 
-WT_TEST(secondAcquisitionInOneProcessIsRefusedUntilRelease) {
-    const std::wstring directory = wintest::uniqueTempDirectory(L"lock") + L"\\nested\\config";
-    auto first = WindowsInstanceLock::tryAcquire(directory);
+WT_TEST(secondHandleInOneProcessIsRefusedUntilUnlocked) {
+    const std::wstring path = wintest::uniqueTempDirectory(L"lock") + L"\\velanto.lock";
+    void* first = openAndLockFile(path);
     WT_CHECK(first != nullptr);
-    if (!first) {
-        return;
-    }
-    WT_COMPARE(first->lockPath(), directory + L"\\velanto.lock");
-    WT_CHECK(wintest::directoryExists(directory));
-    WT_CHECK(WindowsInstanceLock::tryAcquire(directory) == nullptr);
-    // The same directory spelled differently is still the same lock.
-    WT_CHECK(WindowsInstanceLock::tryAcquire(directory + L"\\..\\config") == nullptr);
+    WT_CHECK(GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES);
+    void* second = openAndLockFile(path);
+    WT_CHECK(second == nullptr);
+    unlockAndCloseFile(second);
 
-    first->release();
-    WT_CHECK(first->released());
-    first->release();
-    WT_CHECK(GetFileAttributesW((directory + L"\\velanto.lock").c_str()) != INVALID_FILE_ATTRIBUTES);
-    auto again = WindowsInstanceLock::tryAcquire(directory);
+    unlockAndCloseFile(first);
+    // The file stays and can be locked again.
+    WT_CHECK(GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES);
+    void* again = openAndLockFile(path);
     WT_CHECK(again != nullptr);
+    unlockAndCloseFile(again);
 }
 
 WT_TEST(anotherProcessHoldingTheLockRefusesUsUntilItDies) {
-    const std::wstring directory = wintest::uniqueTempDirectory(L"lock2");
-    wintest::ChildProcess holder(L"hold", {directory});
+    const std::wstring path = wintest::uniqueTempDirectory(L"lock2") + L"\\velanto.lock";
+    wintest::ChildProcess holder(L"hold", {path});
     WT_CHECK(holder.started());
     WT_COMPARE(holder.readLine(), std::string("locked"));
-    WT_CHECK(WindowsInstanceLock::tryAcquire(directory) == nullptr);
+    WT_CHECK(openAndLockFile(path) == nullptr);
 
     // The killed holder leaves its lock file behind; it must not block the next start.
     holder.kill();
-    auto lock = WindowsInstanceLock::tryAcquire(directory);
+    void* lock = openAndLockFile(path);
     WT_CHECK(lock != nullptr);
 
-    // And now the other way round: our lock refuses a second process.
-    wintest::ChildProcess second(L"hold", {directory});
+    // And the other way round: our lock refuses a second process.
+    wintest::ChildProcess second(L"hold", {path});
     WT_COMPARE(second.readLine(), std::string("refused"));
     WT_COMPARE(second.wait(), 3ul);
+    unlockAndCloseFile(lock);
 }
 
-WT_TEST(uncreatableDirectoryYieldsNone) {
-    // A regular file where the directory should be.
-    const std::wstring base = wintest::uniqueTempDirectory(L"lock3");
-    const std::wstring file = base + L"\\occupied";
-    HANDLE handle = CreateFileW(file.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-    CloseHandle(handle);
-    WT_CHECK(WindowsInstanceLock::tryAcquire(file) == nullptr);
-    WT_CHECK(WindowsInstanceLock::tryAcquire(file + L"\\below") == nullptr);
+WT_TEST(unopenableFileYieldsNone) {
+    const std::wstring directory = wintest::uniqueTempDirectory(L"lock3");
+    WT_CHECK(openAndLockFile(directory) == nullptr);
+    WT_CHECK(openAndLockFile(directory + L"\\missing\\velanto.lock") == nullptr);
 }
 
 WT_MAIN("tst_win_lock")

@@ -56,31 +56,6 @@ void createDirectoryWithParents(const std::wstring& path) {
     }
 }
 
-std::optional<std::wstring> environmentValue(const wchar_t* name) {
-    SetLastError(ERROR_SUCCESS);
-    DWORD needed = GetEnvironmentVariableW(name, nullptr, 0);
-    if (needed == 0) {
-        // A variable that is set to an empty text still counts as set.
-        if (GetLastError() == ERROR_ENVVAR_NOT_FOUND) {
-            return std::nullopt;
-        }
-        return std::wstring();
-    }
-    std::wstring value(needed, L'\0');
-    const DWORD written = GetEnvironmentVariableW(name, value.data(), needed);
-    if (written >= needed) {
-        return std::nullopt;
-    }
-    value.resize(written);
-    return value;
-}
-
-std::wstring temporaryDirectory() {
-    wchar_t buffer[MAX_PATH + 2] = {};
-    const DWORD length = GetTempPathW(MAX_PATH + 1, buffer);
-    return length > 0 && length <= MAX_PATH + 1 ? std::wstring(buffer, length) : std::wstring(L".");
-}
-
 } // namespace
 
 VersionNames readVersionNames(const std::wstring& executablePath) {
@@ -192,33 +167,6 @@ std::optional<std::wstring> platformDirectory(DirectoryKind kind, const Director
         createDirectoryWithParents(path);
     }
     return path;
-}
-
-std::wstring fallbackDirectory(DirectoryKind kind) {
-    const bool cache = kind == DirectoryKind::cache;
-    const std::wstring leaf = L"velanto";
-    if (auto xdg = environmentValue(cache ? L"XDG_CACHE_HOME" : L"XDG_CONFIG_HOME")) {
-        return joinPath(*xdg, leaf);
-    }
-    if (auto appData = environmentValue(cache ? L"LOCALAPPDATA" : L"APPDATA")) {
-        return joinPath(*appData, leaf);
-    }
-    const std::wstring dotDir = cache ? L".cache" : L".config";
-    if (auto home = environmentValue(L"HOME")) {
-        return joinPath(joinPath(*home, dotDir), leaf);
-    }
-    if (auto profile = environmentValue(L"USERPROFILE")) {
-        return joinPath(joinPath(*profile, dotDir), leaf);
-    }
-    return joinPath(temporaryDirectory(), leaf);
-}
-
-WindowsAppDirectories resolveWindowsAppDirectories(const DirectorySources& sources) {
-    WindowsAppDirectories out;
-    out.cacheDir = platformDirectory(DirectoryKind::cache, sources).value_or(fallbackDirectory(DirectoryKind::cache));
-    out.configDir =
-        platformDirectory(DirectoryKind::config, sources).value_or(fallbackDirectory(DirectoryKind::config));
-    return out;
 }
 
 } // namespace velanto::win32

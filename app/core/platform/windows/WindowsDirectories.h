@@ -17,12 +17,7 @@ struct VersionNames {
     std::wstring product;
 };
 
-struct WindowsAppDirectories {
-    std::wstring cacheDir;
-    std::wstring configDir;
-};
-
-// Where the platform directory comes from; tests replace the known-folder lookup to reach the fallbacks.
+// Where the platform directory comes from; tests replace the known-folder lookup to reach its failure.
 struct DirectorySources {
     std::function<std::optional<std::wstring>(DirectoryKind)> knownFolder;
     std::wstring executable;
@@ -38,9 +33,10 @@ std::optional<std::wstring> knownFolderPath(DirectoryKind kind);
 std::wstring runningExecutablePath();
 DirectorySources defaultDirectorySources();
 
-// Creates the directory when its path fits the classic 260-character limit and it is missing.
-std::optional<std::wstring> platformDirectory(DirectoryKind kind, const DirectorySources& sources);
-std::wstring fallbackDirectory(DirectoryKind kind);
-WindowsAppDirectories resolveWindowsAppDirectories(const DirectorySources& sources = defaultDirectorySources());
+// Known folder joined with the names from the version resource; none when the known folder or the
+// executable's path cannot be had (the caller's environment fallbacks take over then). Creates the
+// directory when its path fits the classic 260-character limit and it is missing.
+std::optional<std::wstring> platformDirectory(DirectoryKind kind,
+                                              const DirectorySources& sources = defaultDirectorySources());
 
 } // namespace velanto::win32
