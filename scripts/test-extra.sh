@@ -38,6 +38,31 @@ cmake -S tests/windows -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     fail "configure failed"
 cmake --build "$build" --parallel "$jobs" >"$build/build.log" 2>&1 || { cat "$build/build.log"; fail "build failed"; }
 
+# The Qt glue around the Win32 units is built only by a Windows Qt build, which this machine cannot make.
+# Checking it against the installed Qt headers with the MinGW compiler still catches a glue that has
+# drifted away from the interfaces it implements.
+qt_headers=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
+mingw_cxx=$(command -v x86_64-w64-mingw32-g++-posix || command -v x86_64-w64-mingw32-g++)
+glue_failed=0
+for source in app/core/platform/windows/*.cpp host/win32/*.cpp; do
+    # A glue file whose interface has not landed yet is reported, not failed.
+    missing=""
+    for header in $(cat "$source" "${source%.cpp}.h" 2>/dev/null | sed -n 's/^#include "\(core\/[^"]*\)"/\1/p'); do
+        [ -f "app/$header" ] || missing="$missing $header"
+    done
+    if [ -n "$missing" ]; then
+        echo "note: $source not checked, it needs:$missing"
+        continue
+    fi
+    if ! "$mingw_cxx" -fsyntax-only -std=c++20 -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-attributes \
+        -Werror -DUNICODE -Iapp -Ihost -Ihost/win32 -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" \
+        -I"$qt_headers/QtWidgets" "$source" >"$build/glue.log" 2>&1; then
+        cat "$build/glue.log"
+        glue_failed=1
+    fi
+done
+[ "$glue_failed" = 0 ] || fail "the Windows Qt glue no longer compiles against its interfaces"
+
 # Wine keeps its own registry and drive in this prefix; nothing outside the build directory is touched.
 export WINEPREFIX="$root/$build/wineprefix"
 export WINEDEBUG=-all
