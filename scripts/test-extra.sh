@@ -99,7 +99,8 @@ fi
 
 echo "== Windows tests: running under $(basename "$wine") ($("$wine" --version 2>/dev/null || echo wine))"
 if ctest --test-dir "$build" --no-tests=error --output-on-failure --parallel "$jobs" --timeout 120 >"$tmp/ctest.log" 2>&1; then
-    grep -E '^(PASS|note:)|tests passed' "$tmp/ctest.log" | sed -E 's/^ *[0-9]+: //' || true
+    # What the tests observed of this Wine (monitors, stubbed calls).
+    grep -h '^note:' "$build/Testing/Temporary/LastTest.log" 2>/dev/null | sort -u || true
     summary=$(grep -E 'tests passed' "$tmp/ctest.log" || echo "all tests passed")
     echo "Windows tests (MinGW-w64 + Wine): OK - $summary"
 else

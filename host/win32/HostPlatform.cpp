@@ -94,46 +94,6 @@ bool keepHiddenOnFirstFrame(const std::vector<std::string>& arguments) {
     return false;
 }
 
-RECT scaledWindowRect(POINT origin, SIZE size, UINT dpi) {
-    const double scale = dpi / 96.0;
-    const LONG left = static_cast<LONG>(origin.x * scale);
-    const LONG top = static_cast<LONG>(origin.y * scale);
-    return RECT{left, top, left + static_cast<LONG>(size.cx * scale), top + static_cast<LONG>(size.cy * scale)};
-}
-
-UINT monitorDpiAt(POINT point) {
-    HMONITOR monitor = MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST);
-    HMODULE shcore = LoadLibraryW(L"shcore.dll");
-    UINT dpi = 96;
-    if (shcore != nullptr) {
-        using GetDpiForMonitorFn = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
-        auto getDpi =
-            reinterpret_cast<GetDpiForMonitorFn>(reinterpret_cast<void*>(GetProcAddress(shcore, "GetDpiForMonitor")));
-        UINT x = 0;
-        UINT y = 0;
-        if (getDpi != nullptr && SUCCEEDED(getDpi(monitor, 0, &x, &y)) && x > 0) {
-            dpi = x;
-        }
-        FreeLibrary(shcore);
-    }
-    return dpi;
-}
-
-bool enableNonClientDpiScaling(HWND window) {
-    HMODULE user32 = LoadLibraryW(L"User32.dll");
-    if (user32 == nullptr) {
-        return false;
-    }
-    using EnableFn = BOOL(WINAPI*)(HWND);
-    auto enable =
-        reinterpret_cast<EnableFn>(reinterpret_cast<void*>(GetProcAddress(user32, "EnableNonClientDpiScaling")));
-    if (enable != nullptr) {
-        enable(window);
-    }
-    FreeLibrary(user32);
-    return enable != nullptr;
-}
-
 std::optional<bool> darkTitleBarWanted(const wchar_t* keyPath) {
     DWORD value = 0;
     DWORD bytes = sizeof(value);
@@ -156,17 +116,11 @@ void applyTitleBarTheme(HWND window) {
 std::optional<LRESULT> handleHostWindowMessage(HWND window, UINT message, WPARAM, LPARAM lParam,
                                                MonitorFullscreenState& fullscreen) {
     switch (message) {
-    case WM_DPICHANGED: {
+    case WM_DPICHANGED:
         if (keepOnFullscreenMonitor(window, fullscreen)) {
             return 0;
         }
-        const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
-        if (suggested != nullptr) {
-            SetWindowPos(window, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                         suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
-        }
-        return 0;
-    }
+        return std::nullopt;
     case WM_DWMCOLORIZATIONCOLORCHANGED:
         applyTitleBarTheme(window);
         return 0;

@@ -21,19 +21,14 @@ bool initializeComApartment();
 std::vector<std::string> commandLineArguments(const wchar_t* commandLine);
 bool keepHiddenOnFirstFrame(const std::vector<std::string>& arguments);
 
-// Window rectangle of a logical origin and size on a monitor of the given DPI, truncated to pixels.
-RECT scaledWindowRect(POINT origin, SIZE size, UINT dpi);
-UINT monitorDpiAt(POINT point);
-// Looked up by name: older systems lack it.
-bool enableNonClientDpiScaling(HWND window);
-
 inline constexpr wchar_t kPersonalizeKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize";
 // None when the user's theme value cannot be read; then the title bar keeps the system default.
 std::optional<bool> darkTitleBarWanted(const wchar_t* keyPath = kPersonalizeKey);
 void applyTitleBarTheme(HWND window);
 
-// Handles the top-level messages that need Win32 behaviour (DPI change, colour change); none when the
-// message should go on to the normal handling.
+// Handles the top-level messages that need Win32 behaviour: a DPI change while covering a monitor, and the
+// theme broadcasts. None when the message should go on to the normal handling (Qt applies an ordinary DPI
+// change itself).
 std::optional<LRESULT> handleHostWindowMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                                MonitorFullscreenState& fullscreen);
 

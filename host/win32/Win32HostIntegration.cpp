@@ -12,6 +12,14 @@ void prepareWin32Process() {
     win32::initializeComApartment();
 }
 
+QStringList win32HostArguments() {
+    QStringList arguments;
+    for (const std::string& argument : win32::commandLineArguments(GetCommandLineW())) {
+        arguments.append(QString::fromStdString(argument));
+    }
+    return arguments;
+}
+
 Win32HostWindowBehaviour::Win32HostWindowBehaviour(QWidget* window) : _window(window) {}
 
 HWND Win32HostWindowBehaviour::_handle() const {
@@ -36,10 +44,6 @@ bool Win32HostWindowBehaviour::nativeEventFilter(const QByteArray& eventType, vo
     }
     const MSG* msg = static_cast<const MSG*>(message);
     if (msg->hwnd != _handle()) {
-        return false;
-    }
-    // Outside monitor fullscreen Qt applies the suggested DPI rectangle itself.
-    if (msg->message == WM_DPICHANGED && !_state.inMonitorFullscreen) {
         return false;
     }
     const std::optional<LRESULT> handled =

@@ -13,9 +13,6 @@ namespace {
 MonitorFullscreenState fullscreen;
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        enableNonClientDpiScaling(window);
-    }
     if (auto handled = handleHostWindowMessage(window, message, wParam, lParam, fullscreen)) {
         return *handled;
     }
@@ -182,8 +179,13 @@ WT_TEST(dpiChangeKeepsAFullscreenWindowOnItsMonitor) {
     const std::vector<MonitorEntry> monitors = enumerateMonitors();
     TestWindow window;
     RECT suggested{100, 120, 900, 720};
-    SendMessageW(window.handle, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
-    CHECK_RECT(window.rect(), suggested);
+    // Outside fullscreen the change is left to the normal handling (Qt), which this window leaves alone.
+    const RECT before = window.rect();
+    WT_COMPARE(handleHostWindowMessage(window.handle, WM_DPICHANGED, MAKEWPARAM(144, 144),
+                                       reinterpret_cast<LPARAM>(&suggested), fullscreen)
+                   .has_value(),
+               false);
+    CHECK_RECT(window.rect(), before);
 
     // Xvfb stacks its Xinerama screens at the origin, so only the largest one is unambiguously nearest.
     WT_CHECK(enterMonitorFullscreen(window.handle, fullscreen, 0, L"", true));
@@ -194,26 +196,6 @@ WT_TEST(dpiChangeKeepsAFullscreenWindowOnItsMonitor) {
     TestWindow::pump();
     CHECK_COVERS(window, monitors.front().rect);
     exitMonitorFullscreen(window.handle, fullscreen);
-}
-
-WT_TEST(creationRectScalesWithMonitorDpi) {
-    struct Row {
-        UINT dpi;
-        RECT expected;
-    };
-    const Row rows[] = {
-        {96, {10, 10, 1290, 730}},
-        {120, {12, 12, 1612, 912}},
-        {144, {15, 15, 1935, 1095}},
-        {168, {17, 17, 2257, 1277}},
-    };
-    for (const Row& row : rows) {
-        WT_CASE(std::to_string(row.dpi) + " dpi");
-        CHECK_RECT(scaledWindowRect(POINT{10, 10}, SIZE{1280, 720}, row.dpi), row.expected);
-    }
-    WT_CASE("");
-    const UINT dpi = monitorDpiAt(POINT{10, 10});
-    WT_CHECK(dpi >= 96);
 }
 
 WT_TEST(commandLineArguments) {
