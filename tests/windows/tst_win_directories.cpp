@@ -75,6 +75,45 @@ WT_TEST(subPathFromVersionNames) {
     }
 }
 
+WT_TEST(productVersionBlock) {
+    // The executable's own version block, as Explorer and the installer read it.
+    const std::wstring self = runningExecutablePath();
+    DWORD ignored = 0;
+    std::vector<unsigned char> block(GetFileVersionInfoSizeW(self.c_str(), &ignored));
+    WT_CHECK(!block.empty() && GetFileVersionInfoW(self.c_str(), 0, static_cast<DWORD>(block.size()), block.data()));
+    if (block.empty()) {
+        return;
+    }
+    VS_FIXEDFILEINFO* fixed = nullptr;
+    UINT length = 0;
+    WT_CHECK(VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) && fixed != nullptr);
+    if (fixed != nullptr) {
+        WT_COMPARE(fixed->dwFileVersionMS, DWORD((1 << 16) | 3));
+        WT_COMPARE(fixed->dwFileVersionLS, DWORD((1 << 16) | 15));
+        WT_COMPARE(fixed->dwProductVersionMS, DWORD((1 << 16) | 3));
+        WT_COMPARE(fixed->dwProductVersionLS, DWORD((1 << 16) | 15));
+    }
+    WORD* translation = nullptr;
+    WT_CHECK(
+        VerQueryValueW(block.data(), L"\\VarFileInfo\\Translation", reinterpret_cast<void**>(&translation), &length) &&
+        length >= 4);
+    if (translation != nullptr && length >= 4) {
+        WT_COMPARE(translation[0], WORD(0x0409));
+        WT_COMPARE(translation[1], WORD(0x04E4));
+    }
+    const std::pair<const wchar_t*, const wchar_t*> strings[] = {
+        {L"FileDescription", L"Velanto"}, {L"InternalName", L"velanto"},    {L"OriginalFilename", L"velanto.exe"},
+        {L"FileVersion", L"1.3.1+15"},    {L"ProductVersion", L"1.3.1+15"},
+    };
+    for (const auto& [name, expected] : strings) {
+        WT_CASE(wintest::narrow(name));
+        wchar_t* value = nullptr;
+        const std::wstring key = std::wstring(L"\\StringFileInfo\\040904E4\\") + name;
+        WT_CHECK(VerQueryValueW(block.data(), key.c_str(), reinterpret_cast<void**>(&value), &length));
+        WT_COMPARE(std::wstring(value ? value : L""), std::wstring(expected));
+    }
+}
+
 WT_TEST(versionResourceOfRealExecutables) {
     // This test executable carries the product's own version block.
     const VersionNames own = readVersionNames(runningExecutablePath());
