@@ -4,6 +4,7 @@
 
 #include "core/models/Artwork.h"
 #include "core/models/FrameSettings.h"
+#include "core/platform/AppDirectories.h"
 #include "data/ImageProbe.h"
 #include "data/SerialExecutor.h"
 
@@ -18,10 +19,7 @@
 namespace velanto {
 
 // The two per-user directories the repository keeps its files in; neither has to exist yet.
-struct RepositoryDirectories {
-    QString cacheDir;
-    QString configDir;
-};
+using RepositoryDirectories = AppDirectories;
 
 // Outcome of an operation whose failure reaches its caller: `error` is empty on success.
 struct StorageStatus {
