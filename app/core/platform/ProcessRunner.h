@@ -15,6 +15,8 @@ struct ProcessResult {
     int exitCode = 0;
     QString standardOutput;
     QString standardError;
+
+    bool operator==(const ProcessResult&) const = default;
 };
 
 // Runs a program with arguments and yields its result, or nullopt when it could not be started or crashed.

@@ -51,9 +51,9 @@ QFuture<QStringList> NativeDesktopFilePickerService::pickImageFiles() {
                                    QStringLiteral("--file-filter=Images | %1").arg(imagePatterns)});
     }
     if (const QString kdialog = _findExecutable(QStringLiteral("kdialog")); !kdialog.isEmpty()) {
-        return _pathsFrom(kdialog, {QStringLiteral("--getopenfilename"), QDir::homePath(),
-                                    QStringLiteral("Images (%1)").arg(imagePatterns), QStringLiteral("--multiple"),
-                                    QStringLiteral("--separate-output")});
+        return _pathsFrom(kdialog, {QStringLiteral("--multiple"), QStringLiteral("--separate-output"),
+                                    QStringLiteral("--getopenfilename"), QDir::homePath(),
+                                    QStringLiteral("Images (%1)").arg(imagePatterns)});
     }
     return qtDialog<QStringList>(this, {}, QFileDialog::ExistingFiles, [](const QStringList& files) { return files; });
 }
