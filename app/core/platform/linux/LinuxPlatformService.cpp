@@ -117,7 +117,7 @@ LinuxPlatformService::LinuxPlatformService(QDBusConnection systemBus, QDBusConne
 LinuxPlatformService::~LinuxPlatformService() = default;
 
 X11Desktop* LinuxPlatformService::_x11() {
-    if (!_x11Tried) {
+    if (!_x11Tried && _options.useX11) {
         _x11Tried = true;
         _x11Desktop = X11Desktop::open(_options.x11Display);
     }

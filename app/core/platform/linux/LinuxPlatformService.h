@@ -16,6 +16,8 @@ namespace velanto {
 class X11Desktop;
 
 struct LinuxPlatformOptions {
+    // False keeps the service off X entirely (a session without an X server).
+    bool useX11 = true;
     // Empty: $DISPLAY.
     QByteArray x11Display;
     // On Wayland the X server (if any) only sees X clients, so idle time comes from the compositor over D-Bus.
