@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "core/platform/NativeAutostartService.h"
+#include "core/platform/NativeDesktopFilePickerService.h"
+
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include "core/platform/NativeAutostartService.h"
-#include "core/platform/NativeDesktopFilePickerService.h"
 
 using namespace velanto;
 using namespace std::chrono_literals;
@@ -44,9 +44,8 @@ struct FakeRunner {
 };
 
 NativeDesktopFilePickerService::ExecutableFinder only(const QString& installed) {
-    return [installed](const QString& name) {
-        return name == installed ? QStringLiteral("/usr/bin/") + name : QString();
-    };
+    return
+        [installed](const QString& name) { return name == installed ? QStringLiteral("/usr/bin/") + name : QString(); };
 }
 
 // Reads an Exec value back the way a desktop environment does: string escapes first, then the quoting rules.
@@ -55,8 +54,11 @@ QStringList execArguments(QString value) {
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] == u'\\' && i + 1 < value.size()) {
             const QChar next = value[++i];
-            unescaped += next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t') : next == u'r' ? QChar(u'\r')
-                       : next == u's' ? QChar(u' ') : next;
+            unescaped += next == u'n'   ? QChar(u'\n')
+                         : next == u't' ? QChar(u'\t')
+                         : next == u'r' ? QChar(u'\r')
+                         : next == u's' ? QChar(u' ')
+                                        : next;
         } else {
             unescaped += value[i];
         }
@@ -147,7 +149,8 @@ private slots:
         QTest::newRow("crlf and empty line")
             << std::optional<ProcessResult>(ProcessResult{0, "/a/one.jpg\r\n\r\n/b/two.png\r\n", {}})
             << QStringList{"/a/one.jpg", "/b/two.png"};
-        QTest::newRow("blanks trimmed") << std::optional<ProcessResult>(ProcessResult{0, "  /a/x y.jpg \n\t/b.webp\n", {}})
+        QTest::newRow("blanks trimmed") << std::optional<ProcessResult>(
+                                               ProcessResult{0, "  /a/x y.jpg \n\t/b.webp\n", {}})
                                         << QStringList{"/a/x y.jpg", "/b.webp"};
         QTest::newRow("cancelled") << std::optional<ProcessResult>(ProcessResult{1, {}, {}}) << QStringList{};
         QTest::newRow("non-zero exit with output")
@@ -164,11 +167,13 @@ private slots:
     void folderFromDialogOutput_data() {
         QTest::addColumn<std::optional<ProcessResult>>("result");
         QTest::addColumn<std::optional<QString>>("expected");
-        QTest::newRow("path with line end") << std::optional<ProcessResult>(ProcessResult{0, " /home/u/My Art \r\n", {}})
-                                            << std::optional<QString>("/home/u/My Art");
+        QTest::newRow("path with line end")
+            << std::optional<ProcessResult>(ProcessResult{0, " /home/u/My Art \r\n", {}})
+            << std::optional<QString>("/home/u/My Art");
         QTest::newRow("empty output") << std::optional<ProcessResult>(ProcessResult{0, " \n", {}})
                                       << std::optional<QString>();
-        QTest::newRow("cancelled") << std::optional<ProcessResult>(ProcessResult{1, {}, {}}) << std::optional<QString>();
+        QTest::newRow("cancelled") << std::optional<ProcessResult>(ProcessResult{1, {}, {}})
+                                   << std::optional<QString>();
         QTest::newRow("could not start") << std::optional<ProcessResult>() << std::optional<QString>();
     }
     void folderFromDialogOutput() {
@@ -246,7 +251,8 @@ private slots:
         qputenv("VELANTO_RUNNER_PROBE", "inherited");
         const auto result = await(defaultProcessRunner(
             QStringLiteral("/bin/sh"),
-            {QStringLiteral("-c"), QStringLiteral("printf '%s|%s' \"$VELANTO_RUNNER_PROBE\" \"$1\"; printf oops >&2; exit 3"),
+            {QStringLiteral("-c"),
+             QStringLiteral("printf '%s|%s' \"$VELANTO_RUNNER_PROBE\" \"$1\"; printf oops >&2; exit 3"),
              QStringLiteral("sh"), QStringLiteral("a b;$(x)")}));
         QVERIFY(result);
         QCOMPARE(result->exitCode, 3);

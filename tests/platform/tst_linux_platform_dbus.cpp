@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "core/platform/linux/LinuxPlatformService.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
@@ -7,8 +9,6 @@
 #include <QElapsedTimer>
 #include <QMutex>
 #include <QtTest>
-
-#include "core/platform/linux/LinuxPlatformService.h"
 
 using namespace velanto;
 using namespace std::chrono_literals;
@@ -20,9 +20,15 @@ struct Answer {
     enum Kind { Reply, Error, Hang } kind = Reply;
     QVariant value;
 };
-Answer reply(QVariant value = {}) { return {Answer::Reply, std::move(value)}; }
-Answer error() { return {Answer::Error, {}}; }
-Answer hang() { return {Answer::Hang, {}}; }
+Answer reply(QVariant value = {}) {
+    return {Answer::Reply, std::move(value)};
+}
+Answer error() {
+    return {Answer::Error, {}};
+}
+Answer hang() {
+    return {Answer::Hang, {}};
+}
 
 using Answers = QMap<QString, Answer>;
 
@@ -52,12 +58,12 @@ constexpr Endpoint endpoints[] = {
      "GetActive", false},
     {"ScreenSaver.Lock", "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver",
      "Lock", false},
-    {"GetSessionIdleTime", "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
-     "org.freedesktop.ScreenSaver", "GetSessionIdleTime", false},
+    {"GetSessionIdleTime", "org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver",
+     "GetSessionIdleTime", false},
     {"GetIdletime", "org.gnome.Mutter.IdleMonitor", "/org/gnome/Mutter/IdleMonitor/Core",
      "org.gnome.Mutter.IdleMonitor", "GetIdletime", false},
-    {"IsInhibited", "org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager",
-     "IsInhibited", false},
+    {"IsInhibited", "org.gnome.SessionManager", "/org/gnome/SessionManager", "org.gnome.SessionManager", "IsInhibited",
+     false},
     {"HasInhibit", "org.freedesktop.PowerManagement", "/org/freedesktop/PowerManagement/Inhibit",
      "org.freedesktop.PowerManagement.Inhibit", "HasInhibit", false},
 };
@@ -82,7 +88,8 @@ public:
         }
         std::optional<Answer> answer;
         for (const Endpoint& e : endpoints) {
-            if (_path == QLatin1String(e.path) && member == QLatin1String(e.interface) + u'.' + QLatin1String(e.member) &&
+            if (_path == QLatin1String(e.path) &&
+                member == QLatin1String(e.interface) + u'.' + QLatin1String(e.member) &&
                 _answers.contains(QLatin1String(e.key))) {
                 answer = _answers.value(QLatin1String(e.key));
                 QMutexLocker lock(&_log->mutex);
@@ -174,7 +181,8 @@ std::unique_ptr<LinuxPlatformService> waylandService() {
     options.useX11 = false;
     options.waylandSession = true;
     // The private session bus plays the system bus too: logind cannot be faked on the real one.
-    return std::make_unique<LinuxPlatformService>(QDBusConnection::sessionBus(), QDBusConnection::sessionBus(), options);
+    return std::make_unique<LinuxPlatformService>(QDBusConnection::sessionBus(), QDBusConnection::sessionBus(),
+                                                  options);
 }
 
 // Every answer must come within two D-Bus timeouts even when a service never replies.
@@ -221,17 +229,18 @@ private slots:
         const Answers bothLock{{"Session.Lock", reply()}, {"ScreenSaver.Lock", reply()}};
         QTest::newRow("already locked") << Answers{{"LockedHint", reply(true)}, {"Session.Lock", reply()}} << true
                                         << QStringList{};
-        QTest::newRow("logind locks")
-            << Answers{{"LockedHint", reply(false)}, {"Session.Lock", reply()}, {"ScreenSaver.Lock", reply()}} << true
-            << QStringList{"Session.Lock"};
+        QTest::newRow("logind locks") << Answers{{"LockedHint", reply(false)},
+                                                 {"Session.Lock", reply()},
+                                                 {"ScreenSaver.Lock", reply()}}
+                                      << true << QStringList{"Session.Lock"};
         QTest::newRow("logind refuses, screensaver locks")
             << Answers{{"LockedHint", reply(false)}, {"Session.Lock", error()}, {"ScreenSaver.Lock", reply()}} << true
             << QStringList{"Session.Lock", "ScreenSaver.Lock"};
         QTest::newRow("logind silent, screensaver locks")
             << Answers{{"Session.Lock", hang()}, {"ScreenSaver.Lock", reply()}} << true
             << QStringList{"Session.Lock", "ScreenSaver.Lock"};
-        QTest::newRow("only screensaver") << Answers{{"ScreenSaver.Lock", reply()}} << true
-                                          << QStringList{"ScreenSaver.Lock"};
+        QTest::newRow("only screensaver")
+            << Answers{{"ScreenSaver.Lock", reply()}} << true << QStringList{"ScreenSaver.Lock"};
         QTest::newRow("both refuse") << Answers{{"Session.Lock", error()}, {"ScreenSaver.Lock", error()}} << false
                                      << QStringList{"Session.Lock", "ScreenSaver.Lock"};
     }
@@ -253,8 +262,8 @@ private slots:
         QTest::newRow("screensaver") << Answers{{"GetSessionIdleTime", reply(42u)}} << qint64(42);
         QTest::newRow("mutter silent") << Answers{{"GetIdletime", hang()}, {"GetSessionIdleTime", reply(42u)}}
                                        << qint64(42);
-        QTest::newRow("mutter answers nonsense") << Answers{{"GetIdletime", reply(QStringLiteral("soon"))}}
-                                                 << qint64(-1);
+        QTest::newRow("mutter answers nonsense")
+            << Answers{{"GetIdletime", reply(QStringLiteral("soon"))}} << qint64(-1);
         QTest::newRow("nothing answers") << Answers{} << qint64(-1);
     }
     void compositorIdleTime() {
@@ -269,13 +278,14 @@ private slots:
     void idleInhibitors_data() {
         QTest::addColumn<Answers>("answers");
         QTest::addColumn<QString>("reason"); // null: not inhibited
-        QTest::newRow("none") << Answers{{"IsInhibited", reply(false)}, {"HasInhibit", reply(false)},
+        QTest::newRow("none") << Answers{{"IsInhibited", reply(false)},
+                                         {"HasInhibit", reply(false)},
                                          {"BlockInhibited", reply(QStringLiteral("shutdown:sleep"))}}
                               << QString();
         QTest::newRow("gnome session") << Answers{{"IsInhibited", reply(true)}}
                                        << LinuxPlatformService::gnomeSessionInhibitReason;
-        QTest::newRow("power management") << Answers{{"HasInhibit", reply(true)}}
-                                          << LinuxPlatformService::powerManagementInhibitReason;
+        QTest::newRow("power management")
+            << Answers{{"HasInhibit", reply(true)}} << LinuxPlatformService::powerManagementInhibitReason;
         QTest::newRow("logind idle") << Answers{{"BlockInhibited", reply(QStringLiteral("sleep:idle"))}}
                                      << LinuxPlatformService::logindInhibitReason;
         QTest::newRow("logind idle word only as part")
@@ -283,10 +293,11 @@ private slots:
         QTest::newRow("gnome silent, logind idle")
             << Answers{{"IsInhibited", hang()}, {"BlockInhibited", reply(QStringLiteral("idle"))}}
             << LinuxPlatformService::logindInhibitReason;
-        QTest::newRow("several: gnome named") << Answers{{"IsInhibited", reply(true)},
-                                                         {"BlockInhibited", reply(QStringLiteral("idle"))}}
-                                              << LinuxPlatformService::gnomeSessionInhibitReason;
-        QTest::newRow("all silent") << Answers{{"IsInhibited", hang()}, {"HasInhibit", hang()},
+        QTest::newRow("several: gnome named")
+            << Answers{{"IsInhibited", reply(true)}, {"BlockInhibited", reply(QStringLiteral("idle"))}}
+            << LinuxPlatformService::gnomeSessionInhibitReason;
+        QTest::newRow("all silent") << Answers{{"IsInhibited", hang()},
+                                               {"HasInhibit", hang()},
                                                {"BlockInhibited", hang()}}
                                     << QString();
     }
@@ -302,6 +313,18 @@ private slots:
             // GNOME's inhibit flag for "idle".
             QCOMPARE(desktop.argumentsOf(QStringLiteral("IsInhibited")), QVariantList{8u});
         }
+    }
+
+    void withoutAnyBusEverythingIsNeutral() {
+        LinuxPlatformOptions options;
+        options.useX11 = false;
+        options.waylandSession = true;
+        LinuxPlatformService service(QDBusConnection(QStringLiteral("none")), QDBusConnection(QStringLiteral("none")),
+                                     options);
+        QCOMPARE(await(service.getIdleDuration()), IdleDuration());
+        QCOMPARE(await(service.checkInhibition()), MediaInhibitionStatus::notInhibited());
+        QVERIFY(!await(service.isSystemLocked()));
+        QVERIFY(!await(service.lockScreen()));
     }
 
     void serviceGoneWhileCallPendingCancels() {

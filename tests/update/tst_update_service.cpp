@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "core/update/UpdateService.h"
+
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QtTest>
-
-#include "core/update/UpdateService.h"
 
 using namespace velanto;
 
@@ -74,9 +74,13 @@ private:
 };
 
 // Manifests are written with ' for " to keep them readable.
-QByteArray q(const char* text) { return QByteArray(text).replace('\'', '"'); }
+QByteArray q(const char* text) {
+    return QByteArray(text).replace('\'', '"');
+}
 
-QByteArray json(const char* contentType) { return QByteArray("Content-Type: ") + contentType + "\r\n"; }
+QByteArray json(const char* contentType) {
+    return QByteArray("Content-Type: ") + contentType + "\r\n";
+}
 
 std::optional<std::optional<UpdateInfo>> await(QFuture<std::optional<UpdateInfo>> future, int timeoutMs = 8000) {
     if (!QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs) || future.resultCount() != 1) {
@@ -94,11 +98,12 @@ private slots:
         QTest::addColumn<QString>("offered");
         QTest::addColumn<bool>("newer");
         const std::pair<const char*, bool> cases[] = {
-            {"1.3.1", false},      {"1.3.2", true},       {"1.4", true},          {"2", true},
-            {"v1.10.0", true},     {"1.3.1-beta.2", false}, {"1.3.1+45", false},  {"1.3.2-rc1", true},
-            {"1.3.0.9", false},    {" V1.3.5 ", true},    {"1.3.x", false},       {"1..4", false},
-            {"1.-3.0", false},     {"", false},           {"1.2.9", false},       {"0.9", false},
-            {"1.3.10", true},      {"99999999999999999999999", false},
+            {"1.3.1", false},    {"1.3.2", true},     {"1.4", true},
+            {"2", true},         {"v1.10.0", true},   {"1.3.1-beta.2", false},
+            {"1.3.1+45", false}, {"1.3.2-rc1", true}, {"1.3.0.9", false},
+            {" V1.3.5 ", true},  {"1.3.x", false},    {"1..4", false},
+            {"1.-3.0", false},   {"", false},         {"1.2.9", false},
+            {"0.9", false},      {"1.3.10", true},    {"99999999999999999999999", false},
         };
         for (const auto& [offered, newer] : cases) {
             QTest::newRow(offered[0] ? offered : "empty") << QString::fromLatin1(offered) << newer;
@@ -125,30 +130,40 @@ private slots:
         QTest::addColumn<bool>("force");
         const QString page = downloadPage;
         QTest::newRow("full") << q("{'version':' 1.4.0 ','releaseDate':'2026-01-01','notes':' Fixes ',"
-                                "'downloadUrl':' https://dl.example.test/v ','force_update':true,'platforms':[1]}")
-                              << true << "1.4.0" << "Fixes" << "https://dl.example.test/v" << true;
-        QTest::newRow("nulls and absent") << QByteArray(q("{'version':null,'notes':null,'downloadUrl':null}")) << true
-                                          << "" << "" << page << false;
-        QTest::newRow("blank download address") << QByteArray(q("{'version':'2','downloadUrl':'   '}")) << true
-                                                << "2" << "" << page << false;
-        QTest::newRow("force as text") << QByteArray(q("{'version':'2','force_update':'true'}")) << true << "2" << ""
-                                       << page << false;
-        QTest::newRow("force as number") << QByteArray(q("{'version':'2','force_update':1}")) << true << "2" << ""
-                                         << page << false;
+                                   "'downloadUrl':' https://dl.example.test/v ','force_update':true,'platforms':[1]}")
+                              << true << "1.4.0"
+                              << "Fixes"
+                              << "https://dl.example.test/v" << true;
+        QTest::newRow("nulls and absent")
+            << QByteArray(q("{'version':null,'notes':null,'downloadUrl':null}")) << true << ""
+            << "" << page << false;
+        QTest::newRow("blank download address") << QByteArray(q("{'version':'2','downloadUrl':'   '}")) << true << "2"
+                                                << "" << page << false;
+        QTest::newRow("force as text") << QByteArray(q("{'version':'2','force_update':'true'}")) << true << "2"
+                                       << "" << page << false;
+        QTest::newRow("force as number") << QByteArray(q("{'version':'2','force_update':1}")) << true << "2"
+                                         << "" << page << false;
         QTest::newRow("local file") << QByteArray(q("{'version':'2','downloadUrl':'file:///etc/passwd'}")) << true
-                                    << "2" << "" << page << false;
+                                    << "2"
+                                    << "" << page << false;
         QTest::newRow("plain http") << QByteArray(q("{'version':'2','downloadUrl':'http://example.test/'}")) << true
-                                    << "2" << "" << page << false;
-        QTest::newRow("custom scheme") << QByteArray(q("{'version':'2','downloadUrl':'steam://run/1'}")) << true
-                                       << "2" << "" << page << false;
-        QTest::newRow("relative") << QByteArray(q("{'version':'2','downloadUrl':'/download'}")) << true << "2" << ""
-                                  << page << false;
-        QTest::newRow("version as number") << QByteArray(q("{'version':1.4}")) << false << "" << "" << "" << false;
-        QTest::newRow("releaseDate as number") << QByteArray(q("{'version':'2','releaseDate':20260101}")) << false
-                                               << "" << "" << "" << false;
-        QTest::newRow("notes as list") << QByteArray(q("{'version':'2','notes':['a']}")) << false << "" << "" << ""
-                                       << false;
-        QTest::newRow("download as object") << QByteArray(q("{'version':'2','downloadUrl':{}}")) << false << "" << ""
+                                    << "2"
+                                    << "" << page << false;
+        QTest::newRow("custom scheme") << QByteArray(q("{'version':'2','downloadUrl':'steam://run/1'}")) << true << "2"
+                                       << "" << page << false;
+        QTest::newRow("relative") << QByteArray(q("{'version':'2','downloadUrl':'/download'}")) << true << "2"
+                                  << "" << page << false;
+        QTest::newRow("version as number") << QByteArray(q("{'version':1.4}")) << false << ""
+                                           << ""
+                                           << "" << false;
+        QTest::newRow("releaseDate as number") << QByteArray(q("{'version':'2','releaseDate':20260101}")) << false << ""
+                                               << ""
+                                               << "" << false;
+        QTest::newRow("notes as list") << QByteArray(q("{'version':'2','notes':['a']}")) << false << ""
+                                       << ""
+                                       << "" << false;
+        QTest::newRow("download as object") << QByteArray(q("{'version':'2','downloadUrl':{}}")) << false << ""
+                                            << ""
                                             << "" << false;
     }
     void manifestRecord() {

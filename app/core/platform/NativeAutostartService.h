@@ -5,7 +5,6 @@
 #include <QFuture>
 #include <QProcessEnvironment>
 #include <QString>
-
 #include <optional>
 
 namespace velanto {

@@ -7,7 +7,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
-
 #include <memory>
 
 namespace velanto {
@@ -47,10 +46,9 @@ NativeDesktopFilePickerService::NativeDesktopFilePickerService(ProcessRunner run
                                                                std::chrono::milliseconds timeLimit,
                                                                ExecutableFinder findExecutable)
     : _runner(runner ? std::move(runner) : ProcessRunner(defaultProcessRunner)), _timeLimit(timeLimit),
-      _findExecutable(findExecutable ? std::move(findExecutable)
-                                     : ExecutableFinder([](const QString& name) {
-                                           return QStandardPaths::findExecutable(name);
-                                       })) {}
+      _findExecutable(findExecutable ? std::move(findExecutable) : ExecutableFinder([](const QString& name) {
+          return QStandardPaths::findExecutable(name);
+      })) {}
 
 QStringList NativeDesktopFilePickerService::_parsePathList(const QString& output) {
     static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
@@ -65,7 +63,7 @@ QStringList NativeDesktopFilePickerService::_parsePathList(const QString& output
 }
 
 QFuture<std::optional<ProcessResult>> NativeDesktopFilePickerService::_runSafe(const QString& program,
-                                                                              const QStringList& arguments) {
+                                                                               const QStringList& arguments) {
     Once<std::optional<ProcessResult>> settle;
     QFuture<std::optional<ProcessResult>> running;
     try {
@@ -81,8 +79,7 @@ QFuture<std::optional<ProcessResult>> NativeDesktopFilePickerService::_runSafe(c
     return settle.future();
 }
 
-QFuture<QStringList> NativeDesktopFilePickerService::_pathsFrom(const QString& program,
-                                                                const QStringList& arguments) {
+QFuture<QStringList> NativeDesktopFilePickerService::_pathsFrom(const QString& program, const QStringList& arguments) {
     Once<QStringList> settle;
     whenFinished(_runSafe(program, arguments), this, [settle](std::optional<std::optional<ProcessResult>> result) {
         if (!result || !*result || (*result)->exitCode != 0) {
@@ -95,7 +92,7 @@ QFuture<QStringList> NativeDesktopFilePickerService::_pathsFrom(const QString& p
 }
 
 QFuture<std::optional<QString>> NativeDesktopFilePickerService::_folderFrom(const QString& program,
-                                                                           const QStringList& arguments) {
+                                                                            const QStringList& arguments) {
     Once<std::optional<QString>> settle;
     whenFinished(_runSafe(program, arguments), this, [settle](std::optional<std::optional<ProcessResult>> result) {
         if (!result || !*result || (*result)->exitCode != 0) {

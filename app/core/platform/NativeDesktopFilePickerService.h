@@ -7,7 +7,6 @@
 #include <QFuture>
 #include <QObject>
 #include <QStringList>
-
 #include <chrono>
 #include <functional>
 #include <optional>

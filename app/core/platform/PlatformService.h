@@ -4,7 +4,6 @@
 
 #include <QFuture>
 #include <QString>
-
 #include <chrono>
 #include <memory>
 #include <optional>

@@ -4,7 +4,6 @@
 
 #include <QProcess>
 #include <QPromise>
-
 #include <memory>
 
 namespace velanto {
@@ -28,14 +27,15 @@ QFuture<std::optional<ProcessResult>> defaultProcessRunner(const QString& progra
         promise->finish();
         process->deleteLater();
     };
-    QObject::connect(process, &QProcess::finished, process, [process, settle](int exitCode, QProcess::ExitStatus status) {
-        if (status != QProcess::NormalExit) {
-            settle(std::nullopt);
-            return;
-        }
-        settle(ProcessResult{exitCode, QString::fromUtf8(process->readAllStandardOutput()),
-                             QString::fromUtf8(process->readAllStandardError())});
-    });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, settle](int exitCode, QProcess::ExitStatus status) {
+                         if (status != QProcess::NormalExit) {
+                             settle(std::nullopt);
+                             return;
+                         }
+                         settle(ProcessResult{exitCode, QString::fromUtf8(process->readAllStandardOutput()),
+                                              QString::fromUtf8(process->readAllStandardError())});
+                     });
     QObject::connect(process, &QProcess::errorOccurred, process, [settle](QProcess::ProcessError error) {
         // A crash is followed by finished(); only a failed start ends here for good.
         if (error == QProcess::FailedToStart) {

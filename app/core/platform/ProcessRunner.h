@@ -5,7 +5,6 @@
 #include <QFuture>
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <optional>
 

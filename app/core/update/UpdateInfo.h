@@ -5,7 +5,6 @@
 #include "core/models/Json.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace velanto {

@@ -12,7 +12,6 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QUrlQuery>
-
 #include <memory>
 
 namespace velanto {

@@ -10,7 +10,6 @@
 #include <QDBusVariant>
 #include <QFutureWatcher>
 #include <QPromise>
-
 #include <array>
 #include <functional>
 
@@ -55,6 +54,16 @@ using ReplyHandler = std::function<void(const QDBusMessage&)>;
 // dies first the handler never runs and the pending promise is cancelled by its destructor.
 void callAsync(const QDBusConnection& bus, const QDBusMessage& message, std::chrono::milliseconds timeout,
                QObject* context, ReplyHandler done) {
+    if (!bus.isConnected()) {
+        // Qt hands back a pending call that never finishes for a bus it has no connection to.
+        QMetaObject::invokeMethod(
+            context,
+            [message, done = std::move(done)] {
+                done(message.createErrorReply(QDBusError::Disconnected, QStringLiteral("not connected")));
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(message, static_cast<int>(timeout.count())), context);
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context, [watcher, done = std::move(done)] {
         watcher->deleteLater();
@@ -144,10 +153,9 @@ QFuture<IdleDuration> LinuxPlatformService::getIdleDuration() {
                   });
     };
     callAsync(_sessionBus,
-              QDBusMessage::createMethodCall(QStringLiteral("org.gnome.Mutter.IdleMonitor"),
-                                             QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
-                                             QStringLiteral("org.gnome.Mutter.IdleMonitor"),
-                                             QStringLiteral("GetIdletime")),
+              QDBusMessage::createMethodCall(
+                  QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
+                  QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime")),
               timeout, this, [settle, askScreenSaver](const QDBusMessage& reply) {
                   if (const auto ms = unsignedReply(reply)) {
                       settle(std::chrono::milliseconds(*ms));
@@ -217,8 +225,8 @@ QFuture<MediaInhibitionStatus> LinuxPlatformService::checkInhibition() {
 QFuture<bool> LinuxPlatformService::isSystemLocked() {
     Settle<bool> settle;
     const auto timeout = _options.dbusTimeout;
-    callAsync(_systemBus, propertyGet(logindService, logindSessionPath, logindSessionInterface,
-                                      QStringLiteral("LockedHint")),
+    callAsync(_systemBus,
+              propertyGet(logindService, logindSessionPath, logindSessionInterface, QStringLiteral("LockedHint")),
               timeout, this, [this, settle, timeout](const QDBusMessage& reply) {
                   if (boolReply(reply).value_or(false)) {
                       settle(true);
@@ -281,8 +289,7 @@ std::unique_ptr<PlatformService> createPlatformService() {
     LinuxPlatformOptions options;
     options.waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                              qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
-    return std::make_unique<LinuxPlatformService>(QDBusConnection::systemBus(), QDBusConnection::sessionBus(),
-                                                  options);
+    return std::make_unique<LinuxPlatformService>(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), options);
 }
 
 } // namespace velanto

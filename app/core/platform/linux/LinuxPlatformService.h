@@ -7,7 +7,6 @@
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QObject>
-
 #include <chrono>
 #include <memory>
 

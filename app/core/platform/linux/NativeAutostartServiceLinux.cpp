@@ -148,6 +148,8 @@ QFuture<bool> NativeAutostartService::setEnabled(bool enabled) {
     return QtFuture::makeReadyFuture(written);
 }
 
-void NativeAutostartService::dispose() { _launcher.reset(); }
+void NativeAutostartService::dispose() {
+    _launcher.reset();
+}
 
 } // namespace velanto

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QPromise>
-
 #include <memory>
 
 namespace velanto {
@@ -17,7 +16,8 @@ namespace {
 const QString imagePatterns = QStringLiteral("*.jpg *.jpeg *.png *.webp *.JPG *.JPEG *.PNG *.WEBP");
 
 // Qt's own dialog when neither zenity nor kdialog is installed; it needs a widget application.
-template <typename T, typename F> QFuture<T> qtDialog(QObject* context, T cancelled, QFileDialog::FileMode mode, F read) {
+template <typename T, typename F>
+QFuture<T> qtDialog(QObject* context, T cancelled, QFileDialog::FileMode mode, F read) {
     auto promise = std::make_shared<QPromise<T>>();
     promise->start();
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {

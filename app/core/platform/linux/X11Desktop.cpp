@@ -10,7 +10,9 @@ namespace velanto {
 
 namespace {
 
-Display* dpy(void* d) { return static_cast<Display*>(d); }
+Display* dpy(void* d) {
+    return static_cast<Display*>(d);
+}
 
 // A window can vanish between reading its id and reading its properties; Xlib's default handler would end the
 // process on that BadWindow, so errors are counted instead while we talk to the server.
@@ -57,7 +59,9 @@ X11Desktop::X11Desktop(void* display) : _display(display) {
     _hasScreenSaverExtension = XScreenSaverQueryExtension(dpy(_display), &eventBase, &errorBase) != 0;
 }
 
-X11Desktop::~X11Desktop() { XCloseDisplay(dpy(_display)); }
+X11Desktop::~X11Desktop() {
+    XCloseDisplay(dpy(_display));
+}
 
 std::optional<std::chrono::milliseconds> X11Desktop::idleTime() {
     if (!_hasScreenSaverExtension) {
@@ -75,8 +79,7 @@ std::optional<std::chrono::milliseconds> X11Desktop::idleTime() {
     return result;
 }
 
-std::optional<unsigned long> X11Desktop::_windowProperty(unsigned long window, const char* property,
-                                                         const char* type) {
+std::optional<unsigned long> X11Desktop::_windowProperty(unsigned long window, const char* property, const char* type) {
     Display* d = dpy(_display);
     Atom actualType = 0;
     int actualFormat = 0;
@@ -84,8 +87,8 @@ std::optional<unsigned long> X11Desktop::_windowProperty(unsigned long window, c
     unsigned long remaining = 0;
     unsigned char* data = nullptr;
     const Atom wanted = XInternAtom(d, type, False);
-    if (XGetWindowProperty(d, window, XInternAtom(d, property, False), 0, 1, False, wanted, &actualType,
-                           &actualFormat, &count, &remaining, &data) != Success) {
+    if (XGetWindowProperty(d, window, XInternAtom(d, property, False), 0, 1, False, wanted, &actualType, &actualFormat,
+                           &count, &remaining, &data) != Success) {
         return std::nullopt;
     }
     std::optional<unsigned long> value;
