@@ -2,45 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/NativeDesktopFilePickerService.h"
 
-#include <QFutureWatcher>
-#include <QPromise>
+#include "core/platform/AsyncResult.h"
+
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTimer>
 #include <memory>
 
 namespace velanto {
-
-namespace {
-
-template <typename T> class Once {
-public:
-    Once() : _promise(std::make_shared<QPromise<T>>()) { _promise->start(); }
-    QFuture<T> future() const { return _promise->future(); }
-    void operator()(T value) const {
-        if (_promise->future().isFinished()) {
-            return;
-        }
-        _promise->addResult(std::move(value));
-        _promise->finish();
-    }
-
-private:
-    std::shared_ptr<QPromise<T>> _promise;
-};
-
-// Hands the finished result of `future` to `done` on the context's thread.
-template <typename T, typename F> void whenFinished(const QFuture<T>& future, QObject* context, F done) {
-    auto* watcher = new QFutureWatcher<T>(context);
-    QObject::connect(watcher, &QFutureWatcher<T>::finished, context, [watcher, done = std::move(done)] {
-        watcher->deleteLater();
-        const QFuture<T> f = watcher->future();
-        done(f.resultCount() > 0 ? std::optional<T>(f.result()) : std::nullopt);
-    });
-    watcher->setFuture(future);
-}
-
-} // namespace
 
 NativeDesktopFilePickerService::NativeDesktopFilePickerService(ProcessRunner runner,
                                                                std::chrono::milliseconds timeLimit,
@@ -64,7 +33,7 @@ QStringList NativeDesktopFilePickerService::_parsePathList(const QString& output
 
 QFuture<std::optional<ProcessResult>> NativeDesktopFilePickerService::_runSafe(const QString& program,
                                                                                const QStringList& arguments) {
-    Once<std::optional<ProcessResult>> settle;
+    SettleOnce<std::optional<ProcessResult>> settle;
     QFuture<std::optional<ProcessResult>> running;
     try {
         running = _runner(program, arguments);
@@ -80,7 +49,7 @@ QFuture<std::optional<ProcessResult>> NativeDesktopFilePickerService::_runSafe(c
 }
 
 QFuture<QStringList> NativeDesktopFilePickerService::_pathsFrom(const QString& program, const QStringList& arguments) {
-    Once<QStringList> settle;
+    SettleOnce<QStringList> settle;
     whenFinished(_runSafe(program, arguments), this, [settle](std::optional<std::optional<ProcessResult>> result) {
         if (!result || !*result || (*result)->exitCode != 0) {
             settle({});
@@ -93,7 +62,7 @@ QFuture<QStringList> NativeDesktopFilePickerService::_pathsFrom(const QString& p
 
 QFuture<std::optional<QString>> NativeDesktopFilePickerService::_folderFrom(const QString& program,
                                                                             const QStringList& arguments) {
-    Once<std::optional<QString>> settle;
+    SettleOnce<std::optional<QString>> settle;
     whenFinished(_runSafe(program, arguments), this, [settle](std::optional<std::optional<ProcessResult>> result) {
         if (!result || !*result || (*result)->exitCode != 0) {
             settle(std::nullopt);

@@ -2,16 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/ProcessRunner.h"
 
+#include "core/platform/AsyncResult.h"
+
 #include <QProcess>
-#include <QPromise>
 #include <memory>
 
 namespace velanto {
 
 QFuture<std::optional<ProcessResult>> defaultProcessRunner(const QString& program, const QStringList& arguments) {
-    auto promise = std::make_shared<QPromise<std::optional<ProcessResult>>>();
-    promise->start();
-    QFuture<std::optional<ProcessResult>> future = promise->future();
+    SettleOnce<std::optional<ProcessResult>> settled;
 
     auto* process = new QProcess;
     process->setProgram(program);
@@ -19,12 +18,8 @@ QFuture<std::optional<ProcessResult>> defaultProcessRunner(const QString& progra
     // Nothing is ever written to the child; a dialog must not wait on our stdin.
     process->setStandardInputFile(QProcess::nullDevice());
 
-    auto settle = [promise, process](std::optional<ProcessResult> result) {
-        if (promise->future().isFinished()) {
-            return;
-        }
-        promise->addResult(std::move(result));
-        promise->finish();
+    auto settle = [settled, process](std::optional<ProcessResult> result) {
+        settled(std::move(result));
         process->deleteLater();
     };
     QObject::connect(process, &QProcess::finished, process,
@@ -43,7 +38,7 @@ QFuture<std::optional<ProcessResult>> defaultProcessRunner(const QString& progra
         }
     });
     process->start();
-    return future;
+    return settled.future();
 }
 
 } // namespace velanto

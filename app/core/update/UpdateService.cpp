@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "core/update/UpdateService.h"
 
+#include "core/platform/AsyncResult.h"
 #include "main/AppVersion.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QPromise>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTimer>
@@ -107,12 +107,10 @@ bool UpdateService::isNewerVersion(const QString& version) const {
 }
 
 QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
-    auto promise = std::make_shared<QPromise<std::optional<UpdateInfo>>>();
-    promise->start();
+    SettleOnce<std::optional<UpdateInfo>> settle;
     if (!_network) {
-        promise->addResult(std::nullopt);
-        promise->finish();
-        return promise->future();
+        settle(std::nullopt);
+        return settle.future();
     }
 
     QUrl url = _manifestUrl;
@@ -129,7 +127,7 @@ QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
     deadline->setTimerType(Qt::PreciseTimer);
     connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
     deadline->start(requestTimeoutMs);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, promise] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, settle] {
         reply->deleteLater();
         std::optional<UpdateInfo> info;
         try {
@@ -137,17 +135,11 @@ QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
         } catch (...) {
             info.reset();
         }
-        promise->addResult(std::move(info));
-        promise->finish();
+        settle(std::move(info));
     });
     // A reply torn down with the network manager (dispose) still ends the check with nothing.
-    connect(reply, &QObject::destroyed, this, [promise] {
-        if (!promise->future().isFinished()) {
-            promise->addResult(std::nullopt);
-            promise->finish();
-        }
-    });
-    return promise->future();
+    connect(reply, &QObject::destroyed, this, [settle] { settle(std::nullopt); });
+    return settle.future();
 }
 
 std::optional<UpdateInfo> UpdateService::_readReply(QNetworkReply* reply) const {

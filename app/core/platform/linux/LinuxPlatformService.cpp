@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/linux/LinuxPlatformService.h"
 
+#include "core/platform/AsyncResult.h"
 #include "core/platform/linux/X11Desktop.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
-#include <QFutureWatcher>
-#include <QPromise>
 #include <array>
 #include <functional>
 
@@ -35,19 +34,6 @@ const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Propert
 // GNOME session manager: the inhibit flag for "idle".
 constexpr uint gnomeInhibitIdle = 8;
 
-template <typename T> class Settle {
-public:
-    Settle() : _promise(std::make_shared<QPromise<T>>()) { _promise->start(); }
-    QFuture<T> future() const { return _promise->future(); }
-    void operator()(T value) const {
-        _promise->addResult(std::move(value));
-        _promise->finish();
-    }
-
-private:
-    std::shared_ptr<QPromise<T>> _promise;
-};
-
 using ReplyHandler = std::function<void(const QDBusMessage&)>;
 
 // The reply, or an error message once `timeout` passed, goes to `done` on the context's thread. If the context
@@ -69,6 +55,10 @@ void callAsync(const QDBusConnection& bus, const QDBusMessage& message, std::chr
         watcher->deleteLater();
         done(watcher->reply());
     });
+}
+
+QDBusMessage screenSaverMethod(const QString& member) {
+    return QDBusMessage::createMethodCall(screenSaverService, screenSaverPath, screenSaverService, member);
 }
 
 QDBusMessage propertyGet(const QString& service, const QString& path, const QString& interface,
@@ -141,13 +131,11 @@ QFuture<IdleDuration> LinuxPlatformService::getIdleDuration() {
             }
         }
     }
-    Settle<IdleDuration> settle;
+    SettleOnce<IdleDuration> settle;
     const auto timeout = _options.dbusTimeout;
     auto askScreenSaver = [this, settle, timeout] {
-        callAsync(_sessionBus,
-                  QDBusMessage::createMethodCall(screenSaverService, screenSaverPath, screenSaverService,
-                                                 QStringLiteral("GetSessionIdleTime")),
-                  timeout, this, [settle](const QDBusMessage& reply) {
+        callAsync(_sessionBus, screenSaverMethod(QStringLiteral("GetSessionIdleTime")), timeout, this,
+                  [settle](const QDBusMessage& reply) {
                       const auto ms = unsignedReply(reply);
                       settle(ms ? IdleDuration(std::chrono::milliseconds(*ms)) : std::nullopt);
                   });
@@ -178,7 +166,7 @@ QFuture<MediaInhibitionStatus> LinuxPlatformService::checkInhibition() {
         std::array<bool, 3> inhibited{};
     };
     auto answers = std::make_shared<Answers>();
-    Settle<MediaInhibitionStatus> settle;
+    SettleOnce<MediaInhibitionStatus> settle;
     auto record = [answers, settle](int slot, bool inhibited) {
         answers->inhibited[static_cast<std::size_t>(slot)] = inhibited;
         if (--answers->pending > 0) {
@@ -223,7 +211,7 @@ QFuture<MediaInhibitionStatus> LinuxPlatformService::checkInhibition() {
 }
 
 QFuture<bool> LinuxPlatformService::isSystemLocked() {
-    Settle<bool> settle;
+    SettleOnce<bool> settle;
     const auto timeout = _options.dbusTimeout;
     callAsync(_systemBus,
               propertyGet(logindService, logindSessionPath, logindSessionInterface, QStringLiteral("LockedHint")),
@@ -233,23 +221,17 @@ QFuture<bool> LinuxPlatformService::isSystemLocked() {
                       return;
                   }
                   // Lockers that do not report to logind still answer as the screensaver.
-                  callAsync(_sessionBus,
-                            QDBusMessage::createMethodCall(screenSaverService, screenSaverPath, screenSaverService,
-                                                           QStringLiteral("GetActive")),
-                            timeout, this,
+                  callAsync(_sessionBus, screenSaverMethod(QStringLiteral("GetActive")), timeout, this,
                             [settle](const QDBusMessage& active) { settle(boolReply(active).value_or(false)); });
               });
     return settle.future();
 }
 
 QFuture<bool> LinuxPlatformService::lockScreen() {
-    Settle<bool> settle;
+    SettleOnce<bool> settle;
     const auto timeout = _options.dbusTimeout;
     auto lockThroughScreenSaver = [this, settle, timeout] {
-        callAsync(_sessionBus,
-                  QDBusMessage::createMethodCall(screenSaverService, screenSaverPath, screenSaverService,
-                                                 QStringLiteral("Lock")),
-                  timeout, this,
+        callAsync(_sessionBus, screenSaverMethod(QStringLiteral("Lock")), timeout, this,
                   [settle](const QDBusMessage& reply) { settle(reply.type() == QDBusMessage::ReplyMessage); });
     };
     auto lockThroughLogind = [this, settle, timeout, lockThroughScreenSaver] {
@@ -264,18 +246,13 @@ QFuture<bool> LinuxPlatformService::lockScreen() {
                       }
                   });
     };
-    QFuture<bool> locked = isSystemLocked();
-    auto* watcher = new QFutureWatcher<bool>(this);
-    connect(watcher, &QFutureWatcher<bool>::finished, this, [watcher, settle, lockThroughLogind] {
-        watcher->deleteLater();
-        const QFuture<bool> f = watcher->future();
-        if (f.resultCount() > 0 && f.result()) {
+    whenFinished(isSystemLocked(), this, [settle, lockThroughLogind](std::optional<bool> locked) {
+        if (locked.value_or(false)) {
             settle(true);
         } else {
             lockThroughLogind();
         }
     });
-    watcher->setFuture(locked);
     return settle.future();
 }
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "core/platform/AsyncResult.h"
 #include "core/platform/NativeDesktopFilePickerService.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QPromise>
 #include <memory>
 
 namespace velanto {
@@ -18,12 +18,10 @@ const QString imagePatterns = QStringLiteral("*.jpg *.jpeg *.png *.webp *.JPG *.
 // Qt's own dialog when neither zenity nor kdialog is installed; it needs a widget application.
 template <typename T, typename F>
 QFuture<T> qtDialog(QObject* context, T cancelled, QFileDialog::FileMode mode, F read) {
-    auto promise = std::make_shared<QPromise<T>>();
-    promise->start();
+    SettleOnce<T> settle;
     if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        promise->addResult(cancelled);
-        promise->finish();
-        return promise->future();
+        settle(cancelled);
+        return settle.future();
     }
     auto* dialog = new QFileDialog(nullptr, QString(), QDir::homePath());
     dialog->setFileMode(mode);
@@ -33,13 +31,12 @@ QFuture<T> qtDialog(QObject* context, T cancelled, QFileDialog::FileMode mode, F
         dialog->setNameFilter(QStringLiteral("Images (%1)").arg(imagePatterns));
     }
     QObject::connect(context, &QObject::destroyed, dialog, &QObject::deleteLater);
-    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, promise, cancelled, read](int code) {
-        promise->addResult(code == QDialog::Accepted ? read(dialog->selectedFiles()) : cancelled);
-        promise->finish();
+    QObject::connect(dialog, &QFileDialog::finished, dialog, [dialog, settle, cancelled, read](int code) {
+        settle(code == QDialog::Accepted ? read(dialog->selectedFiles()) : cancelled);
         dialog->deleteLater();
     });
     dialog->open();
-    return promise->future();
+    return settle.future();
 }
 
 } // namespace
