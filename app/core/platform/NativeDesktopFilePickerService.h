@@ -28,10 +28,9 @@ public:
     QFuture<QStringList> pickImageFiles();
     QFuture<std::optional<QString>> pickFolder();
 
+private:
     // One path per line ("\r\n" or "\n"), each trimmed, blank lines dropped.
     static QStringList _parsePathList(const QString& output);
-
-private:
     // The dialog's result, or nullopt when it could not run, failed or outlived the time limit (the dialog
     // itself is left alone then).
     QFuture<std::optional<ProcessResult>> _runSafe(const QString& program, const QStringList& arguments);

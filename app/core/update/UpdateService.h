@@ -25,6 +25,7 @@ public:
     static const QString defaultDownloadPageUrl;
     static constexpr int requestTimeoutMs = 5000;
 
+    // An empty `currentVersion` stands for this build's own version.
     explicit UpdateService(QUrl manifestUrl = defaultManifestUrl, QString downloadPageUrl = defaultDownloadPageUrl,
                            QString currentVersion = QString(), QObject* parent = nullptr);
     ~UpdateService() override;
