@@ -30,13 +30,17 @@ struct FakeRunner {
     std::optional<ProcessResult> result;
     bool hang = false;
     std::shared_ptr<QList<Call>> calls = std::make_shared<QList<Call>>();
+    using OpenDialog = std::shared_ptr<QPromise<std::optional<ProcessResult>>>;
+    std::shared_ptr<std::vector<OpenDialog>> pending = std::make_shared<std::vector<OpenDialog>>();
 
     ProcessRunner runner() const {
         return [*this](const QString& program, const QStringList& arguments) {
             calls->append({program, arguments});
             if (hang) {
-                auto promise = std::make_shared<QPromise<std::optional<ProcessResult>>>();
-                return promise->future(); // never started, never finished
+                // Kept alive so the dialog never ends; a dropped promise would cancel its future at once.
+                pending->push_back(std::make_shared<OpenDialog::element_type>());
+                pending->back()->start();
+                return pending->back()->future();
             }
             return QtFuture::makeReadyFuture(result);
         };
