@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "HostWindow.h"
 
+#include "core/platform/WindowFlags.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -136,9 +138,7 @@ bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayI
                                        Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
     const Qt::WindowFlags flags = (_savedFlags & ~(frameHints | Qt::WindowType_Mask)) | Qt::Tool |
                                   Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-    if (windowFlags() != flags) {
-        setWindowFlags(flags); // hides the window; shown again below
-    }
+    applyWindowFlags(this, flags);
     setWindowState(Qt::WindowNoState);
     setScreen(target);
     setGeometry(_fullscreenRect);
@@ -156,7 +156,7 @@ void HostWindow::exitMonitorFullscreen() {
         return;
     }
     const bool visible = isVisible();
-    setWindowFlags(_savedFlags);
+    applyWindowFlags(this, _savedFlags);
     setAttribute(Qt::WA_ShowWithoutActivating, _savedShowWithoutActivating);
     if (QScreen* screen = nearestScreen(_savedGeometry)) {
         setScreen(screen);

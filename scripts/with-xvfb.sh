@@ -63,7 +63,11 @@ fi
 if [ "$wm" = 1 ]; then
     openbox --sm-disable >/dev/null 2>&1 &
     wm_pid=$!
-    sleep 0.3
+    # Wait until the window manager has taken over the screen; a window mapped before that is not managed.
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.05
+    done
 fi
 
 set +e

@@ -4,6 +4,7 @@
 
 #include "core/platform/MethodChannel.h"
 #include "core/platform/WindowControl.h"
+#include "core/platform/WindowFlags.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -27,13 +28,6 @@ std::optional<qlonglong> roundedBound(double v) {
         return std::nullopt;
     }
     return static_cast<qlonglong>(r);
-}
-
-// Changing flags hides a widget; only touch them when they really change.
-void setFlags(QWidget* window, Qt::WindowFlags flags) {
-    if (window->windowFlags() != flags) {
-        window->setWindowFlags(flags);
-    }
 }
 
 } // namespace
@@ -123,7 +117,7 @@ void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<D
     if (!window) {
         return;
     }
-    setFlags(window, window->windowFlags() | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    applyWindowFlags(window, window->windowFlags() | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
     if (targetDisplay) {
         window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
         const QRect bounds = targetDisplay->bounds().toAlignedRect();
@@ -154,7 +148,7 @@ void NativeDesktopWindowService::showPreviewWindow() {
         return;
     }
     window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
-    setFlags(window, (window->windowFlags() & ~(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)) |
+    applyWindowFlags(window, (window->windowFlags() & ~(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)) |
                          Qt::Window);
     window->setAttribute(Qt::WA_ShowWithoutActivating, false);
     window->setWindowTitle(windowTitle);
@@ -175,7 +169,7 @@ void NativeDesktopWindowService::hideToTray() {
         return;
     }
     window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
-    setFlags(window, window->windowFlags() & ~Qt::WindowStaysOnTopHint);
+    applyWindowFlags(window, window->windowFlags() & ~Qt::WindowStaysOnTopHint);
     window->hide();
 }
 
