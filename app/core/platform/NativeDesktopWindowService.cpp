@@ -152,12 +152,12 @@ void NativeDesktopWindowService::showPreviewWindow() {
                          Qt::Window);
     window->setAttribute(Qt::WA_ShowWithoutActivating, false);
     window->setWindowTitle(windowTitle);
-    window->resize(previewSize);
+    QRect area(window->pos(), previewSize);
     if (const QScreen* screen = window->screen()) {
-        QRect frame(QPoint(), previewSize);
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
+        // The frame is not known until the window manager has decorated the window; centre the content.
+        area.moveCenter(screen->availableGeometry().center());
     }
+    window->setGeometry(area);
     window->show();
     _focusNowAndLater(window);
 }
