@@ -8,6 +8,10 @@
 
 #include <QApplication>
 
+#ifndef Q_OS_WIN
+#include "linux/FontRefresher.h"
+#endif
+
 int main(int argc, char** argv) {
     // Taken before QApplication strips the options it knows, so the library sees them unchanged.
     const QStringList arguments = velanto::hostArguments(argc, argv);
@@ -19,6 +23,9 @@ int main(int argc, char** argv) {
     }
     velanto::MethodMessenger messenger;
     velanto::installWindowControl(messenger, window);
+#ifndef Q_OS_WIN
+    velanto::FontRefresher fontRefresher;
+#endif
 
     if (const auto exitCode = velanto::velantoAppMain(arguments, messenger, window)) {
         return *exitCode;
