@@ -9,7 +9,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-
 #include <algorithm>
 #include <limits>
 
@@ -108,8 +107,8 @@ bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayI
     const QList<QScreen*> screens = QGuiApplication::screens();
     QScreen* target = nullptr;
     if (!displayId.isEmpty()) {
-        const auto match = std::find_if(screens.cbegin(), screens.cend(),
-                                        [&](const QScreen* s) { return s->name() == displayId; });
+        const auto match =
+            std::find_if(screens.cbegin(), screens.cend(), [&](const QScreen* s) { return s->name() == displayId; });
         if (match != screens.cend()) {
             target = *match;
         }
@@ -134,8 +133,8 @@ bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayI
     }
     _fullscreenRect = target->geometry();
 
-    const Qt::WindowFlags frameHints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                       Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags frameHints =
+        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
     const Qt::WindowFlags flags = (_savedFlags & ~(frameHints | Qt::WindowType_Mask)) | Qt::Tool |
                                   Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
     applyWindowFlags(this, flags);

@@ -10,8 +10,7 @@
 namespace velanto {
 
 // Until the process assembly lands, the window shows a plain black view with the product name.
-std::optional<int> velantoAppMain(const QStringList& /*arguments*/, MethodMessenger& /*messenger*/,
-                                  HostSurface& host) {
+std::optional<int> velantoAppMain(const QStringList& /*arguments*/, MethodMessenger& /*messenger*/, HostSurface& host) {
     auto* view = new QLabel(QStringLiteral("Velanto"));
     view->setAlignment(Qt::AlignCenter);
     view->setAutoFillBackground(true);

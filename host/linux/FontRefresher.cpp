@@ -5,7 +5,6 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QFontDatabase>
-
 #include <fontconfig/fontconfig.h>
 
 namespace velanto {

@@ -4,7 +4,10 @@
 #include <QProcess>
 #include <QTest>
 
+// clang-format off
+// After every Qt header: Xlib defines macros such as None and Bool.
 #include "X11WindowProbe.h"
+// clang-format on
 
 using velanto::test::X11WindowProbe;
 

@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QTest>
-
 #include <limits>
 #include <stdexcept>
 
@@ -40,8 +39,7 @@ private slots:
         QTest::newRow("short widens to int32") << QVariant::fromValue<short>(3) << QVariant(3) << true;
         QTest::newRow("large uint becomes int64")
             << QVariant(uint(4000000000u)) << QVariant(qlonglong(4000000000LL)) << true;
-        QTest::newRow("uint64 beyond int64") << QVariant(std::numeric_limits<qulonglong>::max()) << QVariant()
-                                             << false;
+        QTest::newRow("uint64 beyond int64") << QVariant(std::numeric_limits<qulonglong>::max()) << QVariant() << false;
         QTest::newRow("double") << QVariant(2.5) << QVariant(2.5) << true;
         QTest::newRow("float widens") << QVariant(0.5f) << QVariant(0.5) << true;
         QTest::newRow("string") << QVariant(QStringLiteral("Grüße")) << QVariant(QStringLiteral("Grüße")) << true;
@@ -53,8 +51,8 @@ private slots:
                                           << QVariant(QVariantMap{{QStringLiteral("k"), 1}}) << true;
         QTest::newRow("date") << QVariant(QDateTime::currentDateTimeUtc()) << QVariant() << false;
         QTest::newRow("bytes") << QVariant(QByteArray("x")) << QVariant() << false;
-        QTest::newRow("date inside a list") << QVariant(QVariantList{1, QDateTime::currentDateTimeUtc()})
-                                            << QVariant() << false;
+        QTest::newRow("date inside a list")
+            << QVariant(QVariantList{1, QDateTime::currentDateTimeUtc()}) << QVariant() << false;
         QTest::newRow("date inside a map")
             << QVariant(QVariantMap{{QStringLiteral("when"), QDateTime::currentDateTimeUtc()}}) << QVariant() << false;
     }
@@ -202,8 +200,8 @@ private slots:
         QTest::addColumn<bool>("hidden");
         QTest::newRow("none") << QStringList() << false;
         QTest::newRow("background") << QStringList{QStringLiteral("--background")} << true;
-        QTest::newRow("tray among others") << QStringList{QStringLiteral("--oneshot"), QStringLiteral("--tray")}
-                                           << true;
+        QTest::newRow("tray among others")
+            << QStringList{QStringLiteral("--oneshot"), QStringLiteral("--tray")} << true;
         QTest::newRow("display slave") << QStringList{QStringLiteral("--display-slave")} << true;
         QTest::newRow("other case") << QStringList{QStringLiteral("--Background")} << false;
         QTest::newRow("with a value") << QStringList{QStringLiteral("--tray=1")} << false;

@@ -8,10 +8,12 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
-
 #include <memory>
 
+// clang-format off
+// After every Qt header: Xlib defines macros such as None and Bool.
 #include "X11WindowProbe.h"
+// clang-format on
 
 using namespace velanto;
 using velanto::test::X11WindowProbe;
@@ -68,13 +70,16 @@ private slots:
         QTest::newRow("negative") << QVariant(at(-1)) << 0;
         QTest::newRow("64-bit beyond") << QVariant(at(qlonglong(1) << 40)) << 2;
         QTest::newRow("device name wins over index")
-            << QVariant(QVariantMap{{QStringLiteral("index"), 2}, {QStringLiteral("displayId"), QStringLiteral("VIRTUAL-1")}})
+            << QVariant(QVariantMap{{QStringLiteral("index"), 2},
+                                    {QStringLiteral("displayId"), QStringLiteral("VIRTUAL-1")}})
             << 1;
         QTest::newRow("unknown id leaves it to the index")
-            << QVariant(QVariantMap{{QStringLiteral("index"), 2}, {QStringLiteral("displayId"), QStringLiteral("3735928559")}})
+            << QVariant(QVariantMap{{QStringLiteral("index"), 2},
+                                    {QStringLiteral("displayId"), QStringLiteral("3735928559")}})
             << 2;
         QTest::newRow("name differing in case is unknown")
-            << QVariant(QVariantMap{{QStringLiteral("index"), 0}, {QStringLiteral("displayId"), QStringLiteral("virtual-2")}})
+            << QVariant(QVariantMap{{QStringLiteral("index"), 0},
+                                    {QStringLiteral("displayId"), QStringLiteral("virtual-2")}})
             << 0;
         QTest::newRow("not a map") << QVariant(QStringLiteral("VIRTUAL-2")) << 0;
     }

@@ -7,7 +7,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTest>
-
 #include <cstdio>
 
 using namespace velanto;
@@ -53,7 +52,8 @@ private slots:
             QCOMPARE(d.id, QString::number(id));
         }
         QCOMPARE(primaries, 1);
-        QVERIFY(displays[0].id != displays[1].id && displays[1].id != displays[2].id && displays[0].id != displays[2].id);
+        QVERIFY(displays[0].id != displays[1].id && displays[1].id != displays[2].id &&
+                displays[0].id != displays[2].id);
     }
 
     void idsAreTheSameInAnotherRun() {

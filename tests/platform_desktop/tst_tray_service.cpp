@@ -6,10 +6,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <array>
 
+// clang-format off
+// After every Qt header: Xlib defines macros such as None and Bool.
 #include "X11WindowProbe.h"
+// clang-format on
 
 using namespace velanto;
 
@@ -30,11 +32,16 @@ class TestTrayService : public QObject {
     }
 
     static TrayLabels germanLabels() {
-        return TrayLabels{QStringLiteral("Velanto starten"),     QStringLiteral("Vorschaufenster öffnen"),
-                          QStringLiteral("Einstellungen…"),      QStringLiteral("Automatik pausieren"),
-                          QStringLiteral("Bei Anmeldung starten"), QStringLiteral("Hilfe / Feedback"),
-                          QStringLiteral("Beenden"),             QStringLiteral("Bereit"),
-                          QStringLiteral("Pausiert"),            QStringLiteral("Läuft")};
+        return TrayLabels{QStringLiteral("Velanto starten"),
+                          QStringLiteral("Vorschaufenster öffnen"),
+                          QStringLiteral("Einstellungen…"),
+                          QStringLiteral("Automatik pausieren"),
+                          QStringLiteral("Bei Anmeldung starten"),
+                          QStringLiteral("Hilfe / Feedback"),
+                          QStringLiteral("Beenden"),
+                          QStringLiteral("Bereit"),
+                          QStringLiteral("Pausiert"),
+                          QStringLiteral("Läuft")};
     }
 
     static QColor iconColour(const NativeDesktopTrayService& tray) {
@@ -71,15 +78,15 @@ private slots:
 
         QStringList entries;
         for (const QAction* action : tray.menu()->actions()) {
-            entries.append(action->isSeparator() ? QStringLiteral("--")
-                                                 : action->text() + (action->isCheckable() ? QStringLiteral(" [ ]")
-                                                                                           : QString()));
+            entries.append(action->isSeparator()
+                               ? QStringLiteral("--")
+                               : action->text() + (action->isCheckable() ? QStringLiteral(" [ ]") : QString()));
         }
-        QCOMPARE(entries, (QStringList{QStringLiteral("Start Velanto"), QStringLiteral("Open Preview Window"),
-                                       QStringLiteral("Settings…"), QStringLiteral("--"),
-                                       QStringLiteral("Pause Auto Activation [ ]"),
-                                       QStringLiteral("Launch at Login [ ]"), QStringLiteral("--"),
-                                       QStringLiteral("Support / Feedback"), QStringLiteral("Quit")}));
+        QCOMPARE(entries,
+                 (QStringList{QStringLiteral("Start Velanto"), QStringLiteral("Open Preview Window"),
+                              QStringLiteral("Settings…"), QStringLiteral("--"),
+                              QStringLiteral("Pause Auto Activation [ ]"), QStringLiteral("Launch at Login [ ]"),
+                              QStringLiteral("--"), QStringLiteral("Support / Feedback"), QStringLiteral("Quit")}));
     }
 
     void eachItemCallsItsOwnAction() {

@@ -10,12 +10,14 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTest>
-
 #include <cmath>
 #include <limits>
 #include <memory>
 
+// clang-format off
+// After every Qt header: Xlib defines macros such as None and Bool.
 #include "X11WindowProbe.h"
+// clang-format on
 
 using namespace velanto;
 using velanto::test::X11WindowProbe;
@@ -73,8 +75,14 @@ private slots:
         QFETCH(bool, sent);
         QFETCH(qlonglong, roundedX);
         QFETCH(qlonglong, roundedWidth);
-        DisplayInfo display{.id = QStringLiteral("77"), .name = {}, .index = 3, .x = x, .y = 0, .width = width,
-                            .height = 10, .isPrimary = false};
+        DisplayInfo display{.id = QStringLiteral("77"),
+                            .name = {},
+                            .index = 3,
+                            .x = x,
+                            .y = 0,
+                            .width = width,
+                            .height = 10,
+                            .isPrimary = false};
         const auto arguments = NativeDesktopWindowService::enterArguments(display, false);
         QCOMPARE(arguments.has_value(), sent);
         if (sent) {

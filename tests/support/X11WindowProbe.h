@@ -8,11 +8,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QRect>
-
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-
 #include <functional>
 
 namespace velanto::test {

@@ -92,7 +92,9 @@ void MethodMessenger::setHandler(const QString& channel, MethodHandler handler) 
     }
 }
 
-bool MethodMessenger::hasHandler(const QString& channel) const { return _handlers.contains(channel); }
+bool MethodMessenger::hasHandler(const QString& channel) const {
+    return _handlers.contains(channel);
+}
 
 MethodReply MethodMessenger::invoke(const QString& channel, const QString& method, const QVariant& arguments) const {
     const auto it = _handlers.constFind(channel);

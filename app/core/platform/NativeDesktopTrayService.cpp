@@ -18,7 +18,9 @@ NativeDesktopTrayService::NativeDesktopTrayService(Options options) : _options(s
     }
 }
 
-NativeDesktopTrayService::~NativeDesktopTrayService() { dispose(); }
+NativeDesktopTrayService::~NativeDesktopTrayService() {
+    dispose();
+}
 
 QIcon NativeDesktopTrayService::_loadTrayIcon(const QString& path) const {
     const QPixmap pixmap(path);
@@ -100,10 +102,9 @@ void NativeDesktopTrayService::updateState(bool autostartSupported, bool paused,
         }
     }
 
-    const std::array<const QString*, itemCount> texts{&labels.startScreensaver, &labels.openPreview,
-                                                      &labels.settingsLabel,    &labels.pauseAuto,
-                                                      &labels.launchAtLogin,    &labels.support,
-                                                      &labels.quit};
+    const std::array<const QString*, itemCount> texts{
+        &labels.startScreensaver, &labels.openPreview, &labels.settingsLabel, &labels.pauseAuto,
+        &labels.launchAtLogin,    &labels.support,     &labels.quit};
     for (int i = 0; i < itemCount; ++i) {
         if (_items[i]) {
             _items[i]->setText(*texts[i]);

@@ -12,7 +12,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
-
 #include <array>
 #include <functional>
 

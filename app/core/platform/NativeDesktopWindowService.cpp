@@ -11,7 +11,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-
 #include <cmath>
 
 namespace velanto {
@@ -36,7 +35,9 @@ NativeDesktopWindowService::NativeDesktopWindowService(MethodMessenger* messenge
                                                        std::function<QWidget*()> windowProvider)
     : _messenger(messenger), _windowProvider(std::move(windowProvider)) {}
 
-NativeDesktopWindowService::~NativeDesktopWindowService() { dispose(); }
+NativeDesktopWindowService::~NativeDesktopWindowService() {
+    dispose();
+}
 
 QWidget* NativeDesktopWindowService::_resolveWindow() {
     if (!_window && _windowProvider) {
@@ -148,7 +149,8 @@ void NativeDesktopWindowService::showPreviewWindow() {
         return;
     }
     window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
-    applyWindowFlags(window, (window->windowFlags() & ~(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)) |
+    applyWindowFlags(window,
+                     (window->windowFlags() & ~(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)) |
                          Qt::Window);
     window->setAttribute(Qt::WA_ShowWithoutActivating, false);
     window->setWindowTitle(windowTitle);

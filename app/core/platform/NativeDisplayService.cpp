@@ -4,7 +4,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-
 #include <cstdint>
 
 namespace velanto {
