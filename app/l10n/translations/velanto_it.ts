@@ -1,0 +1,522 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it_IT" sourcelanguage="en_US">
+<context>
+    <name>AppLocalizations</name>
+    <message>
+        <source>Add Images</source>
+        <comment>addArtworkFilesButton</comment>
+        <translation>Aggiungi immagini</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <comment>addArtworkFolderButton</comment>
+        <translation>Aggiungi cartella</translation>
+    </message>
+    <message>
+        <source>Velanto</source>
+        <comment>appTitle</comment>
+        <translation>Velanto</translation>
+    </message>
+    <message>
+        <source>Velanto v%1</source>
+        <comment>appVersionLabel</comment>
+        <translation>Velanto v%1</translation>
+    </message>
+    <message>
+        <source>Gallery White</source>
+        <comment>bezelMatteWhite</comment>
+        <translation>Bianco galleria</translation>
+    </message>
+    <message>
+        <source>Monitor Bezel (Shadow)</source>
+        <comment>bezelMonitorBezel</comment>
+        <translation>Cornice monitor (ombra)</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <comment>bezelNone</comment>
+        <translation>Senza cornice</translation>
+    </message>
+    <message>
+        <source>Natural Oak</source>
+        <comment>bezelOak</comment>
+        <translation>Rovere naturale</translation>
+    </message>
+    <message>
+        <source>Obsidian Black</source>
+        <comment>bezelObsidianBlack</comment>
+        <translation>Nero ossidiana</translation>
+    </message>
+    <message>
+        <source>Walnut</source>
+        <comment>bezelWalnut</comment>
+        <translation>Noce</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <comment>checkForUpdatesButton</comment>
+        <translation>Controlla aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <comment>clearCustomArtworksButton</comment>
+        <translation>Rimuovi tutto</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>closeButton</comment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Personal Collection</source>
+        <comment>customArtworkMuseumLabel</comment>
+        <translation>Collezione personale</translation>
+    </message>
+    <message>
+        <source>No new supported images (JPG, PNG, WebP) found.</source>
+        <comment>customArtworksNoneFound</comment>
+        <translation>Nessuna nuova immagine supportata (JPG, PNG, WebP) trovata.</translation>
+    </message>
+    <message>
+        <source>Multi-Monitor Artwork Pairing</source>
+        <comment>dualMonitorPairingLabel</comment>
+        <translation>Abbinamento delle opere su più monitor</translation>
+    </message>
+    <message>
+        <source>Independent by Orientation</source>
+        <comment>dualPairingIndependent</comment>
+        <translation>Indipendente per orientamento</translation>
+    </message>
+    <message>
+        <source>Same Artwork</source>
+        <comment>dualPairingSameArtwork</comment>
+        <translation>Stessa opera</translation>
+    </message>
+    <message>
+        <source>Fills the display without distorting aspect ratio</source>
+        <comment>fitModeSamsungDesc</comment>
+        <translation>Riempie lo schermo senza distorcere le proporzioni</translation>
+    </message>
+    <message>
+        <source>Edge-to-Edge</source>
+        <comment>fitModeSamsungTitle</comment>
+        <translation>Da bordo a bordo</translation>
+    </message>
+    <message>
+        <source>Original ratio with mat board &amp; frame</source>
+        <comment>fitModeSmartMatDesc</comment>
+        <translation>Proporzioni originali con passe-partout e cornice</translation>
+    </message>
+    <message>
+        <source>Museum Passepartout</source>
+        <comment>fitModeSmartMatTitle</comment>
+        <translation>Passe-partout da museo</translation>
+    </message>
+    <message>
+        <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
+        <comment>idleDetectionUnsupportedWarning</comment>
+        <translation>Il rilevamento automatico dell’inattività non è disponibile in questa sessione desktop; puoi comunque avviare Velanto manualmente dall’area di notifica o dall’anteprima.</translation>
+    </message>
+    <message>
+        <source>Note: If your OS locks or sleeps the display sooner than this interval, Velanto cannot activate or remain visible over the lock screen.</source>
+        <comment>idleTimeoutOsSleepNote</comment>
+        <translation>Nota: se il sistema operativo blocca o spegne lo schermo prima di questo intervallo, Velanto non può attivarsi né restare visibile sopra la schermata di blocco.</translation>
+    </message>
+    <message>
+        <source>Dim Night (%1%)</source>
+        <comment>lightLevelDimNight</comment>
+        <translation>Notte soffusa (%1%)</translation>
+    </message>
+    <message>
+        <source>Full Digital (100%)</source>
+        <comment>lightLevelFullDigital</comment>
+        <translation>Digitale pieno (100%)</translation>
+    </message>
+    <message>
+        <source>Gallery Matte (%1%)</source>
+        <comment>lightLevelGalleryMatte</comment>
+        <translation>Galleria opaca (%1%)</translation>
+    </message>
+    <message>
+        <source>Museum Gray</source>
+        <comment>matAntiqueGray</comment>
+        <translation>Grigio museo</translation>
+    </message>
+    <message>
+        <source>Modern White</source>
+        <comment>matModernWhite</comment>
+        <translation>Bianco moderno</translation>
+    </message>
+    <message>
+        <source>No Mat</source>
+        <comment>matNone</comment>
+        <translation>Senza passe-partout</translation>
+    </message>
+    <message>
+        <source>Canvas Matte Light Level:</source>
+        <comment>matteLightLevelLabel</comment>
+        <translation>Livello di luce della tela opaca:</translation>
+    </message>
+    <message>
+        <source>Warm Cream</source>
+        <comment>matWarmCream</comment>
+        <translation>Crema caldo</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutesCount</comment>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>All Displays (Dual/Multi)</source>
+        <comment>monitorAllMonitors</comment>
+        <translation>Tutti gli schermi (doppio/multi)</translation>
+    </message>
+    <message>
+        <source>Monitor Selection</source>
+        <comment>monitorModeLabel</comment>
+        <translation>Selezione del monitor</translation>
+    </message>
+    <message>
+        <source>Primary Display</source>
+        <comment>monitorPrimaryOnly</comment>
+        <translation>Schermo principale</translation>
+    </message>
+    <message>
+        <source>Choose Display</source>
+        <comment>monitorSelectedMonitor</comment>
+        <translation>Scegli lo schermo</translation>
+    </message>
+    <message>
+        <source>%1 custom artworks active</source>
+        <comment>myArtworksCount</comment>
+        <translation>%1 opere personali attive</translation>
+    </message>
+    <message>
+        <source>No custom artworks added yet.</source>
+        <comment>myArtworksEmpty</comment>
+        <translation>Nessuna opera personale aggiunta finora.</translation>
+    </message>
+    <message>
+        <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
+        <comment>onboardingBody</comment>
+        <translation>Velanto si attiva automaticamente quando il computer è inattivo e, una volta chiuso, resta discretamente nell’area di notifica. Apri le impostazioni in qualsiasi momento con l’icona a forma di ingranaggio, con il clic destro o con il tasto S.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <comment>onboardingGotItButton</comment>
+        <translation>Ho capito</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <comment>onboardingOpenSettingsButton</comment>
+        <translation>Apri impostazioni</translation>
+    </message>
+    <message>
+        <source>Welcome to Velanto</source>
+        <comment>onboardingTitle</comment>
+        <translation>Benvenuto in Velanto</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>orientationAll</comment>
+        <translation>Tutte</translation>
+    </message>
+    <message>
+        <source>Auto Match Screen</source>
+        <comment>orientationAutoMatch</comment>
+        <translation>Adatta allo schermo</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <comment>orientationBadgeLandscape</comment>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>orientationBadgePortrait</comment>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Ultrawide</source>
+        <comment>orientationBadgeUltrawide</comment>
+        <translation>Ultrapanoramico</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <comment>orientationLandscapeOnly</comment>
+        <translation>Solo orizzontali</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>orientationPortraitOnly</comment>
+        <translation>Solo verticali</translation>
+    </message>
+    <message>
+        <source>Artwork Orientation</source>
+        <comment>orientationPreferenceLabel</comment>
+        <translation>Orientamento delle opere</translation>
+    </message>
+    <message>
+        <source>Settings (S)</source>
+        <comment>previewSettingsTooltip</comment>
+        <translation>Impostazioni (S)</translation>
+    </message>
+    <message>
+        <source>Start Art Frame</source>
+        <comment>previewStartScreensaverTooltip</comment>
+        <translation>Avvia la cornice d’arte</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <comment>primaryMonitorBadge</comment>
+        <translation>Principale</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <comment>resetSettingsButton</comment>
+        <translation>Ripristina impostazioni</translation>
+    </message>
+    <message>
+        <source>Settings reset to defaults.</source>
+        <comment>resetSettingsDone</comment>
+        <translation>Impostazioni ripristinate ai valori predefiniti.</translation>
+    </message>
+    <message>
+        <source>Edge-to-Edge Mode: Aspect ratio is strictly preserved while focusing on the focal point full-bleed.</source>
+        <comment>samsungModeNote</comment>
+        <translation>Modalità da bordo a bordo: le proporzioni restano rigorosamente invariate mentre l’immagine riempie lo schermo centrata sul punto focale.</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>secondsCount</comment>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>ARTWORK ROTATION INTERVAL</source>
+        <comment>sectionArtworkRotation</comment>
+        <translation>INTERVALLO DI ROTAZIONE DELLE OPERE</translation>
+    </message>
+    <message>
+        <source>FRAME BEZEL</source>
+        <comment>sectionBezelStyle</comment>
+        <translation>CORNICE</translation>
+    </message>
+    <message>
+        <source>DESKTOP &amp; SYSTEM</source>
+        <comment>sectionDesktopSystem</comment>
+        <translation>DESKTOP E SISTEMA</translation>
+    </message>
+    <message>
+        <source>DISPLAY MODE</source>
+        <comment>sectionDisplayMode</comment>
+        <translation>MODALITÀ DI VISUALIZZAZIONE</translation>
+    </message>
+    <message>
+        <source>DISPLAY &amp; ORIENTATION</source>
+        <comment>sectionDisplayOrientation</comment>
+        <translation>SCHERMO E ORIENTAMENTO</translation>
+    </message>
+    <message>
+        <source>ART FRAME IDLE TIMEOUT</source>
+        <comment>sectionIdleTimeout</comment>
+        <translation>TEMPO DI INATTIVITÀ DELLA CORNICE D’ARTE</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <comment>sectionLanguage</comment>
+        <translation>LINGUA</translation>
+    </message>
+    <message>
+        <source>MAT (PASSEPARTOUT) STYLE</source>
+        <comment>sectionMatStyle</comment>
+        <translation>STILE DEL PASSE-PARTOUT</translation>
+    </message>
+    <message>
+        <source>MY ARTWORKS</source>
+        <comment>sectionMyArtworks</comment>
+        <translation>LE MIE OPERE</translation>
+    </message>
+    <message>
+        <source>Click to change settings; right-click or press Esc to close.</source>
+        <comment>settingsSubtitle</comment>
+        <translation>Fai clic per modificare le impostazioni; clic destro o Esc per chiudere.</translation>
+    </message>
+    <message>
+        <source>VELANTO — SETTINGS</source>
+        <comment>settingsTitle</comment>
+        <translation>VELANTO — IMPOSTAZIONI</translation>
+    </message>
+    <message>
+        <source>Start Velanto Now</source>
+        <comment>startScreensaverNowButton</comment>
+        <translation>Avvia Velanto ora</translation>
+    </message>
+    <message>
+        <source>Dim Gallery Night Light (72%)</source>
+        <comment>statusLightDimNight</comment>
+        <translation>Luce notturna soffusa da galleria (72%)</translation>
+    </message>
+    <message>
+        <source>Full Digital Monitor Brightness (100%)</source>
+        <comment>statusLightFull</comment>
+        <translation>Luminosità digitale piena del monitor (100%)</translation>
+    </message>
+    <message>
+        <source>Gallery Matte Canvas Light (85% - Natural Gallery)</source>
+        <comment>statusLightGallery</comment>
+        <translation>Luce da tela opaca di galleria (85% – galleria naturale)</translation>
+    </message>
+    <message>
+        <source>System Default</source>
+        <comment>systemLanguageLabel</comment>
+        <translation>Predefinita di sistema</translation>
+    </message>
+    <message>
+        <source>Softens harsh LED glare for a natural gallery canvas look</source>
+        <comment>toggleAmbientDimmingDesc</comment>
+        <translation>Attenua il riverbero dei LED per un aspetto naturale da tela di galleria</translation>
+    </message>
+    <message>
+        <source>Gallery Matte Backlight Dimming</source>
+        <comment>toggleAmbientDimmingTitle</comment>
+        <translation>Attenuazione opaca da galleria</translation>
+    </message>
+    <message>
+        <source>Adds subtle physical oil-on-canvas matte grain</source>
+        <comment>toggleCanvasTextureDesc</comment>
+        <translation>Aggiunge una leggera grana opaca di olio su tela</translation>
+    </message>
+    <message>
+        <source>Canvas Texture</source>
+        <comment>toggleCanvasTextureTitle</comment>
+        <translation>Trama della tela</translation>
+    </message>
+    <message>
+        <source>Starts silently in the system tray at login</source>
+        <comment>toggleLaunchAtLoginDesc</comment>
+        <translation>Si avvia silenziosamente nell’area di notifica all’accesso</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <comment>toggleLaunchAtLoginTitle</comment>
+        <translation>Avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>Autostart is not supported on this platform</source>
+        <comment>toggleLaunchAtLoginUnsupported</comment>
+        <translation>L’avvio automatico non è supportato su questa piattaforma</translation>
+    </message>
+    <message>
+        <source>Triggers the OS lock screen when exiting the art frame</source>
+        <comment>toggleLockOnExitDesc</comment>
+        <translation>Attiva la schermata di blocco del sistema all’uscita dalla cornice d’arte</translation>
+    </message>
+    <message>
+        <source>Lock Screen on Exit</source>
+        <comment>toggleLockOnExitTitle</comment>
+        <translation>Blocca lo schermo all’uscita</translation>
+    </message>
+    <message>
+        <source>Displays artwork title and museum at the bottom</source>
+        <comment>toggleMuseumPlaqueDesc</comment>
+        <translation>Mostra il titolo dell’opera e il museo in basso</translation>
+    </message>
+    <message>
+        <source>Museum Info Plaque</source>
+        <comment>toggleMuseumPlaqueTitle</comment>
+        <translation>Targhetta museale</translation>
+    </message>
+    <message>
+        <source>Temporarily pauses automatic activation on idle</source>
+        <comment>togglePauseAutoDesc</comment>
+        <translation>Sospende temporaneamente l’attivazione automatica per inattività</translation>
+    </message>
+    <message>
+        <source>Pause Auto Activation</source>
+        <comment>togglePauseAutoTitle</comment>
+        <translation>Sospendi l’attivazione automatica</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <comment>trayLaunchAtLogin</comment>
+        <translation>Avvia all’accesso</translation>
+    </message>
+    <message>
+        <source>Open Preview Window</source>
+        <comment>trayOpenPreview</comment>
+        <translation>Apri la finestra di anteprima</translation>
+    </message>
+    <message>
+        <source>Pause Auto Activation</source>
+        <comment>trayPauseAuto</comment>
+        <translation>Sospendi l’attivazione automatica</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>trayQuit</comment>
+        <translation>Esci</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <comment>traySettings</comment>
+        <translation>Impostazioni…</translation>
+    </message>
+    <message>
+        <source>Start Velanto</source>
+        <comment>trayStartScreensaver</comment>
+        <translation>Avvia Velanto</translation>
+    </message>
+    <message>
+        <source>Support / Feedback</source>
+        <comment>traySupport</comment>
+        <translation>Assistenza / Feedback</translation>
+    </message>
+    <message>
+        <source>Velanto — Active (%1 min)</source>
+        <comment>trayTooltipActive</comment>
+        <translation>Velanto — Attivo (%1 min)</translation>
+    </message>
+    <message>
+        <source>Velanto — Paused</source>
+        <comment>trayTooltipPaused</comment>
+        <translation>Velanto — In pausa</translation>
+    </message>
+    <message>
+        <source>Velanto — Art Frame Active</source>
+        <comment>trayTooltipRunning</comment>
+        <translation>Velanto — Cornice d’arte attiva</translation>
+    </message>
+    <message>
+        <source>Update available: v%1</source>
+        <comment>updateAvailableTitle</comment>
+        <translation>Aggiornamento disponibile: v%1</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <comment>updateDismissButton</comment>
+        <translation>Salta questa versione</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <comment>updateDownloadButton</comment>
+        <translation>Scarica</translation>
+    </message>
+    <message>
+        <source>You must update Velanto to continue.</source>
+        <comment>updateForcedBody</comment>
+        <translation>Devi aggiornare Velanto per continuare.</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <comment>updateForcedTitle</comment>
+        <translation>Aggiornamento obbligatorio</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <comment>upToDateStatus</comment>
+        <translation>Aggiornato</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,522 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr_TR" sourcelanguage="en_US">
+<context>
+    <name>AppLocalizations</name>
+    <message>
+        <source>Add Images</source>
+        <comment>addArtworkFilesButton</comment>
+        <translation>Görsel Ekle</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <comment>addArtworkFolderButton</comment>
+        <translation>Klasör Ekle</translation>
+    </message>
+    <message>
+        <source>Velanto</source>
+        <comment>appTitle</comment>
+        <translation>Velanto</translation>
+    </message>
+    <message>
+        <source>Velanto v%1</source>
+        <comment>appVersionLabel</comment>
+        <translation>Velanto v%1</translation>
+    </message>
+    <message>
+        <source>Gallery White</source>
+        <comment>bezelMatteWhite</comment>
+        <translation>Galeri Beyazı</translation>
+    </message>
+    <message>
+        <source>Monitor Bezel (Shadow)</source>
+        <comment>bezelMonitorBezel</comment>
+        <translation>Monitör Çerçevesi (Gölge)</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <comment>bezelNone</comment>
+        <translation>Çerçevesiz</translation>
+    </message>
+    <message>
+        <source>Natural Oak</source>
+        <comment>bezelOak</comment>
+        <translation>Doğal Meşe</translation>
+    </message>
+    <message>
+        <source>Obsidian Black</source>
+        <comment>bezelObsidianBlack</comment>
+        <translation>Obsidyen Siyahı</translation>
+    </message>
+    <message>
+        <source>Walnut</source>
+        <comment>bezelWalnut</comment>
+        <translation>Ceviz</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <comment>checkForUpdatesButton</comment>
+        <translation>Güncellemeleri denetle</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <comment>clearCustomArtworksButton</comment>
+        <translation>Tümünü Temizle</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>closeButton</comment>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>Personal Collection</source>
+        <comment>customArtworkMuseumLabel</comment>
+        <translation>Kişisel Koleksiyon</translation>
+    </message>
+    <message>
+        <source>No new supported images (JPG, PNG, WebP) found.</source>
+        <comment>customArtworksNoneFound</comment>
+        <translation>Desteklenen yeni görsel (JPG, PNG, WebP) bulunamadı.</translation>
+    </message>
+    <message>
+        <source>Multi-Monitor Artwork Pairing</source>
+        <comment>dualMonitorPairingLabel</comment>
+        <translation>Çoklu Monitör Eser Eşleştirme</translation>
+    </message>
+    <message>
+        <source>Independent by Orientation</source>
+        <comment>dualPairingIndependent</comment>
+        <translation>Yöne Göre Bağımsız</translation>
+    </message>
+    <message>
+        <source>Same Artwork</source>
+        <comment>dualPairingSameArtwork</comment>
+        <translation>Aynı Eser</translation>
+    </message>
+    <message>
+        <source>Fills the display without distorting aspect ratio</source>
+        <comment>fitModeSamsungDesc</comment>
+        <translation>En boy oranını bozmadan ekranı doldurur</translation>
+    </message>
+    <message>
+        <source>Edge-to-Edge</source>
+        <comment>fitModeSamsungTitle</comment>
+        <translation>Kenardan Kenara</translation>
+    </message>
+    <message>
+        <source>Original ratio with mat board &amp; frame</source>
+        <comment>fitModeSmartMatDesc</comment>
+        <translation>Orijinal oran, paspartu ve çerçeveyle</translation>
+    </message>
+    <message>
+        <source>Museum Passepartout</source>
+        <comment>fitModeSmartMatTitle</comment>
+        <translation>Müze Paspartusu</translation>
+    </message>
+    <message>
+        <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
+        <comment>idleDetectionUnsupportedWarning</comment>
+        <translation>Bu masaüstü oturumunda otomatik boşta kalma algılaması kullanılamıyor; Velanto’yu yine de sistem tepsisinden veya önizlemeden elle başlatabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Note: If your OS locks or sleeps the display sooner than this interval, Velanto cannot activate or remain visible over the lock screen.</source>
+        <comment>idleTimeoutOsSleepNote</comment>
+        <translation>Not: İşletim sisteminiz ekranı bu süreden önce kilitler veya uyku moduna alırsa Velanto etkinleşemez ve kilit ekranının üzerinde görünür kalamaz.</translation>
+    </message>
+    <message>
+        <source>Dim Night (%1%)</source>
+        <comment>lightLevelDimNight</comment>
+        <translation>Loş Gece (%%1)</translation>
+    </message>
+    <message>
+        <source>Full Digital (100%)</source>
+        <comment>lightLevelFullDigital</comment>
+        <translation>Tam Dijital (%100)</translation>
+    </message>
+    <message>
+        <source>Gallery Matte (%1%)</source>
+        <comment>lightLevelGalleryMatte</comment>
+        <translation>Galeri Mat (%%1)</translation>
+    </message>
+    <message>
+        <source>Museum Gray</source>
+        <comment>matAntiqueGray</comment>
+        <translation>Müze Grisi</translation>
+    </message>
+    <message>
+        <source>Modern White</source>
+        <comment>matModernWhite</comment>
+        <translation>Modern Beyaz</translation>
+    </message>
+    <message>
+        <source>No Mat</source>
+        <comment>matNone</comment>
+        <translation>Paspartusuz</translation>
+    </message>
+    <message>
+        <source>Canvas Matte Light Level:</source>
+        <comment>matteLightLevelLabel</comment>
+        <translation>Mat Tuval Işık Seviyesi:</translation>
+    </message>
+    <message>
+        <source>Warm Cream</source>
+        <comment>matWarmCream</comment>
+        <translation>Sıcak Krem</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutesCount</comment>
+        <translation>%1 dakika</translation>
+    </message>
+    <message>
+        <source>All Displays (Dual/Multi)</source>
+        <comment>monitorAllMonitors</comment>
+        <translation>Tüm Ekranlar (Çift/Çoklu)</translation>
+    </message>
+    <message>
+        <source>Monitor Selection</source>
+        <comment>monitorModeLabel</comment>
+        <translation>Monitör Seçimi</translation>
+    </message>
+    <message>
+        <source>Primary Display</source>
+        <comment>monitorPrimaryOnly</comment>
+        <translation>Ana Ekran</translation>
+    </message>
+    <message>
+        <source>Choose Display</source>
+        <comment>monitorSelectedMonitor</comment>
+        <translation>Ekran Seç</translation>
+    </message>
+    <message>
+        <source>%1 custom artworks active</source>
+        <comment>myArtworksCount</comment>
+        <translation>%1 özel eser etkin</translation>
+    </message>
+    <message>
+        <source>No custom artworks added yet.</source>
+        <comment>myArtworksEmpty</comment>
+        <translation>Henüz özel eser eklenmedi.</translation>
+    </message>
+    <message>
+        <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
+        <comment>onboardingBody</comment>
+        <translation>Velanto, bilgisayarınız boştayken otomatik olarak etkinleşir ve kapatıldığında sistem tepsisinde sessizce bekler. Ayarları istediğiniz zaman dişli simgesiyle, sağ tıklayarak veya S tuşuyla açabilirsiniz.</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <comment>onboardingGotItButton</comment>
+        <translation>Anladım</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <comment>onboardingOpenSettingsButton</comment>
+        <translation>Ayarları Aç</translation>
+    </message>
+    <message>
+        <source>Welcome to Velanto</source>
+        <comment>onboardingTitle</comment>
+        <translation>Velanto’ya Hoş Geldiniz</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>orientationAll</comment>
+        <translation>Tümü</translation>
+    </message>
+    <message>
+        <source>Auto Match Screen</source>
+        <comment>orientationAutoMatch</comment>
+        <translation>Ekrana Otomatik Uydur</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <comment>orientationBadgeLandscape</comment>
+        <translation>Yatay</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>orientationBadgePortrait</comment>
+        <translation>Dikey</translation>
+    </message>
+    <message>
+        <source>Ultrawide</source>
+        <comment>orientationBadgeUltrawide</comment>
+        <translation>Ultra Geniş</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <comment>orientationLandscapeOnly</comment>
+        <translation>Yalnızca Yatay</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>orientationPortraitOnly</comment>
+        <translation>Yalnızca Dikey</translation>
+    </message>
+    <message>
+        <source>Artwork Orientation</source>
+        <comment>orientationPreferenceLabel</comment>
+        <translation>Eser Yönü</translation>
+    </message>
+    <message>
+        <source>Settings (S)</source>
+        <comment>previewSettingsTooltip</comment>
+        <translation>Ayarlar (S)</translation>
+    </message>
+    <message>
+        <source>Start Art Frame</source>
+        <comment>previewStartScreensaverTooltip</comment>
+        <translation>Sanat Çerçevesini Başlat</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <comment>primaryMonitorBadge</comment>
+        <translation>Ana</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <comment>resetSettingsButton</comment>
+        <translation>Ayarları sıfırla</translation>
+    </message>
+    <message>
+        <source>Settings reset to defaults.</source>
+        <comment>resetSettingsDone</comment>
+        <translation>Ayarlar varsayılana sıfırlandı.</translation>
+    </message>
+    <message>
+        <source>Edge-to-Edge Mode: Aspect ratio is strictly preserved while focusing on the focal point full-bleed.</source>
+        <comment>samsungModeNote</comment>
+        <translation>Kenardan Kenara Modu: En boy oranı kesinlikle korunur ve görsel, odak noktasına göre ekranı tamamen kaplar.</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>secondsCount</comment>
+        <translation>%1 sn</translation>
+    </message>
+    <message>
+        <source>ARTWORK ROTATION INTERVAL</source>
+        <comment>sectionArtworkRotation</comment>
+        <translation>ESER DEĞİŞTİRME ARALIĞI</translation>
+    </message>
+    <message>
+        <source>FRAME BEZEL</source>
+        <comment>sectionBezelStyle</comment>
+        <translation>ÇERÇEVE</translation>
+    </message>
+    <message>
+        <source>DESKTOP &amp; SYSTEM</source>
+        <comment>sectionDesktopSystem</comment>
+        <translation>MASAÜSTÜ VE SİSTEM</translation>
+    </message>
+    <message>
+        <source>DISPLAY MODE</source>
+        <comment>sectionDisplayMode</comment>
+        <translation>GÖRÜNTÜLEME MODU</translation>
+    </message>
+    <message>
+        <source>DISPLAY &amp; ORIENTATION</source>
+        <comment>sectionDisplayOrientation</comment>
+        <translation>EKRAN VE YÖN</translation>
+    </message>
+    <message>
+        <source>ART FRAME IDLE TIMEOUT</source>
+        <comment>sectionIdleTimeout</comment>
+        <translation>SANAT ÇERÇEVESİ BEKLEME SÜRESİ</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <comment>sectionLanguage</comment>
+        <translation>DİL</translation>
+    </message>
+    <message>
+        <source>MAT (PASSEPARTOUT) STYLE</source>
+        <comment>sectionMatStyle</comment>
+        <translation>PASPARTU STİLİ</translation>
+    </message>
+    <message>
+        <source>MY ARTWORKS</source>
+        <comment>sectionMyArtworks</comment>
+        <translation>ESERLERİM</translation>
+    </message>
+    <message>
+        <source>Click to change settings; right-click or press Esc to close.</source>
+        <comment>settingsSubtitle</comment>
+        <translation>Ayarları değiştirmek için tıklayın; kapatmak için sağ tıklayın veya Esc tuşuna basın.</translation>
+    </message>
+    <message>
+        <source>VELANTO — SETTINGS</source>
+        <comment>settingsTitle</comment>
+        <translation>VELANTO — AYARLAR</translation>
+    </message>
+    <message>
+        <source>Start Velanto Now</source>
+        <comment>startScreensaverNowButton</comment>
+        <translation>Velanto’yu Şimdi Başlat</translation>
+    </message>
+    <message>
+        <source>Dim Gallery Night Light (72%)</source>
+        <comment>statusLightDimNight</comment>
+        <translation>Loş Galeri Gece Işığı (%72)</translation>
+    </message>
+    <message>
+        <source>Full Digital Monitor Brightness (100%)</source>
+        <comment>statusLightFull</comment>
+        <translation>Tam Dijital Monitör Parlaklığı (%100)</translation>
+    </message>
+    <message>
+        <source>Gallery Matte Canvas Light (85% - Natural Gallery)</source>
+        <comment>statusLightGallery</comment>
+        <translation>Galeri Mat Tuval Işığı (%85 - Doğal Galeri)</translation>
+    </message>
+    <message>
+        <source>System Default</source>
+        <comment>systemLanguageLabel</comment>
+        <translation>Sistem Varsayılanı</translation>
+    </message>
+    <message>
+        <source>Softens harsh LED glare for a natural gallery canvas look</source>
+        <comment>toggleAmbientDimmingDesc</comment>
+        <translation>Sert LED parlamasını yumuşatarak doğal bir galeri tuvali görünümü sağlar</translation>
+    </message>
+    <message>
+        <source>Gallery Matte Backlight Dimming</source>
+        <comment>toggleAmbientDimmingTitle</comment>
+        <translation>Galeri Mat Arka Işık Kısma</translation>
+    </message>
+    <message>
+        <source>Adds subtle physical oil-on-canvas matte grain</source>
+        <comment>toggleCanvasTextureDesc</comment>
+        <translation>İnce, mat bir tuval üzerine yağlı boya dokusu ekler</translation>
+    </message>
+    <message>
+        <source>Canvas Texture</source>
+        <comment>toggleCanvasTextureTitle</comment>
+        <translation>Tuval Dokusu</translation>
+    </message>
+    <message>
+        <source>Starts silently in the system tray at login</source>
+        <comment>toggleLaunchAtLoginDesc</comment>
+        <translation>Oturum açıldığında sistem tepsisinde sessizce başlar</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <comment>toggleLaunchAtLoginTitle</comment>
+        <translation>Oturum Açılışında Başlat</translation>
+    </message>
+    <message>
+        <source>Autostart is not supported on this platform</source>
+        <comment>toggleLaunchAtLoginUnsupported</comment>
+        <translation>Otomatik başlatma bu platformda desteklenmiyor</translation>
+    </message>
+    <message>
+        <source>Triggers the OS lock screen when exiting the art frame</source>
+        <comment>toggleLockOnExitDesc</comment>
+        <translation>Sanat çerçevesinden çıkarken işletim sisteminin kilit ekranını açar</translation>
+    </message>
+    <message>
+        <source>Lock Screen on Exit</source>
+        <comment>toggleLockOnExitTitle</comment>
+        <translation>Çıkışta Ekranı Kilitle</translation>
+    </message>
+    <message>
+        <source>Displays artwork title and museum at the bottom</source>
+        <comment>toggleMuseumPlaqueDesc</comment>
+        <translation>Eser adını ve müzeyi altta gösterir</translation>
+    </message>
+    <message>
+        <source>Museum Info Plaque</source>
+        <comment>toggleMuseumPlaqueTitle</comment>
+        <translation>Müze Bilgi Plaketi</translation>
+    </message>
+    <message>
+        <source>Temporarily pauses automatic activation on idle</source>
+        <comment>togglePauseAutoDesc</comment>
+        <translation>Boşta kalınca otomatik etkinleştirmeyi geçici olarak duraklatır</translation>
+    </message>
+    <message>
+        <source>Pause Auto Activation</source>
+        <comment>togglePauseAutoTitle</comment>
+        <translation>Otomatik Etkinleştirmeyi Duraklat</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <comment>trayLaunchAtLogin</comment>
+        <translation>Oturum Açılışında Başlat</translation>
+    </message>
+    <message>
+        <source>Open Preview Window</source>
+        <comment>trayOpenPreview</comment>
+        <translation>Önizleme Penceresini Aç</translation>
+    </message>
+    <message>
+        <source>Pause Auto Activation</source>
+        <comment>trayPauseAuto</comment>
+        <translation>Otomatik Etkinleştirmeyi Duraklat</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>trayQuit</comment>
+        <translation>Çıkış</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <comment>traySettings</comment>
+        <translation>Ayarlar…</translation>
+    </message>
+    <message>
+        <source>Start Velanto</source>
+        <comment>trayStartScreensaver</comment>
+        <translation>Velanto’yu Başlat</translation>
+    </message>
+    <message>
+        <source>Support / Feedback</source>
+        <comment>traySupport</comment>
+        <translation>Destek / Geri Bildirim</translation>
+    </message>
+    <message>
+        <source>Velanto — Active (%1 min)</source>
+        <comment>trayTooltipActive</comment>
+        <translation>Velanto — Etkin (%1 dk)</translation>
+    </message>
+    <message>
+        <source>Velanto — Paused</source>
+        <comment>trayTooltipPaused</comment>
+        <translation>Velanto — Duraklatıldı</translation>
+    </message>
+    <message>
+        <source>Velanto — Art Frame Active</source>
+        <comment>trayTooltipRunning</comment>
+        <translation>Velanto — Sanat Çerçevesi Etkin</translation>
+    </message>
+    <message>
+        <source>Update available: v%1</source>
+        <comment>updateAvailableTitle</comment>
+        <translation>Güncelleme mevcut: v%1</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <comment>updateDismissButton</comment>
+        <translation>Bu sürümü atla</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <comment>updateDownloadButton</comment>
+        <translation>İndir</translation>
+    </message>
+    <message>
+        <source>You must update Velanto to continue.</source>
+        <comment>updateForcedBody</comment>
+        <translation>Devam etmek için Velanto’yu güncellemeniz gerekiyor.</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <comment>updateForcedTitle</comment>
+        <translation>Güncelleme Gerekli</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <comment>upToDateStatus</comment>
+        <translation>Güncel</translation>
+    </message>
+</context>
+</TS>

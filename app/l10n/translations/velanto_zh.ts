@@ -1,0 +1,522 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en_US">
+<context>
+    <name>AppLocalizations</name>
+    <message>
+        <source>Add Images</source>
+        <comment>addArtworkFilesButton</comment>
+        <translation>添加图片</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <comment>addArtworkFolderButton</comment>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Velanto</source>
+        <comment>appTitle</comment>
+        <translation>Velanto</translation>
+    </message>
+    <message>
+        <source>Velanto v%1</source>
+        <comment>appVersionLabel</comment>
+        <translation>Velanto v%1</translation>
+    </message>
+    <message>
+        <source>Gallery White</source>
+        <comment>bezelMatteWhite</comment>
+        <translation>画廊白</translation>
+    </message>
+    <message>
+        <source>Monitor Bezel (Shadow)</source>
+        <comment>bezelMonitorBezel</comment>
+        <translation>显示器边框（阴影）</translation>
+    </message>
+    <message>
+        <source>Frameless</source>
+        <comment>bezelNone</comment>
+        <translation>无边框</translation>
+    </message>
+    <message>
+        <source>Natural Oak</source>
+        <comment>bezelOak</comment>
+        <translation>天然橡木</translation>
+    </message>
+    <message>
+        <source>Obsidian Black</source>
+        <comment>bezelObsidianBlack</comment>
+        <translation>曜石黑</translation>
+    </message>
+    <message>
+        <source>Walnut</source>
+        <comment>bezelWalnut</comment>
+        <translation>胡桃木</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <comment>checkForUpdatesButton</comment>
+        <translation>检查更新</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <comment>clearCustomArtworksButton</comment>
+        <translation>全部清除</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>closeButton</comment>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Personal Collection</source>
+        <comment>customArtworkMuseumLabel</comment>
+        <translation>个人收藏</translation>
+    </message>
+    <message>
+        <source>No new supported images (JPG, PNG, WebP) found.</source>
+        <comment>customArtworksNoneFound</comment>
+        <translation>未找到新的受支持图片（JPG、PNG、WebP）。</translation>
+    </message>
+    <message>
+        <source>Multi-Monitor Artwork Pairing</source>
+        <comment>dualMonitorPairingLabel</comment>
+        <translation>多显示器作品搭配</translation>
+    </message>
+    <message>
+        <source>Independent by Orientation</source>
+        <comment>dualPairingIndependent</comment>
+        <translation>按方向独立选择</translation>
+    </message>
+    <message>
+        <source>Same Artwork</source>
+        <comment>dualPairingSameArtwork</comment>
+        <translation>相同作品</translation>
+    </message>
+    <message>
+        <source>Fills the display without distorting aspect ratio</source>
+        <comment>fitModeSamsungDesc</comment>
+        <translation>填满屏幕且不扭曲宽高比</translation>
+    </message>
+    <message>
+        <source>Edge-to-Edge</source>
+        <comment>fitModeSamsungTitle</comment>
+        <translation>全屏铺满</translation>
+    </message>
+    <message>
+        <source>Original ratio with mat board &amp; frame</source>
+        <comment>fitModeSmartMatDesc</comment>
+        <translation>保持原始比例，配卡纸与画框</translation>
+    </message>
+    <message>
+        <source>Museum Passepartout</source>
+        <comment>fitModeSmartMatTitle</comment>
+        <translation>博物馆卡纸</translation>
+    </message>
+    <message>
+        <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
+        <comment>idleDetectionUnsupportedWarning</comment>
+        <translation>当前桌面会话不支持自动空闲检测；您仍可从系统托盘或预览窗口手动启动 Velanto。</translation>
+    </message>
+    <message>
+        <source>Note: If your OS locks or sleeps the display sooner than this interval, Velanto cannot activate or remain visible over the lock screen.</source>
+        <comment>idleTimeoutOsSleepNote</comment>
+        <translation>注意：如果操作系统在此时间之前锁定屏幕或使其休眠，Velanto 将无法启动，也无法在锁屏界面上保持显示。</translation>
+    </message>
+    <message>
+        <source>Dim Night (%1%)</source>
+        <comment>lightLevelDimNight</comment>
+        <translation>夜间暗光（%1%）</translation>
+    </message>
+    <message>
+        <source>Full Digital (100%)</source>
+        <comment>lightLevelFullDigital</comment>
+        <translation>全数字亮度（100%）</translation>
+    </message>
+    <message>
+        <source>Gallery Matte (%1%)</source>
+        <comment>lightLevelGalleryMatte</comment>
+        <translation>画廊哑光（%1%）</translation>
+    </message>
+    <message>
+        <source>Museum Gray</source>
+        <comment>matAntiqueGray</comment>
+        <translation>博物馆灰</translation>
+    </message>
+    <message>
+        <source>Modern White</source>
+        <comment>matModernWhite</comment>
+        <translation>现代白</translation>
+    </message>
+    <message>
+        <source>No Mat</source>
+        <comment>matNone</comment>
+        <translation>无卡纸</translation>
+    </message>
+    <message>
+        <source>Canvas Matte Light Level:</source>
+        <comment>matteLightLevelLabel</comment>
+        <translation>哑光画布亮度：</translation>
+    </message>
+    <message>
+        <source>Warm Cream</source>
+        <comment>matWarmCream</comment>
+        <translation>暖奶油色</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <comment>minutesCount</comment>
+        <translation>%1 分钟</translation>
+    </message>
+    <message>
+        <source>All Displays (Dual/Multi)</source>
+        <comment>monitorAllMonitors</comment>
+        <translation>所有显示器（双屏/多屏）</translation>
+    </message>
+    <message>
+        <source>Monitor Selection</source>
+        <comment>monitorModeLabel</comment>
+        <translation>显示器选择</translation>
+    </message>
+    <message>
+        <source>Primary Display</source>
+        <comment>monitorPrimaryOnly</comment>
+        <translation>主显示器</translation>
+    </message>
+    <message>
+        <source>Choose Display</source>
+        <comment>monitorSelectedMonitor</comment>
+        <translation>选择显示器</translation>
+    </message>
+    <message>
+        <source>%1 custom artworks active</source>
+        <comment>myArtworksCount</comment>
+        <translation>已启用 %1 幅自定义作品</translation>
+    </message>
+    <message>
+        <source>No custom artworks added yet.</source>
+        <comment>myArtworksEmpty</comment>
+        <translation>尚未添加自定义作品。</translation>
+    </message>
+    <message>
+        <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
+        <comment>onboardingBody</comment>
+        <translation>Velanto 会在电脑空闲时自动启动，关闭后安静地驻留在系统托盘中。随时可通过齿轮图标、右键单击或 S 键打开设置。</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <comment>onboardingGotItButton</comment>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Open Settings</source>
+        <comment>onboardingOpenSettingsButton</comment>
+        <translation>打开设置</translation>
+    </message>
+    <message>
+        <source>Welcome to Velanto</source>
+        <comment>onboardingTitle</comment>
+        <translation>欢迎使用 Velanto</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>orientationAll</comment>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Auto Match Screen</source>
+        <comment>orientationAutoMatch</comment>
+        <translation>自动匹配屏幕</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <comment>orientationBadgeLandscape</comment>
+        <translation>横向</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>orientationBadgePortrait</comment>
+        <translation>纵向</translation>
+    </message>
+    <message>
+        <source>Ultrawide</source>
+        <comment>orientationBadgeUltrawide</comment>
+        <translation>超宽</translation>
+    </message>
+    <message>
+        <source>Wide</source>
+        <comment>orientationLandscapeOnly</comment>
+        <translation>仅横向</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <comment>orientationPortraitOnly</comment>
+        <translation>仅纵向</translation>
+    </message>
+    <message>
+        <source>Artwork Orientation</source>
+        <comment>orientationPreferenceLabel</comment>
+        <translation>作品方向</translation>
+    </message>
+    <message>
+        <source>Settings (S)</source>
+        <comment>previewSettingsTooltip</comment>
+        <translation>设置 (S)</translation>
+    </message>
+    <message>
+        <source>Start Art Frame</source>
+        <comment>previewStartScreensaverTooltip</comment>
+        <translation>启动艺术画框</translation>
+    </message>
+    <message>
+        <source>Primary</source>
+        <comment>primaryMonitorBadge</comment>
+        <translation>主屏</translation>
+    </message>
+    <message>
+        <source>Reset settings</source>
+        <comment>resetSettingsButton</comment>
+        <translation>重置设置</translation>
+    </message>
+    <message>
+        <source>Settings reset to defaults.</source>
+        <comment>resetSettingsDone</comment>
+        <translation>设置已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>Edge-to-Edge Mode: Aspect ratio is strictly preserved while focusing on the focal point full-bleed.</source>
+        <comment>samsungModeNote</comment>
+        <translation>全屏铺满模式：严格保持宽高比，并以焦点为中心铺满整个屏幕。</translation>
+    </message>
+    <message>
+        <source>%1 sec</source>
+        <comment>secondsCount</comment>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>ARTWORK ROTATION INTERVAL</source>
+        <comment>sectionArtworkRotation</comment>
+        <translation>作品轮换间隔</translation>
+    </message>
+    <message>
+        <source>FRAME BEZEL</source>
+        <comment>sectionBezelStyle</comment>
+        <translation>画框</translation>
+    </message>
+    <message>
+        <source>DESKTOP &amp; SYSTEM</source>
+        <comment>sectionDesktopSystem</comment>
+        <translation>桌面与系统</translation>
+    </message>
+    <message>
+        <source>DISPLAY MODE</source>
+        <comment>sectionDisplayMode</comment>
+        <translation>显示模式</translation>
+    </message>
+    <message>
+        <source>DISPLAY &amp; ORIENTATION</source>
+        <comment>sectionDisplayOrientation</comment>
+        <translation>显示器与方向</translation>
+    </message>
+    <message>
+        <source>ART FRAME IDLE TIMEOUT</source>
+        <comment>sectionIdleTimeout</comment>
+        <translation>艺术画框空闲等待时间</translation>
+    </message>
+    <message>
+        <source>LANGUAGE</source>
+        <comment>sectionLanguage</comment>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>MAT (PASSEPARTOUT) STYLE</source>
+        <comment>sectionMatStyle</comment>
+        <translation>卡纸（衬边）样式</translation>
+    </message>
+    <message>
+        <source>MY ARTWORKS</source>
+        <comment>sectionMyArtworks</comment>
+        <translation>我的作品</translation>
+    </message>
+    <message>
+        <source>Click to change settings; right-click or press Esc to close.</source>
+        <comment>settingsSubtitle</comment>
+        <translation>点击可更改设置；右键单击或按 Esc 关闭。</translation>
+    </message>
+    <message>
+        <source>VELANTO — SETTINGS</source>
+        <comment>settingsTitle</comment>
+        <translation>VELANTO — 设置</translation>
+    </message>
+    <message>
+        <source>Start Velanto Now</source>
+        <comment>startScreensaverNowButton</comment>
+        <translation>立即启动 Velanto</translation>
+    </message>
+    <message>
+        <source>Dim Gallery Night Light (72%)</source>
+        <comment>statusLightDimNight</comment>
+        <translation>画廊夜间柔光（72%）</translation>
+    </message>
+    <message>
+        <source>Full Digital Monitor Brightness (100%)</source>
+        <comment>statusLightFull</comment>
+        <translation>显示器全数字亮度（100%）</translation>
+    </message>
+    <message>
+        <source>Gallery Matte Canvas Light (85% - Natural Gallery)</source>
+        <comment>statusLightGallery</comment>
+        <translation>画廊哑光画布灯光（85% - 自然画廊）</translation>
+    </message>
+    <message>
+        <source>System Default</source>
+        <comment>systemLanguageLabel</comment>
+        <translation>系统默认</translation>
+    </message>
+    <message>
+        <source>Softens harsh LED glare for a natural gallery canvas look</source>
+        <comment>toggleAmbientDimmingDesc</comment>
+        <translation>柔化刺眼的 LED 光线，呈现自然的画廊画布质感</translation>
+    </message>
+    <message>
+        <source>Gallery Matte Backlight Dimming</source>
+        <comment>toggleAmbientDimmingTitle</comment>
+        <translation>画廊哑光背光调暗</translation>
+    </message>
+    <message>
+        <source>Adds subtle physical oil-on-canvas matte grain</source>
+        <comment>toggleCanvasTextureDesc</comment>
+        <translation>添加细腻的布面油画哑光纹理</translation>
+    </message>
+    <message>
+        <source>Canvas Texture</source>
+        <comment>toggleCanvasTextureTitle</comment>
+        <translation>画布纹理</translation>
+    </message>
+    <message>
+        <source>Starts silently in the system tray at login</source>
+        <comment>toggleLaunchAtLoginDesc</comment>
+        <translation>登录时在系统托盘中静默启动</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <comment>toggleLaunchAtLoginTitle</comment>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Autostart is not supported on this platform</source>
+        <comment>toggleLaunchAtLoginUnsupported</comment>
+        <translation>此平台不支持开机自启</translation>
+    </message>
+    <message>
+        <source>Triggers the OS lock screen when exiting the art frame</source>
+        <comment>toggleLockOnExitDesc</comment>
+        <translation>退出艺术画框时触发系统锁屏</translation>
+    </message>
+    <message>
+        <source>Lock Screen on Exit</source>
+        <comment>toggleLockOnExitTitle</comment>
+        <translation>退出时锁定屏幕</translation>
+    </message>
+    <message>
+        <source>Displays artwork title and museum at the bottom</source>
+        <comment>toggleMuseumPlaqueDesc</comment>
+        <translation>在底部显示作品名称和博物馆</translation>
+    </message>
+    <message>
+        <source>Museum Info Plaque</source>
+        <comment>toggleMuseumPlaqueTitle</comment>
+        <translation>博物馆信息铭牌</translation>
+    </message>
+    <message>
+        <source>Temporarily pauses automatic activation on idle</source>
+        <comment>togglePauseAutoDesc</comment>
+        <translation>暂时停止空闲时自动启动</translation>
+    </message>
+    <message>
+        <source>Pause Auto Activation</source>
+        <comment>togglePauseAutoTitle</comment>
+        <translation>暂停自动启动</translation>
+    </message>
+    <message>
+        <source>Launch at Login</source>
+        <comment>trayLaunchAtLogin</comment>
+        <translation>登录时启动</translation>
+    </message>
+    <message>
+        <source>Open Preview Window</source>
+        <comment>trayOpenPreview</comment>
+        <translation>打开预览窗口</translation>
+    </message>
+    <message>
+        <source>Pause Auto Activation</source>
+        <comment>trayPauseAuto</comment>
+        <translation>暂停自动启动</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <comment>trayQuit</comment>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <comment>traySettings</comment>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>Start Velanto</source>
+        <comment>trayStartScreensaver</comment>
+        <translation>启动 Velanto</translation>
+    </message>
+    <message>
+        <source>Support / Feedback</source>
+        <comment>traySupport</comment>
+        <translation>支持 / 反馈</translation>
+    </message>
+    <message>
+        <source>Velanto — Active (%1 min)</source>
+        <comment>trayTooltipActive</comment>
+        <translation>Velanto — 已启用（%1 分钟）</translation>
+    </message>
+    <message>
+        <source>Velanto — Paused</source>
+        <comment>trayTooltipPaused</comment>
+        <translation>Velanto — 已暂停</translation>
+    </message>
+    <message>
+        <source>Velanto — Art Frame Active</source>
+        <comment>trayTooltipRunning</comment>
+        <translation>Velanto — 艺术画框运行中</translation>
+    </message>
+    <message>
+        <source>Update available: v%1</source>
+        <comment>updateAvailableTitle</comment>
+        <translation>有可用更新：v%1</translation>
+    </message>
+    <message>
+        <source>Skip this version</source>
+        <comment>updateDismissButton</comment>
+        <translation>跳过此版本</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <comment>updateDownloadButton</comment>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>You must update Velanto to continue.</source>
+        <comment>updateForcedBody</comment>
+        <translation>您必须更新 Velanto 才能继续使用。</translation>
+    </message>
+    <message>
+        <source>Update Required</source>
+        <comment>updateForcedTitle</comment>
+        <translation>需要更新</translation>
+    </message>
+    <message>
+        <source>Up to date</source>
+        <comment>upToDateStatus</comment>
+        <translation>已是最新版本</translation>
+    </message>
+</context>
+</TS>
