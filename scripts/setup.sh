@@ -24,6 +24,8 @@ packages=(
     fonts-noto-core fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
     # tests: X server, window manager, session bus
     xvfb xauth x11-xserver-utils x11-utils openbox dbus
+    # benchmarks: libjpeg-turbo's own decoder as the baseline
+    libjpeg-turbo-progs
 )
 
 install_deps() {

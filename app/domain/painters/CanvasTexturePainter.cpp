@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "domain/painters/CanvasTexturePainter.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+namespace velanto {
+
+namespace {
+
+QColor rgbAt(int r, int g, int b, double opacity) {
+    QColor c(r, g, b);
+    c.setAlphaF(float(opacity));
+    return c;
+}
+
+// A 1-wide butt-capped line, starting `from` across the axis and `length` along it. The antialiasing
+// rasteriser is very slow for thousands of long lines, so each device row or column it touches is filled
+// whole with the colour weighted by the share it covers, which gives the same pixels.
+void fillBand(QPainter& painter, Qt::Orientation orientation, double from, double length, const QColor& color) {
+    const QTransform t = painter.deviceTransform();
+    const QTransform back = t.inverted();
+    const bool rows = orientation == Qt::Horizontal;
+    const QPointF start = t.map(rows ? QPointF(0, from) : QPointF(from, 0));
+    const QPointF end = t.map(rows ? QPointF(length, from + 1) : QPointF(from + 1, length));
+    const double d0 = rows ? start.y() : start.x(), d1 = rows ? end.y() : end.x();
+    for (int k = int(std::floor(d0)); k < int(std::ceil(d1)); ++k) {
+        const double share = std::min(d1, k + 1.0) - std::max(d0, double(k));
+        if (share <= 0)
+            continue;
+        QColor c = color;
+        c.setAlphaF(float(color.alphaF() * share));
+        const QRectF device = rows ? QRectF(QPointF(start.x(), k), QPointF(end.x(), k + 1))
+                                   : QRectF(QPointF(k, start.y()), QPointF(k + 1, end.y()));
+        painter.fillRect(back.mapRect(device), c);
+    }
+}
+
+} // namespace
+
+double CanvasTexturePainter::strength() const { return std::clamp(intensity / 0.35, 0.4, 2.0); }
+
+void CanvasTexturePainter::paint(QPainter& painter, const QSizeF& size) const {
+    if (size.width() <= 0 || size.height() <= 0)
+        return;
+    paintWash(painter, size);
+    paintThreads(painter, size);
+    paintFlecks(painter, size);
+}
+
+void CanvasTexturePainter::paintWash(QPainter& painter, const QSizeF& size) const {
+    if (size.width() <= 0 || size.height() <= 0)
+        return;
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Darken);
+    painter.fillRect(QRectF(QPointF(0, 0), size), QColor::fromRgba(0x07140E08));
+    painter.restore();
+}
+
+void CanvasTexturePainter::paintThreads(QPainter& painter, const QSizeF& size) const {
+    const double w = size.width(), h = size.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const double s = strength();
+    const QColor weftDark = rgbAt(12, 8, 4, std::min(0.028 * s, 0.12));
+    const QColor weftLight = rgbAt(255, 248, 232, std::min(0.016 * s, 0.08));
+    const QColor warp = rgbAt(12, 8, 4, std::min(0.02 * s, 0.1));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int y = 0; y < h; y += 3) {
+        fillBand(painter, Qt::Horizontal, y - 0.5, w, weftDark);
+        fillBand(painter, Qt::Horizontal, y + 0.5, w, weftLight);
+    }
+    for (int x = 0; x < w; x += 3)
+        fillBand(painter, Qt::Vertical, x - 0.5, h, warp);
+    painter.restore();
+}
+
+void CanvasTexturePainter::paintFlecks(QPainter& painter, const QSizeF& size) const {
+    const double w = size.width(), h = size.height();
+    if (w <= 0 || h <= 0)
+        return;
+    const double s = strength();
+    QPen light(rgbAt(255, 246, 225, std::min(0.018 * s, 0.06)), 1.2, Qt::SolidLine, Qt::RoundCap);
+    QPen dark(rgbAt(15, 10, 5, std::min(0.022 * s, 0.08)), 1.2, Qt::SolidLine, Qt::RoundCap);
+    // A fresh generator on every paint keeps the pattern identical for the same size.
+    std::mt19937 generator(42);
+    auto uniform = [&generator] { return double(generator() >> 8) / double(1u << 24); };
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < 2400; ++i) {
+        const double u1 = uniform(), u2 = uniform(), u3 = uniform();
+        const double x = u1 * w, y = u2 * h, length = u3 * 3.5 + 1.5;
+        if (i % 2 == 0) {
+            painter.setPen(light);
+            painter.drawLine(QPointF(x, y), QPointF(x + length, y));
+        } else {
+            painter.setPen(dark);
+            painter.drawLine(QPointF(x, y), QPointF(x, y + length));
+        }
+    }
+    painter.restore();
+}
+
+} // namespace velanto

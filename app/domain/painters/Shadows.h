@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+
+class QPainter;
+
+namespace velanto {
+
+// Blur radii are given the way designers give them; the Gaussian behind them uses this sigma.
+double sigmaForBlurRadius(double blurRadius);
+
+// A blurred drop shadow of a rectangle, computed exactly (a blurred box is separable).
+// `hiddenInside` is a rectangle that the caller paints opaquely afterwards; the shadow skips it.
+void paintBoxShadow(QPainter& painter, const QRectF& box, const QColor& color, const QPointF& offset,
+                    double blurRadius, double spread, const QRectF& hiddenInside = QRectF());
+
+// Gaussian blur of a premultiplied ARGB image, in place.
+void gaussianBlur(QImage& image, double sigma);
+
+} // namespace velanto

@@ -1,0 +1,163 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/views/CrossFadeFrameView.h"
+
+#include "presentation/views/FrameCanvas.h"
+
+#include <QPainter>
+
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace velanto {
+
+void blendFrames(const QImage& from, const QImage& to, double t, QImage& out) {
+    if (out.size() != to.size() || out.format() != QImage::Format_ARGB32_Premultiplied)
+        out = QImage(to.size(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(to.devicePixelRatio());
+    const int w = std::clamp(int(t * 256 + 0.5), 0, 256);
+    if (from.size() != to.size() || from.format() != to.format() || w == 256) {
+        out = to.copy();
+        return;
+    }
+    const size_t bytes = size_t(to.sizeInBytes());
+    const uchar* a = from.constBits();
+    const uchar* b = to.constBits();
+    uchar* o = out.bits();
+    size_t i = 0;
+#ifdef __SSE2__
+    // 16-bit lanes: a * (256 - w) + b * w stays below 65536.
+    const __m128i wa = _mm_set1_epi16(short(256 - w));
+    const __m128i wb = _mm_set1_epi16(short(w));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), wa),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), wb)),
+                                          8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), wa),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), wb)),
+                                          8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < bytes; ++i)
+        o[i] = uchar((a[i] * (256 - w) + b[i] * w) >> 8);
+}
+
+namespace {
+
+// Sits above the canvases during a fade and shows the blend.
+class FadeLayer : public QWidget {
+public:
+    explicit FadeLayer(CrossFadeFrameView* view) : QWidget(view), _view(view) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        hide();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.drawImage(QPointF(0, 0), _view->currentFrame());
+    }
+
+private:
+    CrossFadeFrameView* _view;
+};
+
+} // namespace
+
+CrossFadeFrameView::CrossFadeFrameView(QWidget* parent)
+    : QWidget(parent), _fallbackSource(FrameCanvas::defaultFallbackSource()), _fadeLayer(new FadeLayer(this)) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    _fade.setDuration(fadeDurationMs);
+    _fade.setStartValue(0.0);
+    _fade.setEndValue(1.0);
+    _fade.setEasingCurve(QEasingCurve::InOutSine);
+    connect(&_fade, &QVariantAnimation::valueChanged, _fadeLayer, qOverload<>(&QWidget::update));
+    connect(&_fade, &QVariantAnimation::finished, this, &CrossFadeFrameView::_finishFade);
+}
+
+QString CrossFadeFrameView::keyFor(const Artwork& artwork, const FrameSettings& settings) {
+    return artwork.id + QLatin1Char('_') + enumQName(settings.fitMode);
+}
+
+void CrossFadeFrameView::setHourClock(HourClock clock) {
+    _hourClock = std::move(clock);
+    if (_current)
+        _current->setHourClock(_hourClock);
+}
+
+void CrossFadeFrameView::setFallbackSource(const QString& source) {
+    _fallbackSource = source;
+    if (_current)
+        _current->setFallbackSource(source);
+}
+
+void CrossFadeFrameView::setFrame(const Artwork& artwork, const FrameSettings& settings) {
+    const QString key = keyFor(artwork, settings);
+    if (_current && key == _key) {
+        _current->setInputs(artwork, settings);
+        return;
+    }
+    _key = key;
+    // Fade from whatever is on screen now, a half-finished fade included.
+    QImage from = _current ? currentFrame() : QImage();
+    _fade.stop();
+    delete _current;
+    _from = std::move(from);
+
+    _current = new FrameCanvas(artwork, settings, this);
+    _current->setHourClock(_hourClock);
+    _current->setFallbackSource(_fallbackSource);
+    _current->setGeometry(rect());
+    _current->show();
+    if (_from.isNull())
+        return;
+    _fadeLayer->setGeometry(rect());
+    _fadeLayer->show();
+    _fadeLayer->raise();
+    _fadeLayer->update();
+    // Hold the old picture until the new one is decoded, so the fade never passes through an empty frame.
+    if (_current->isImageReady())
+        _startFade();
+    else
+        connect(_current, &FrameCanvas::imageReady, this, &CrossFadeFrameView::_startFade, Qt::SingleShotConnection);
+}
+
+void CrossFadeFrameView::_startFade() {
+    if (_fade.state() != QAbstractAnimation::Running && !_from.isNull())
+        _fade.start();
+}
+
+void CrossFadeFrameView::_finishFade() {
+    _from = QImage();
+    _blend = QImage();
+    _fadeLayer->hide();
+    if (_current)
+        _current->update();
+}
+
+QImage CrossFadeFrameView::currentFrame() {
+    if (!_current)
+        return QImage();
+    const QImage to = _current->frame();
+    if (_from.isNull())
+        return to;
+    const double t = _fade.state() == QAbstractAnimation::Stopped ? 0.0 : _fade.currentValue().toDouble();
+    blendFrames(_from, to, t, _blend);
+    return _blend;
+}
+
+void CrossFadeFrameView::resizeEvent(QResizeEvent*) {
+    if (_current)
+        _current->setGeometry(rect());
+    _fadeLayer->setGeometry(rect());
+}
+
+} // namespace velanto

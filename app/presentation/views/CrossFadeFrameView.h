@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/models/Artwork.h"
+#include "core/models/FrameSettings.h"
+#include "domain/painters/HourClock.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace velanto {
+
+class FrameCanvas;
+
+// out = from + (to - from) * t for opaque premultiplied frames of one size; `out` is reused when it fits.
+void blendFrames(const QImage& from, const QImage& to, double t, QImage& out);
+
+// Shows a FrameCanvas and cross-fades to a new one when the painting or the fit mode changes;
+// any other change updates the canvas in place. A fade frame only blends two cached pictures.
+class CrossFadeFrameView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int fadeDurationMs = 1800;
+
+    explicit CrossFadeFrameView(QWidget* parent = nullptr);
+
+    void setFrame(const Artwork& artwork, const FrameSettings& settings);
+    void setHourClock(HourClock clock);
+    void setFallbackSource(const QString& source);
+
+    // The identity of a canvas: a new one means a cross-fade.
+    static QString keyFor(const Artwork& artwork, const FrameSettings& settings);
+
+    FrameCanvas* currentCanvas() const { return _current; }
+    bool isFading() const { return !_from.isNull(); }
+    QVariantAnimation& fadeAnimation() { return _fade; }
+    // The picture as shown now, mid-fade included.
+    QImage currentFrame();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void _startFade();
+    void _finishFade();
+
+    QPointer<FrameCanvas> _current;
+    QString _key;
+    HourClock _hourClock = localHourNow;
+    QString _fallbackSource;
+    QImage _from;
+    QImage _blend;
+    QVariantAnimation _fade;
+    QWidget* _fadeLayer;
+};
+
+} // namespace velanto

@@ -1,0 +1,187 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/views/FrameCanvas.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velanto {
+
+FrameCanvas::FrameCanvas(const Artwork& artwork, const FrameSettings& settings, QWidget* parent)
+    : QWidget(parent), _artwork(artwork), _settings(settings), _imageAspectRatio(artwork.aspectRatio),
+      _fallbackSource(defaultFallbackSource()) {
+    // Clicks and moves belong to the host.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+FrameCanvas::~FrameCanvas() { _detachAspectListener(); }
+
+QString FrameCanvas::defaultFallbackSource() {
+    return QStringLiteral(":/") + QString::fromUtf8(fallbackPaintingAssetPath);
+}
+
+void FrameCanvas::setInputs(const Artwork& artwork, const FrameSettings& settings) {
+    const bool sameImage = artwork.id == _artwork.id && artwork.localFilePath == _artwork.localFilePath;
+    _artwork = artwork;
+    _settings = settings;
+    if (!sameImage) {
+        _imageAspectRatio = artwork.aspectRatio;
+        _picture = FramePicture();
+        _hasPicture = false;
+        _requestKey.clear();
+    }
+    _invalidate();
+    _ensureImage();
+}
+
+void FrameCanvas::setHourClock(HourClock clock) {
+    _hourClock = clock ? std::move(clock) : HourClock(localHourNow);
+    _invalidate();
+}
+
+void FrameCanvas::setFallbackSource(const QString& source) {
+    _fallbackSource = source;
+    _requestKey.clear();
+    _ensureImage();
+}
+
+QString FrameCanvas::_getImageProvider(const Artwork& artwork, const QString& fallbackSource) {
+    if (artwork.localFilePath && !artwork.localFilePath->isEmpty() && QFileInfo::exists(*artwork.localFilePath))
+        return *artwork.localFilePath;
+    if (artwork.assetPath && !artwork.assetPath->isEmpty())
+        return QStringLiteral(":/") + *artwork.assetPath;
+    return fallbackSource;
+}
+
+double FrameCanvas::screenRatio(const QSizeF& available) {
+    return available.height() > 0 ? available.width() / available.height() : frame_geometry::fallbackScreenRatio;
+}
+
+QPointF FrameCanvas::_calculateFocalAlignment(const Artwork& artwork, double imageAspectRatio, double screenRatio) {
+    const double x = std::clamp(artwork.focalX.value_or(0.0), -1.0, 1.0);
+    if (artwork.focalY)
+        return {x, std::clamp(*artwork.focalY, -1.0, 1.0)};
+    if (screenRatio < 0.9 && imageAspectRatio > 1.2)
+        return {x, 0.0};
+    // Bias the crop towards the upper part, more for tall paintings.
+    const double r = imageAspectRatio;
+    if (r < 0.95)
+        return {x, -0.45};
+    if (r < 1.45)
+        return {x, -0.28};
+    return {x, -0.1};
+}
+
+QColor FrameCanvas::_calculateArtModeModulateColor(double matteDimmingFactor, int hour) {
+    const bool night = isEveningOrNightHour(hour);
+    double v = matteDimmingFactor;
+    if (night)
+        v = std::clamp(v * 0.94, 0.45, 1.0);
+    auto channel = [](double value) { return std::clamp(int(std::round(value)), 0, 255); };
+    return QColor(channel((night ? 1.02 : 1.01) * v * 255), channel(0.995 * v * 255),
+                  channel(v * (night ? 0.91 : 0.94) * 255));
+}
+
+void FrameCanvas::_invalidate() {
+    _dirty = true;
+    update();
+}
+
+void FrameCanvas::_ensureImage() {
+    const QSize s = size();
+    if (s.isEmpty())
+        return;
+    const QString source = _getImageProvider(_artwork, _fallbackSource);
+    const QString key = QStringLiteral("%1|%2x%3|%4|%5")
+                            .arg(source)
+                            .arg(s.width())
+                            .arg(s.height())
+                            .arg(devicePixelRatioF())
+                            .arg(int(_settings.fitMode));
+    if (key == _requestKey)
+        return;
+    _requestKey = key;
+    _resolveImage();
+}
+
+void FrameCanvas::_resolveImage() { _attachAspectListener(_getImageProvider(_artwork, _fallbackSource)); }
+
+void FrameCanvas::_detachAspectListener() {
+    if (_watcher) {
+        _watcher->disconnect(this);
+        _watcher->deleteLater();
+    }
+    _watcher = nullptr;
+}
+
+void FrameCanvas::_attachAspectListener(const QString& source) {
+    _detachAspectListener();
+    const quint64 generation = ++_generation;
+    _pending = true;
+    auto* watcher = new QFutureWatcher<DecodeResult>(this);
+    _watcher = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
+        watcher->deleteLater();
+        // A result for an earlier source or size is of no use any more.
+        if (generation != _generation)
+            return;
+        _watcher = nullptr;
+        _onDecoded(watcher->result());
+    });
+    const QSizeF canvas = size();
+    const qreal ratio = devicePixelRatioF();
+    const ArtworkFitMode mode = _settings.fitMode;
+    const QString fallback = _fallbackSource;
+    watcher->setFuture(QtConcurrent::run([source, fallback, canvas, ratio, mode] {
+        auto target = [&](const QSize& natural) { return FrameComposer::decodeSize(natural, canvas, ratio, mode); };
+        DecodeResult result;
+        DecodedPainting decoded = decodePainting(source, target);
+        result.sourceOk = decoded.ok;
+        if (!decoded.ok && source != fallback)
+            decoded = decodePainting(fallback, target);
+        result.picture = {decoded.image, decoded.naturalSize, !result.sourceOk};
+        return result;
+    }));
+}
+
+void FrameCanvas::_onDecoded(const DecodeResult& result) {
+    _pending = false;
+    _hasPicture = true;
+    // The fallback tells nothing about this painting's shape.
+    if (result.sourceOk && result.picture.naturalSize.height() > 0)
+        _imageAspectRatio = double(result.picture.naturalSize.width()) / result.picture.naturalSize.height();
+    _picture = result.picture;
+    _invalidate();
+    emit imageReady();
+}
+
+QImage FrameCanvas::frame() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize device = (QSizeF(size()) * ratio).toSize();
+    if (_dirty || _frame.size() != device || _frame.devicePixelRatio() != ratio) {
+        FrameLayers layers{_artwork, _settings, _picture, _imageAspectRatio, _hourClock()};
+        _frame = _composer.compose(layers, size(), ratio);
+        _dirty = false;
+    }
+    return _frame;
+}
+
+void FrameCanvas::paintEvent(QPaintEvent*) {
+    _ensureImage();
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), frame());
+}
+
+void FrameCanvas::resizeEvent(QResizeEvent*) {
+    _invalidate();
+    _ensureImage();
+}
+
+void FrameCanvas::showEvent(QShowEvent*) { _ensureImage(); }
+
+} // namespace velanto

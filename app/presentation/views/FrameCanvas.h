@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/models/Artwork.h"
+#include "core/models/FrameSettings.h"
+#include "domain/painters/HourClock.h"
+#include "presentation/views/FrameComposer.h"
+#include "presentation/views/PaintingDecoder.h"
+
+#include <QFutureWatcher>
+#include <QPointer>
+#include <QWidget>
+
+namespace velanto {
+
+// One framed painting: the picture on a mat or edge to edge, bezel, grain, evening light and plaque.
+// It fills the area its host gives it and keeps the composed picture until an input changes.
+class FrameCanvas : public QWidget {
+    Q_OBJECT
+public:
+    FrameCanvas(const Artwork& artwork, const FrameSettings& settings, QWidget* parent = nullptr);
+    ~FrameCanvas() override;
+
+    // A rebuild in place. The same artwork (id and file) keeps its decoded image and learnt ratio.
+    void setInputs(const Artwork& artwork, const FrameSettings& settings);
+    const Artwork& artwork() const { return _artwork; }
+    const FrameSettings& settings() const { return _settings; }
+    double imageAspectRatio() const { return _imageAspectRatio; }
+
+    void setHourClock(HourClock clock);
+    // The replacement for missing or broken images; a ":/" resource or a file.
+    void setFallbackSource(const QString& source);
+    static QString defaultFallbackSource();
+
+    // True once the current source has been decoded (or replaced by the fallback).
+    bool isImageReady() const { return !_pending && _hasPicture; }
+    bool isShowingFallback() const { return _picture.isFallback; }
+    // The composed picture at device pixels; composed on demand.
+    QImage frame();
+
+    // Local file that exists now, else the built-in asset, else the fallback.
+    static QString _getImageProvider(const Artwork& artwork, const QString& fallbackSource = defaultFallbackSource());
+    static double screenRatio(const QSizeF& available);
+    static QPointF _calculateFocalAlignment(const Artwork& artwork, double imageAspectRatio, double screenRatio);
+    static QColor _calculateArtModeModulateColor(double matteDimmingFactor, int hour);
+
+signals:
+    // A decode for the current artwork has landed, or its fallback has.
+    void imageReady();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    struct DecodeResult {
+        FramePicture picture;
+        bool sourceOk = false;
+    };
+
+    void _resolveImage();
+    void _attachAspectListener(const QString& source);
+    void _detachAspectListener();
+    void _ensureImage();
+    void _onDecoded(const DecodeResult& result);
+    void _invalidate();
+
+    Artwork _artwork;
+    FrameSettings _settings;
+    double _imageAspectRatio = 1.5;
+    HourClock _hourClock = localHourNow;
+    QString _fallbackSource;
+
+    FramePicture _picture;
+    bool _hasPicture = false;
+    bool _pending = false;
+    QString _requestKey;
+    quint64 _generation = 0;
+    QPointer<QFutureWatcher<DecodeResult>> _watcher;
+
+    FrameComposer _composer;
+    QImage _frame;
+    bool _dirty = true;
+};
+
+} // namespace velanto

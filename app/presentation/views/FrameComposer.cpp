@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/views/FrameComposer.h"
+
+#include "domain/painters/AmbientLightingOverlay.h"
+#include "domain/painters/CanvasTexturePainter.h"
+#include "domain/painters/FramePainter.h"
+#include "domain/painters/MuseumPlaque.h"
+#include "domain/painters/Shadows.h"
+#include "presentation/views/FrameCanvas.h"
+#include "presentation/views/PaintingDecoder.h"
+
+#include <QPainter>
+#include <QPolygonF>
+#include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velanto {
+
+namespace fg = frame_geometry;
+
+namespace {
+
+// Space the mat leaves for the painting: margins plus the liner's inset and bevel lines.
+QSizeF matOpening(const QSizeF& canvas) {
+    const double sideX = fg::matMarginX + fg::bevelLeft + fg::linerInset;
+    const double top = fg::matMarginY + fg::bevelTop + fg::linerInset;
+    const double bottom = fg::matMarginY + fg::bevelBottom + fg::linerInset;
+    return {canvas.width() - 2 * sideX, canvas.height() - top - bottom};
+}
+
+double matScale(const QSizeF& natural, const QSizeF& canvas) {
+    const QSizeF room = matOpening(canvas);
+    if (natural.isEmpty() || room.width() <= 0 || room.height() <= 0)
+        return 0;
+    return std::min({1.0, room.width() / natural.width(), room.height() / natural.height()});
+}
+
+void paintBevel(QPainter& p, const QRectF& r) {
+    const double l = fg::bevelLeft, t = fg::bevelTop, rt = fg::bevelRight, b = fg::bevelBottom;
+    auto side = [&](QColor c, std::initializer_list<QPointF> pts) { p.setBrush(c); p.drawPolygon(QPolygonF(pts)); };
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double x0 = r.left(), y0 = r.top(), x1 = r.right(), y1 = r.bottom();
+    side(QColor::fromRgba(0xFFD2C7B4), {{x0, y0}, {x1, y0}, {x1 - rt, y0 + t}, {x0 + l, y0 + t}});
+    side(QColor::fromRgba(0xFFFFFDF8), {{x1, y0}, {x1, y1}, {x1 - rt, y1 - b}, {x1 - rt, y0 + t}});
+    side(QColor::fromRgba(0xFFFFFFFF), {{x1, y1}, {x0, y1}, {x0 + l, y1 - b}, {x1 - rt, y1 - b}});
+    side(QColor::fromRgba(0xFFDAD0BE), {{x0, y1}, {x0, y0}, {x0 + l, y0 + t}, {x0 + l, y1 - b}});
+    p.restore();
+}
+
+} // namespace
+
+QColor FrameComposer::matColor(PassepartoutStyle style) {
+    switch (style) {
+    case PassepartoutStyle::warmCream:
+        return QColor::fromRgba(0xFFF1E9DA);
+    case PassepartoutStyle::modernWhite:
+        return QColor::fromRgba(0xFFFAF8F5);
+    case PassepartoutStyle::antiqueGray:
+        return QColor::fromRgba(0xFF2C2C2E);
+    case PassepartoutStyle::none:
+        break;
+    }
+    return QColor::fromRgba(0xFF18181A);
+}
+
+QColor FrameComposer::matRimColor(PassepartoutStyle style) {
+    const QColor c = matColor(style);
+    return QColor::fromRgbF(c.redF() * 0.85f, c.greenF() * 0.85f, c.blueF() * 0.85f);
+}
+
+FrameComposer::MatGeometry FrameComposer::matGeometry(const QSizeF& canvas, const QSizeF& natural) {
+    const QSizeF painting = natural * matScale(natural, canvas);
+    const QSizeF liner(painting.width() + fg::bevelLeft + fg::bevelRight + 2 * fg::linerInset,
+                       painting.height() + fg::bevelTop + fg::bevelBottom + 2 * fg::linerInset);
+    const QRectF linerRect(QPointF((canvas.width() - liner.width()) / 2, (canvas.height() - liner.height()) / 2),
+                           liner);
+    return {linerRect, QRectF(linerRect.topLeft() + QPointF(fg::bevelLeft + fg::linerInset, fg::bevelTop + fg::linerInset),
+                              painting)};
+}
+
+QRectF FrameComposer::coverRect(const QSizeF& image, const QRectF& box, const QPointF& alignment) {
+    if (image.isEmpty())
+        return box;
+    const double scale = std::max(box.width() / image.width(), box.height() / image.height());
+    const QSizeF scaled = image * scale;
+    const double dx = (box.width() - scaled.width()) * (1 + alignment.x()) / 2;
+    const double dy = (box.height() - scaled.height()) * (1 + alignment.y()) / 2;
+    return QRectF(box.topLeft() + QPointF(dx, dy), scaled);
+}
+
+QSize FrameComposer::decodeSize(const QSize& natural, const QSizeF& canvas, qreal devicePixelRatio,
+                                ArtworkFitMode mode) {
+    if (natural.isEmpty() || canvas.isEmpty())
+        return natural;
+    double scale;
+    if (mode == ArtworkFitMode::samsungNoMat)
+        scale = std::max(canvas.width() / natural.width(), canvas.height() / natural.height()) * fg::overscan;
+    else
+        scale = matScale(QSizeF(natural), canvas);
+    scale = std::min(1.0, scale * devicePixelRatio);
+    return QSize(std::max(1, int(std::ceil(natural.width() * scale))),
+                 std::max(1, int(std::ceil(natural.height() * scale))));
+}
+
+const QImage& FrameComposer::_grainFor(const QSizeF& size, qreal devicePixelRatio) {
+    if (_grain.isNull() || _grainSize != size || _grainRatio != devicePixelRatio) {
+        const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
+                           int(std::ceil(size.height() * devicePixelRatio)));
+        _grain = QImage(device, QImage::Format_ARGB32_Premultiplied);
+        _grain.setDevicePixelRatio(devicePixelRatio);
+        _grain.fill(Qt::transparent);
+        QPainter p(&_grain);
+        p.setClipRect(QRectF(QPointF(0, 0), size));
+        const CanvasTexturePainter grain(fg::textureIntensity);
+        grain.paintThreads(p, size);
+        grain.paintFlecks(p, size);
+        _grainSize = size;
+        _grainRatio = devicePixelRatio;
+        ++_grainPaints;
+    }
+    return _grain;
+}
+
+void FrameComposer::_paintGrain(QPainter& painter, const QRectF& area, qreal devicePixelRatio) {
+    if (area.isEmpty())
+        return;
+    const QImage& grain = _grainFor(area.size(), devicePixelRatio);
+    painter.save();
+    painter.translate(area.topLeft());
+    // The wash darkens what lies below, so it cannot live in the cached layer.
+    CanvasTexturePainter(fg::textureIntensity).paintWash(painter, area.size());
+    painter.drawImage(QPointF(0, 0), grain);
+    painter.restore();
+}
+
+QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qreal devicePixelRatio) {
+    const QSize device(int(std::ceil(size.width() * devicePixelRatio)), int(std::ceil(size.height() * devicePixelRatio)));
+    QImage frame(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    frame.setDevicePixelRatio(devicePixelRatio);
+    frame.fill(Qt::black);
+    if (size.isEmpty())
+        return frame;
+
+    const FrameSettings& settings = layers.settings;
+    const FramePicture& picture = layers.picture;
+    const bool hasImage = !picture.image.isNull() && !picture.naturalSize.isEmpty();
+    const bool modulate = settings.enableAmbientDimming && !picture.isFallback;
+    const QColor modulateColor = FrameCanvas::_calculateArtModeModulateColor(settings.matteDimmingFactor, layers.hour);
+    const QRectF canvas(QPointF(0, 0), size);
+
+    QPainter p(&frame);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setClipRect(canvas);
+
+    if (settings.fitMode == ArtworkFitMode::samsungNoMat) {
+        if (hasImage) {
+            const QPointF alignment =
+                picture.isFallback ? QPointF(0, -0.05)
+                                   : FrameCanvas::_calculateFocalAlignment(layers.artwork, layers.imageAspectRatio,
+                                                                          FrameCanvas::screenRatio(size));
+            p.save();
+            p.translate(canvas.center());
+            p.scale(fg::overscan, fg::overscan);
+            p.translate(-canvas.center());
+            p.drawImage(coverRect(QSizeF(picture.naturalSize), canvas, alignment), picture.image);
+            p.restore();
+            if (modulate) {
+                p.save();
+                p.setCompositionMode(QPainter::CompositionMode_Multiply);
+                p.fillRect(canvas, modulateColor);
+                p.restore();
+            }
+        }
+        if (settings.enableCanvasTexture)
+            _paintGrain(p, canvas, devicePixelRatio);
+    } else {
+        QRadialGradient mat(QPointF(size.width() / 2, size.height() * 0.4),
+                            1.2 * std::min(size.width(), size.height()));
+        mat.setColorAt(0, matColor(settings.matStyle));
+        mat.setColorAt(1, matRimColor(settings.matStyle));
+        p.fillRect(canvas, mat);
+
+        const MatGeometry geometry = matGeometry(size, hasImage ? QSizeF(picture.naturalSize) : QSizeF());
+        paintBoxShadow(p, geometry.liner, QColor::fromRgba(0x8C000000), {0, 6}, 18, 2, geometry.liner);
+        paintBoxShadow(p, geometry.liner, QColor::fromRgba(0x40000000), {0, 2}, 4, 0, geometry.liner);
+        p.fillRect(geometry.liner, QColor::fromRgba(0xFFFDF9EE));
+        paintBevel(p, geometry.liner);
+        if (hasImage && !geometry.painting.isEmpty()) {
+            p.drawImage(geometry.painting, picture.image);
+            if (modulate) {
+                p.save();
+                p.setCompositionMode(QPainter::CompositionMode_Multiply);
+                p.fillRect(geometry.painting, modulateColor);
+                p.restore();
+            }
+            if (settings.enableCanvasTexture) {
+                p.save();
+                p.setClipRect(geometry.painting, Qt::IntersectClip);
+                _paintGrain(p, geometry.painting, devicePixelRatio);
+                p.restore();
+            }
+        }
+    }
+
+    if (settings.enableAmbientDimming)
+        AmbientLightingOverlay([&] { return layers.hour; }).paint(p, canvas);
+    if (settings.bezelStyle != FrameBezelStyle::none)
+        FramePainter(settings.bezelStyle, fg::bezelThickness).paint(p, size);
+    if (settings.showMuseumPlaque) {
+        const MuseumPlaque plaque(layers.artwork);
+        const QSizeF plate = plaque.plateSize();
+        plaque.paint(p, QPointF((size.width() - plate.width()) / 2,
+                                size.height() - fg::plaqueLift - MuseumPlaque::bottomMargin - plate.height()));
+    }
+    return frame;
+}
+
+QImage renderFramedPainting(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
+                            qreal devicePixelRatio, int hour, const QString& fallbackSource) {
+    const QString fallback = fallbackSource.isEmpty() ? FrameCanvas::defaultFallbackSource() : fallbackSource;
+    const QString source = FrameCanvas::_getImageProvider(artwork, fallback);
+    auto target = [&](const QSize& natural) {
+        return FrameComposer::decodeSize(natural, QSizeF(size), devicePixelRatio, settings.fitMode);
+    };
+    DecodedPainting decoded = decodePainting(source, target);
+    const bool ok = decoded.ok;
+    if (!ok && source != fallback)
+        decoded = decodePainting(fallback, target);
+    FrameLayers layers{artwork, settings, {decoded.image, decoded.naturalSize, !ok}, artwork.aspectRatio, hour};
+    if (ok && decoded.naturalSize.height() > 0)
+        layers.imageAspectRatio = double(decoded.naturalSize.width()) / decoded.naturalSize.height();
+    FrameComposer composer;
+    return composer.compose(layers, QSizeF(size), devicePixelRatio);
+}
+
+} // namespace velanto

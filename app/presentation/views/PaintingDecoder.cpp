@@ -1,0 +1,61 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/views/PaintingDecoder.h"
+
+#include <QFile>
+#include <QImageIOHandler>
+#include <QImageReader>
+
+#include <algorithm>
+
+namespace velanto {
+
+namespace {
+
+// The JPEG decoder pads a cut-off file with grey and calls it a success; a whole file ends with its
+// end-of-image marker (allowing a little trailing padding).
+bool jpegLooksComplete(const QString& source) {
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 tail = std::min<qint64>(file.size(), 4096);
+    file.seek(file.size() - tail);
+    return file.read(tail).contains(QByteArrayLiteral("\xFF\xD9"));
+}
+
+} // namespace
+
+DecodedPainting decodePainting(const QString& source, const std::function<QSize(const QSize&)>& targetFor) {
+    DecodedPainting out;
+    QImageReader reader(source);
+    reader.setAutoTransform(true);
+    // Bounds what a hostile header can make us allocate (megabytes).
+    reader.setAllocationLimit(256);
+    const QSize raw = reader.size();
+    if (!raw.isValid() || raw.isEmpty() || raw.width() > maxPaintingSide || raw.height() > maxPaintingSide)
+        return out;
+
+    if (reader.format() == "jpeg" && !jpegLooksComplete(source))
+        return out;
+
+    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QSize natural = turned ? raw.transposed() : raw;
+    QSize target = targetFor ? targetFor(natural) : natural;
+    target = target.boundedTo(natural).expandedTo(QSize(1, 1));
+    // The reader scales before it turns the image upright.
+    const QSize rawTarget = turned ? target.transposed() : target;
+    if (rawTarget != raw)
+        reader.setScaledSize(rawTarget);
+
+    QImage image = reader.read();
+    if (image.isNull())
+        return out;
+    if (image.size() != target)
+        image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    out.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    out.naturalSize = natural;
+    out.ok = true;
+    return out;
+}
+
+} // namespace velanto

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "RenderProbe.h"
+#include "presentation/views/CrossFadeFrameView.h"
+#include "presentation/views/FrameCanvas.h"
+
+using namespace velanto;
+
+class TestCrossFade : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir _dir;
+
+    Artwork solidArtwork(const QString& id, QColor color) {
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(color);
+        const QString path = _dir.filePath(id + QStringLiteral(".png"));
+        image.save(path);
+        Artwork a;
+        a.id = id;
+        a.localFilePath = path;
+        return a;
+    }
+
+    static FrameSettings plain() {
+        return FrameSettings::defaults().copyWith(
+            {.bezelStyle = FrameBezelStyle::none, .enableCanvasTexture = false, .enableAmbientDimming = false});
+    }
+
+private slots:
+    void blendIsALinearMix() {
+        QImage from(8, 2, QImage::Format_ARGB32_Premultiplied), to(8, 2, QImage::Format_ARGB32_Premultiplied);
+        from.fill(QColor(200, 0, 100));
+        to.fill(QColor(0, 200, 40));
+        QImage out;
+        blendFrames(from, to, 0.0, out);
+        QCOMPARE(out, from);
+        blendFrames(from, to, 1.0, out);
+        QCOMPARE(out, to);
+        blendFrames(from, to, 0.5, out);
+        QVERIFY2(probe::near(out.pixelColor(7, 1), QColor(100, 100, 70), 1), qPrintable(probe::describe(out.pixelColor(7, 1))));
+        blendFrames(from, to, 0.25, out);
+        QVERIFY(probe::near(out.pixelColor(3, 0), QColor(150, 50, 85), 1));
+    }
+
+    void keyJoinsIdAndFitMode() {
+        Artwork a;
+        a.id = QStringLiteral("free-kensett-the-sea");
+        QCOMPARE(CrossFadeFrameView::keyFor(a, plain().copyWith({.fitMode = ArtworkFitMode::smartMat})),
+                 QStringLiteral("free-kensett-the-sea_smartMat"));
+    }
+
+    void onlyIdentityChangesCrossFade() {
+        QVERIFY(_dir.isValid());
+        CrossFadeFrameView view;
+        view.setHourClock([] { return 12; });
+        view.resize(200, 150);
+        view.show();
+        const Artwork red = solidArtwork(QStringLiteral("red"), Qt::red);
+        view.setFrame(red, plain());
+        QPointer<FrameCanvas> first = view.currentCanvas();
+        QVERIFY(first);
+        QVERIFY(!view.isFading());
+        QTRY_VERIFY(first->isImageReady());
+
+        // Bezel, mat, plaque or texture: the same canvas, updated in place.
+        view.setFrame(red, plain().copyWith({.bezelStyle = FrameBezelStyle::oak, .enableCanvasTexture = true}));
+        QCOMPARE(view.currentCanvas(), first);
+        QVERIFY(!view.isFading());
+        QCOMPARE(view.currentCanvas()->settings().bezelStyle, FrameBezelStyle::oak);
+
+        QCOMPARE(view.fadeAnimation().duration(), 1800);
+        QCOMPARE(view.fadeAnimation().easingCurve().type(), QEasingCurve::InOutSine);
+
+        // A new painting: a new canvas and a fade from red that starts once blue is decoded.
+        const QColor redShown = probe::at(view.currentFrame(), {100, 75});
+        view.setFrame(solidArtwork(QStringLiteral("blue"), Qt::blue), plain());
+        QVERIFY(first.isNull());
+        QVERIFY(view.isFading());
+        QTRY_COMPARE(view.fadeAnimation().state(), QAbstractAnimation::Running);
+        view.fadeAnimation().pause();
+        view.fadeAnimation().setCurrentTime(900);
+        const double t = view.fadeAnimation().currentValue().toDouble();
+        QVERIFY(qAbs(t - 0.5) < 0.01);
+        const QColor mid = probe::at(view.currentFrame(), {100, 75});
+        QVERIFY2(probe::near(mid, QColor((redShown.red() + 0) / 2, 0, (redShown.blue() + 255) / 2), 3),
+                 qPrintable(probe::describe(mid)));
+        view.fadeAnimation().setCurrentTime(1800);
+        QTRY_VERIFY(!view.isFading());
+        QVERIFY(probe::near(probe::at(view.currentFrame(), {100, 75}), Qt::blue, 2));
+
+        // The fit mode is part of the identity too.
+        QPointer<FrameCanvas> blue = view.currentCanvas();
+        view.setFrame(blue->artwork(), plain().copyWith({.fitMode = ArtworkFitMode::smartMat}));
+        QVERIFY(blue.isNull());
+        QVERIFY(view.isFading());
+    }
+};
+
+QTEST_MAIN(TestCrossFade)
+#include "tst_crossfade.moc"
