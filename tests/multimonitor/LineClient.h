@@ -36,7 +36,7 @@ public:
 
     // The next line (without its end), or a null array when none comes within the time.
     QByteArray nextLine(int timeoutMs = 5000) {
-        QTest::qWaitFor([&] { return takeBuffered() || ended(); }, timeoutMs);
+        (void)QTest::qWaitFor([&] { return takeBuffered() || ended(); }, timeoutMs);
         if (_lines.isEmpty()) {
             takeBuffered();
         }

@@ -1,20 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/ProcessSecondaryDisplayCoordinator.h"
-#include "core/platform/SlaveLaunchConfig.h"
-
 #include "LineClient.h"
 #include "ProcessProbe.h"
+#include "core/platform/ProcessSecondaryDisplayCoordinator.h"
+#include "core/platform/SlaveLaunchConfig.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
-#include <QRegularExpression>
-
 #include <cstring>
 #include <iostream>
 
@@ -165,7 +163,8 @@ private slots:
     void refusedConnectionsAreCutOff_data() {
         QTest::addColumn<QByteArray>("first");
         // %T: this session's token, %O: the token of the session before.
-        QTest::newRow("wrong token") << QByteArray(R"({"type":"hello","token":"00000000000000000000000000000000","slot":"1"})");
+        QTest::newRow("wrong token") << QByteArray(
+            R"({"type":"hello","token":"00000000000000000000000000000000","slot":"1"})");
         QTest::newRow("token of an earlier session") << QByteArray(R"({"type":"hello","token":"%O","slot":"1"})");
         QTest::newRow("token with one more character") << QByteArray(R"({"type":"hello","token":"%T0","slot":"1"})");
         QTest::newRow("token not a text") << QByteArray(R"({"type":"hello","token":5,"slot":"1"})");
@@ -245,9 +244,8 @@ private slots:
         Launches launches;
         launches.attach(coordinator);
         QList<SecondaryDisplayCommand> received;
-        QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, [&](SecondaryDisplayCommand c) {
-            received.append(c);
-        })));
+        QVERIFY(
+            finishes(coordinator.startDisplays({stateFor(1)}, [&](SecondaryDisplayCommand c) { received.append(c); })));
         const SlaveLaunchConfig config = launches.configs.first();
         LineClient secondary;
         QVERIFY(secondary.connectTo(config.port));

@@ -1,16 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/NativeDisplayService.h"
-#include "core/platform/ProcessSecondaryDisplayCoordinator.h"
-
 #include "LineClient.h"
 #include "ProcessProbe.h"
+#include "X11WindowProbe.h"
+#include "core/platform/NativeDisplayService.h"
+#include "core/platform/ProcessSecondaryDisplayCoordinator.h"
 
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTest>
-
-#include "X11WindowProbe.h"
 
 using namespace velanto;
 using namespace velanto::test;

@@ -1,18 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "LineClient.h"
 #include "presentation/controllers/SlaveScreensaverController.h"
 #include "presentation/screens/SlaveScreensaverApp.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
-
-#include "LineClient.h"
 
 #include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QProcess>
 #include <QTcpServer>
 #include <QTest>
-
 #include <memory>
 
 using namespace velanto;
@@ -52,8 +50,8 @@ struct Link {
 
     explicit Link(SlaveScreensaverController::Timings timings = {}) {
         server.listen(QHostAddress::LocalHost, 0);
-        controller = std::make_unique<SlaveScreensaverController>(configFor(server.serverPort()), [this] { ++exits; },
-                                                                  timings);
+        controller = std::make_unique<SlaveScreensaverController>(
+            configFor(server.serverPort()), [this] { ++exits; }, timings);
     }
     // Connects and answers the hello; false when no hello came.
     bool open() {
@@ -109,8 +107,8 @@ private slots:
 
         // An artwork that is not an object keeps the painting; the settings still apply.
         const FrameSettings oak = walnut.copyWith({.bezelStyle = FrameBezelStyle::oak});
-        QByteArray line = R"({"type":"state","artwork":"x","settings":)" +
-                          QByteArray::fromStdString(oak.toJson().dump()) + "}";
+        QByteArray line =
+            R"({"type":"state","artwork":"x","settings":)" + QByteArray::fromStdString(oak.toJson().dump()) + "}";
         link.peer->send("garbage\n[1]\n{\"type\":\"other\"}\n\n  \n" + line + "\r\n");
         QTRY_COMPARE(link.controller->settings(), oak);
         QCOMPARE(*link.controller->artwork(), first);
@@ -182,8 +180,8 @@ private slots:
                                      << QList<int>{int(C::nextArtwork), int(C::nextArtwork)};
         QTest::newRow("presentation keys")
             << QList<int>{Qt::Key_Left, Qt::Key_F, Qt::Key_M, Qt::Key_C, Qt::Key_I, Qt::Key_T, Qt::Key_B}
-            << QList<int>{int(C::previousArtwork),     int(C::cycleFrameStyle), int(C::cycleMatStyle),
-                          int(C::toggleFitMode),       int(C::togglePlaque),    int(C::toggleCanvasTexture),
+            << QList<int>{int(C::previousArtwork),         int(C::cycleFrameStyle), int(C::cycleMatStyle),
+                          int(C::toggleFitMode),           int(C::togglePlaque),    int(C::toggleCanvasTexture),
                           int(C::cycleBacklightBrightness)};
         QTest::newRow("other keys") << QList<int>{Qt::Key_X, Qt::Key_Space, Qt::Key_S, Qt::Key_Up} << QList<int>{};
         QTest::newRow("commands go on after the dismiss")

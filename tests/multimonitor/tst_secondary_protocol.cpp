@@ -49,8 +49,9 @@ private slots:
         const Artwork artwork = builtInCatalogue().first();
         const FrameSettings settings = FrameSettings::defaults().copyWith({.bezelStyle = FrameBezelStyle::oak});
         const QByteArray state = sp::stateLine(artwork, settings);
-        const QByteArray expected = R"({"type":"state","artwork":)" + QByteArray::fromStdString(artwork.toJson().dump()) +
-                                    R"(,"settings":)" + QByteArray::fromStdString(settings.toJson().dump()) + "}";
+        const QByteArray expected = R"({"type":"state","artwork":)" +
+                                    QByteArray::fromStdString(artwork.toJson().dump()) + R"(,"settings":)" +
+                                    QByteArray::fromStdString(settings.toJson().dump()) + "}";
         QCOMPARE(state, expected);
         QVERIFY(!state.contains('\n'));
 
@@ -85,8 +86,8 @@ private slots:
         // The empty piece between "\r" and "\n" is a blank line, which readers skip.
         QTest::newRow("crlf") << QList<QByteArray>{"a\r\nb\r\n"} << QList<QByteArray>{"a", "", "b", ""};
         QTest::newRow("carriage return alone") << QList<QByteArray>{"a\rb\r"} << QList<QByteArray>{"a", "b"};
-        QTest::newRow("split across reads") << QList<QByteArray>{"{\"ty", "pe\":1}", "\nx"}
-                                            << QList<QByteArray>{"{\"type\":1}"};
+        QTest::newRow("split across reads")
+            << QList<QByteArray>{"{\"ty", "pe\":1}", "\nx"} << QList<QByteArray>{"{\"type\":1}"};
         QTest::newRow("no end yet") << QList<QByteArray>{"abc"} << QList<QByteArray>{};
         QTest::newRow("utf-8 split inside a character")
             << QList<QByteArray>{"caf\xc3", "\xa9\n"} << QList<QByteArray>{"caf\xc3\xa9"};

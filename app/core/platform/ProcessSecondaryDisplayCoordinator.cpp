@@ -11,7 +11,6 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
-
 #include <array>
 
 namespace velanto {
@@ -222,8 +221,7 @@ void ProcessSecondaryDisplayCoordinator::_handleClientSocket(QTcpSocket* socket,
     _clients.insert(socket, client);
     connect(socket, &QTcpSocket::readyRead, this, [this, socket, client] { _readClient(socket, client); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket, client] { _clientEnded(socket, client, true); });
-    connect(socket, &QTcpSocket::errorOccurred, this,
-            [this, socket, client] { _clientEnded(socket, client, false); });
+    connect(socket, &QTcpSocket::errorOccurred, this, [this, socket, client] { _clientEnded(socket, client, false); });
     if (socket->bytesAvailable() > 0) {
         _readClient(socket, client);
     }

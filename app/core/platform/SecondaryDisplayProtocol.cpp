@@ -16,7 +16,9 @@ QByteArray compact(const Json& message) {
 
 } // namespace
 
-QString slotFor(const DisplayInfo& display) { return QString::number(display.index); }
+QString slotFor(const DisplayInfo& display) {
+    return QString::number(display.index);
+}
 
 QByteArray helloLine(const QString& token, const QString& slot) {
     Json message = Json::object();
@@ -42,7 +44,8 @@ QByteArray commandLine(SecondaryDisplayCommand command) {
 }
 
 bool isBlank(const std::string& line) {
-    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; });
+    return std::all_of(line.begin(), line.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\f' || c == '\v'; });
 }
 
 std::optional<Json> parseObject(const std::string& line) {

@@ -10,7 +10,6 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-
 #include <optional>
 #include <string>
 
@@ -85,8 +84,8 @@ public:
 
 private:
     QByteArray _buffer;
-    qsizetype _start = 0;   // first byte not yet handed out
-    qsizetype _scanned = 0; // bytes from _start already known to hold no line end
+    qsizetype _start = 0;           // first byte not yet handed out
+    qsizetype _scanned = 0;         // bytes from _start already known to hold no line end
     std::optional<Result> _failure; // a failed stream stays failed
 };
 

@@ -3,7 +3,6 @@
 #include "presentation/controllers/SlaveScreensaverController.h"
 
 #include <QTcpSocket>
-
 #include <memory>
 
 namespace velanto {

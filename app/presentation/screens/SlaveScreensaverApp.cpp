@@ -14,7 +14,6 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
-
 #include <cmath>
 
 namespace velanto {

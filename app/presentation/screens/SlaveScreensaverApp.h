@@ -7,7 +7,6 @@
 #include <QPointF>
 #include <QPointer>
 #include <QWidget>
-
 #include <optional>
 
 namespace velanto {
