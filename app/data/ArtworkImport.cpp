@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "data/ArtworkRepository.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+namespace velanto {
+
+namespace {
+
+constexpr qint64 probeReadLimit = 131072;
+
+QString resolvedPath(const QString& path) {
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    if (!canonical.isEmpty()) {
+        return canonical;
+    }
+    return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+}
+
+bool hasImageExtension(const QString& path) {
+    const std::optional<QString> extension = ArtworkRepository::_extensionOf(path);
+    return extension && customImageExtensions.contains(extension->toLower());
+}
+
+} // namespace
+
+std::optional<QString> ArtworkRepository::_extensionOf(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot <= 0) {
+        return std::nullopt;
+    }
+    return name.mid(dot);
+}
+
+QString ArtworkRepository::_titleForPath(const QString& path) {
+    static const QRegularExpression separators(QStringLiteral("[_-]+"));
+    QString name = QFileInfo(path).fileName();
+    if (const std::optional<QString> extension = _extensionOf(path)) {
+        name.chop(extension->size());
+    }
+    return name.replace(separators, QStringLiteral(" "));
+}
+
+QString ArtworkRepository::_artworkIdForPath(const QString& path) {
+    const QByteArray digest = QCryptographicHash::hash(path.toUtf8(), QCryptographicHash::Sha256);
+    return QStringLiteral("custom-") + QString::fromLatin1(digest.first(8).toHex());
+}
+
+std::optional<ImageDimensions> ArtworkRepository::_probeFileDimensions(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray head = file.read(probeReadLimit);
+    if (file.error() != QFileDevice::NoError) {
+        return std::nullopt;
+    }
+    return _probeImageDimensions(head);
+}
+
+QFuture<StorageResult<Artwork>> ArtworkRepository::addCustomArtworkFile(const QString& path,
+                                                                          const QString& museumLabel) {
+    if (StorageStatus status = init(); !status.ok()) {
+        return QtFuture::makeReadyFuture(StorageResult<Artwork>{.value = {}, .error = status.error});
+    }
+    return _importer.submit([this, path, museumLabel] { return _addFile(path, museumLabel); });
+}
+
+QFuture<StorageResult<int>> ArtworkRepository::addCustomArtworkFolder(const QString& dirPath,
+                                                                       const QString& museumLabel) {
+    if (StorageStatus status = init(); !status.ok()) {
+        return QtFuture::makeReadyFuture(StorageResult<int>{.value = {}, .error = status.error});
+    }
+    return _importer.submit([this, dirPath, museumLabel] { return _addFolder(dirPath, museumLabel); });
+}
+
+StorageResult<Artwork> ArtworkRepository::_addFile(const QString& path, const QString& museumLabel) {
+    if (!QFileInfo(path).isFile() || !hasImageExtension(path)) {
+        return {};
+    }
+    const QString localPath = resolvedPath(path);
+
+    std::lock_guard lock(_listMutex);
+    QList<Artwork> list = loadCustomArtworks();
+    const bool known = std::any_of(list.cbegin(), list.cend(),
+                                   [&](const Artwork& a) { return a.localFilePath == localPath; });
+    if (known) {
+        return {};
+    }
+
+    const std::optional<ImageDimensions> size = _probeFileDimensions(path);
+    const double ratio = size && size->height >= 1 ? double(size->width) / double(size->height) : 1.5;
+
+    Artwork artwork;
+    artwork.id = _artworkIdForPath(localPath);
+    artwork.title = _titleForPath(path);
+    artwork.artist = QStringLiteral("Personal Collection");
+    artwork.year = QString();
+    artwork.medium = QStringLiteral("Digital / Local Artwork");
+    artwork.museum = museumLabel;
+    artwork.localFilePath = localPath;
+    artwork.aspectRatio = ratio;
+    artwork.orientation = artworkOrientationForSize(ratio, 1.0);
+    artwork.isUserCustom = true;
+
+    list.append(artwork);
+    if (StorageStatus status = _saveCustomArtworksList(list); !status.ok()) {
+        return {.value = {}, .error = status.error};
+    }
+    return {.value = artwork, .error = {}};
+}
+
+StorageResult<int> ArtworkRepository::_addFolder(const QString& dirPath, const QString& museumLabel) {
+    if (!QFileInfo(dirPath).isDir()) {
+        return {.value = 0, .error = {}};
+    }
+    const QDir dir(dirPath);
+    QStringList files;
+    std::error_code ec;
+    std::filesystem::directory_iterator it(QFileInfo(dirPath).filesystemFilePath(), ec);
+    for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+        // The entry's own type: a link to an image is not followed.
+        const std::filesystem::file_status status = it->symlink_status(ec);
+        if (ec) {
+            break;
+        }
+        if (!std::filesystem::is_regular_file(status)) {
+            continue;
+        }
+        const QString path = dir.filePath(QFileInfo(it->path()).fileName());
+        if (hasImageExtension(path)) {
+            files.append(path);
+        }
+    }
+    if (ec) {
+        return {.value = {}, .error = QStringLiteral("cannot list %1: %2")
+                                          .arg(dirPath, QString::fromLocal8Bit(ec.message().c_str()))};
+    }
+    std::sort(files.begin(), files.end());
+
+    int added = 0;
+    for (const QString& path : files) {
+        const StorageResult<Artwork> result = _addFile(path, museumLabel);
+        if (!result.ok()) {
+            return {.value = added, .error = result.error};
+        }
+        if (result.value) {
+            ++added;
+        }
+    }
+    return {.value = added, .error = {}};
+}
+
+} // namespace velanto

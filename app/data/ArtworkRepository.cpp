@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "data/ArtworkRepository.h"
+
+#include "data/DurableFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+namespace velanto {
+
+namespace {
+
+QByteArray encode(const Json& value) {
+    // Compact; invalid text never stops a write.
+    const std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::optional<Json> decodeFile(const QString& path) {
+    const std::optional<QByteArray> bytes = readWholeFile(path);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    Json value = Json::parse(bytes->cbegin(), bytes->cend(), nullptr, false);
+    if (value.is_discarded()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+ArtworkRepository::ArtworkRepository(RepositoryDirectories directories)
+    : _directories(std::move(directories)), _pendingSettingsWrite(QtFuture::makeReadyFuture()),
+      _pendingHistoryWrite(QtFuture::makeReadyFuture()) {}
+
+ArtworkRepository::~ArtworkRepository() = default;
+
+StorageStatus ArtworkRepository::init() {
+    std::lock_guard lock(_initMutex);
+    if (_initialized) {
+        return _initStatus;
+    }
+    _initialized = true;
+    _cacheDir = _directories.cacheDir;
+    _configDir = _directories.configDir;
+    _settingsFile = QDir(_configDir).filePath(QStringLiteral("settings.json"));
+    _shownHistoryFile = QDir(_cacheDir).filePath(QStringLiteral("shown_history.json"));
+    _customArtworksFile = QDir(_configDir).filePath(QStringLiteral("custom_artworks.json"));
+    for (const QString& dir : {_cacheDir, _configDir}) {
+        if (!QDir().mkpath(dir)) {
+            _initStatus.error = QStringLiteral("cannot create the directory %1").arg(dir);
+            break;
+        }
+    }
+    return _initStatus;
+}
+
+FrameSettings ArtworkRepository::loadSettings() {
+    init();
+    _writer.drain(); // a queued save is part of what the caller expects to read
+    const std::optional<Json> value = decodeFile(_settingsFile);
+    if (!value || !value->is_object()) {
+        return FrameSettings::defaults();
+    }
+    return FrameSettings::fromJson(*value).value_or(FrameSettings::defaults());
+}
+
+QFuture<void> ArtworkRepository::saveSettings(const FrameSettings& settings) {
+    init();
+    _pendingSettingsWrite =
+        _writer.submit([path = _settingsFile, bytes = encode(settings.toJson())] { writeFileDurably(path, bytes); });
+    return _pendingSettingsWrite;
+}
+
+QStringList ArtworkRepository::loadShownHistory() {
+    init();
+    _writer.drain();
+    const std::optional<Json> value = decodeFile(_shownHistoryFile);
+    if (!value || !value->is_array()) {
+        return {};
+    }
+    QStringList ids;
+    ids.reserve(static_cast<qsizetype>(value->size()));
+    for (const Json& element : *value) {
+        // Numbers become their decimal text; anything else its JSON text, which matches no artwork id.
+        ids.append(element.is_string() ? fromUtf8(element.get_ref<const std::string&>())
+                                       : fromUtf8(element.dump(-1, ' ', false, Json::error_handler_t::replace)));
+    }
+    return ids;
+}
+
+QFuture<void> ArtworkRepository::saveShownHistory(const QStringList& ids) {
+    init();
+    Json array = Json::array();
+    for (const QString& id : ids) {
+        array.push_back(toUtf8(id));
+    }
+    // Encoded now, so later changes to the caller's list never reach the file.
+    _pendingHistoryWrite =
+        _writer.submit([path = _shownHistoryFile, bytes = encode(array)] { writeFileDurably(path, bytes); });
+    return _pendingHistoryWrite;
+}
+
+QList<Artwork> ArtworkRepository::loadArtworks() {
+    QList<Artwork> all = builtInCatalogue();
+    QSet<QString> ids;
+    for (const Artwork& artwork : all) {
+        ids.insert(artwork.id);
+    }
+    for (Artwork& artwork : loadCustomArtworks()) {
+        if (!ids.contains(artwork.id)) {
+            ids.insert(artwork.id);
+            all.append(std::move(artwork));
+        }
+    }
+    return all;
+}
+
+QList<Artwork> ArtworkRepository::loadCustomArtworks() {
+    init();
+    const std::optional<Json> value = decodeFile(_customArtworksFile);
+    if (!value || !value->is_array()) {
+        return {};
+    }
+    QList<Artwork> artworks;
+    for (const Json& element : *value) {
+        // An unreadable entry is skipped alone, so one bad entry never costs the user the whole collection.
+        std::optional<Artwork> artwork = Artwork::fromJson(element);
+        if (!artwork || !artwork->localFilePath || !QFileInfo(*artwork->localFilePath).isFile()) {
+            continue;
+        }
+        artwork->isUserCustom = true;
+        artworks.append(std::move(*artwork));
+    }
+    return artworks;
+}
+
+StorageStatus ArtworkRepository::_saveCustomArtworksList(const QList<Artwork>& artworks) {
+    if (StorageStatus status = init(); !status.ok()) {
+        return status;
+    }
+    Json array = Json::array();
+    for (const Artwork& artwork : artworks) {
+        array.push_back(artwork.toJson());
+    }
+    std::lock_guard lock(_listMutex);
+    return {writeFileDurably(_customArtworksFile, encode(array))};
+}
+
+StorageStatus ArtworkRepository::clearCustomArtworks() {
+    if (StorageStatus status = init(); !status.ok()) {
+        return status;
+    }
+    std::lock_guard lock(_listMutex);
+    QFile file(_customArtworksFile);
+    if (file.exists() && !file.remove()) {
+        return {file.errorString()};
+    }
+    return {};
+}
+
+} // namespace velanto

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/models/Artwork.h"
+#include "core/models/FrameSettings.h"
+#include "data/ImageProbe.h"
+#include "data/SerialExecutor.h"
+
+#include <QByteArrayView>
+#include <QFuture>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+#include <optional>
+
+namespace velanto {
+
+// The two per-user directories the repository keeps its files in; neither has to exist yet.
+struct RepositoryDirectories {
+    QString cacheDir;
+    QString configDir;
+};
+
+// Outcome of an operation whose failure reaches its caller: `error` is empty on success.
+struct StorageStatus {
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+template <typename T> struct StorageResult {
+    std::optional<T> value;
+    QString error;
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The accepted image extensions, lower case, with their dot.
+inline const QStringList customImageExtensions{QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
+                                               QStringLiteral(".png"), QStringLiteral(".webp")};
+
+// The only reader and writer of the user's stored data: settings, shown history and the personal artworks.
+//
+// Reads and the personal-list writes are small and run on the calling thread. Settings and history writes go to
+// one background writer in call order; each returns a future that finishes with its own write. Imports run one
+// at a time on a background thread, so a folder of many images never blocks the UI and two imports never lose
+// each other's entries; continue on the UI thread with QFuture::then(context, ...).
+class ArtworkRepository {
+public:
+    explicit ArtworkRepository(RepositoryDirectories directories);
+    // Waits for queued imports and writes.
+    ~ArtworkRepository();
+    ArtworkRepository(const ArtworkRepository&) = delete;
+    ArtworkRepository& operator=(const ArtworkRepository&) = delete;
+
+    // Creates the directories once per process; every operation runs it first. A later caller waits for the
+    // first one and gets its outcome.
+    StorageStatus init();
+
+    FrameSettings loadSettings();
+    QFuture<void> saveSettings(const FrameSettings& settings);
+    QStringList loadShownHistory();
+    QFuture<void> saveShownHistory(const QStringList& ids);
+    QList<Artwork> loadArtworks();
+    QList<Artwork> loadCustomArtworks();
+    StorageStatus _saveCustomArtworksList(const QList<Artwork>& artworks);
+    StorageStatus clearCustomArtworks();
+
+    // Nothing (without an error) when the file is missing, not an accepted image or already in the list.
+    QFuture<StorageResult<Artwork>> addCustomArtworkFile(const QString& path, const QString& museumLabel);
+    // The number of files added; 0 when the directory does not exist. On a failure, the files added before it
+    // stay in the list and are counted.
+    QFuture<StorageResult<int>> addCustomArtworkFolder(const QString& dirPath, const QString& museumLabel);
+
+    static QString _artworkIdForPath(const QString& path);
+    static std::optional<ImageDimensions> _probeFileDimensions(const QString& path);
+    static std::optional<ImageDimensions> _probeImageDimensions(QByteArrayView bytes) {
+        return probeImageDimensions(bytes);
+    }
+
+    // File name without extension, runs of "_" and "-" as one space.
+    static QString _titleForPath(const QString& path);
+    static std::optional<QString> _extensionOf(const QString& path);
+
+    QString settingsFilePath() const { return _settingsFile; }
+    QString shownHistoryFilePath() const { return _shownHistoryFile; }
+    QString customArtworksFilePath() const { return _customArtworksFile; }
+
+private:
+    StorageResult<Artwork> _addFile(const QString& path, const QString& museumLabel);
+    StorageResult<int> _addFolder(const QString& dirPath, const QString& museumLabel);
+
+    const RepositoryDirectories _directories;
+    QString _cacheDir;
+    QString _configDir;
+    QString _settingsFile;
+    QString _shownHistoryFile;
+    QString _customArtworksFile;
+
+    std::mutex _initMutex;
+    bool _initialized = false;
+    StorageStatus _initStatus;
+
+    // Serialises every read-modify-write and deletion of the personal list, across threads.
+    std::recursive_mutex _listMutex;
+
+    QFuture<void> _pendingSettingsWrite;
+    QFuture<void> _pendingHistoryWrite;
+    // Declared last so they stop first: their tasks use the members above.
+    SerialExecutor _writer;
+    SerialExecutor _importer;
+};
+
+} // namespace velanto

@@ -1,0 +1,631 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/controllers/ScreensaverController.h"
+
+#include <QPointer>
+#include <QPromise>
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace velanto {
+
+namespace {
+
+// Artworks and screens share the names landscape, portrait and ultrawide.
+bool sameShape(ArtworkOrientation artwork, ScreenOrientation screen) {
+    return enumName(artwork) == enumName(screen);
+}
+
+template <typename E> E nextInOrder(E value) {
+    constexpr auto count = EnumNames<E>::names.size();
+    return static_cast<E>((static_cast<std::size_t>(value) + 1) % count);
+}
+
+QStringList idsOf(const QList<Artwork>& artworks) {
+    QStringList ids;
+    ids.reserve(artworks.size());
+    for (const Artwork& artwork : artworks) {
+        ids.append(artwork.id);
+    }
+    return ids;
+}
+
+bool containsId(const QList<Artwork>& artworks, const QString& id) {
+    return std::any_of(artworks.cbegin(), artworks.cend(), [&](const Artwork& a) { return a.id == id; });
+}
+
+template <typename T> QFuture<T> readyFuture(T value) {
+    QPromise<T> promise;
+    QFuture<T> future = promise.future();
+    promise.start();
+    promise.addResult(std::move(value));
+    promise.finish();
+    return future;
+}
+
+} // namespace
+
+struct ScreensaverController::FileImport {
+    QStringList paths;
+    QString museumLabel;
+    qsizetype next = 0;
+    int added = 0;
+    std::optional<QString> firstId;
+    QPromise<StorageResult<int>> promise;
+};
+
+ScreensaverController::ScreensaverController(ArtworkRepository& repository, QObject* parent)
+    : ScreensaverController(repository, Options{}, parent) {}
+
+ScreensaverController::ScreensaverController(ArtworkRepository& repository, Options options, QObject* parent)
+    : QObject(parent), _repository(repository),
+      _random(options.random ? std::move(options.random) : systemRandomSource()),
+      _statusLifetime(options.statusLifetime), _artworks(builtInCatalogue()), _settings(FrameSettings::defaults()) {
+    connect(&_autoCycleTimer, &QTimer::timeout, this, [this] {
+        if (!_autoCyclePaused) {
+            nextArtwork();
+        }
+    });
+}
+
+ScreensaverController::~ScreensaverController() = default;
+
+void ScreensaverController::dispose() {
+    _disposed = true;
+    _autoCycleTimer.stop();
+}
+
+Artwork ScreensaverController::currentArtwork() const {
+    if (_currentIndex >= 0 && _currentIndex < _artworks.size()) {
+        return _artworks.at(_currentIndex);
+    }
+    return _artworks.isEmpty() ? builtInCatalogue().first() : _artworks.first();
+}
+
+qsizetype ScreensaverController::_indexOfId(const QString& id) const {
+    for (qsizetype i = 0; i < _artworks.size(); ++i) {
+        if (_artworks.at(i).id == id) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void ScreensaverController::_trimShownIds() {
+    while (_shownIds.size() > shownHistoryLimit) {
+        _shownIdSet.remove(_shownIds.takeFirst());
+    }
+}
+
+QList<Artwork> ScreensaverController::_unseen(const QList<Artwork>& candidates) const {
+    QList<Artwork> unseen;
+    for (const Artwork& artwork : candidates) {
+        if (!_shownIdSet.contains(artwork.id)) {
+            unseen.append(artwork);
+        }
+    }
+    return unseen;
+}
+
+void ScreensaverController::initialize() {
+    if (_disposed) {
+        return;
+    }
+    _isLoading = true;
+    emit changed();
+
+    try {
+        _settings = _repository.loadSettings();
+        if (QList<Artwork> list = _repository.loadArtworks(); !list.isEmpty()) {
+            _artworks = std::move(list);
+        }
+        const QStringList history = _repository.loadShownHistory();
+        QSet<QString> known;
+        for (const Artwork& artwork : std::as_const(_artworks)) {
+            known.insert(artwork.id);
+        }
+        _shownIds.clear();
+        _shownIdSet.clear();
+        for (const QString& id : history) {
+            // A set: a repeated id keeps its first position.
+            if (known.contains(id) && !_shownIdSet.contains(id)) {
+                _shownIds.append(id);
+                _shownIdSet.insert(id);
+            }
+        }
+        _trimShownIds();
+    } catch (...) {
+        _artworks = builtInCatalogue();
+    }
+    _isLoading = false;
+
+    const QList<Artwork> candidates = filterArtworksForOrientation(_screenOrientation);
+    QList<Artwork> unseen = _unseen(candidates);
+    std::optional<QString> avoid;
+    if (unseen.isEmpty()) {
+        // Every candidate was shown: a new cycle, which must not open with the painting shown last.
+        if (!_shownIds.isEmpty()) {
+            avoid = _shownIds.last();
+        }
+        _shownIds.clear();
+        _shownIdSet.clear();
+        if (candidates.size() > 1 && avoid && containsId(candidates, *avoid)) {
+            _shownIds.append(*avoid);
+            _shownIdSet.insert(*avoid);
+        }
+        unseen = _unseen(candidates);
+        if (unseen.isEmpty()) {
+            unseen = candidates;
+        }
+    }
+    _rebuildPlayQueue(unseen, avoid);
+    const QString currentId = _playQueue.takeFirst();
+    _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(currentId)));
+    _cycleHistory = {currentId};
+    _recordArtworkShown(currentId).waitForFinished();
+
+    emit changed();
+    if (!_autoCyclePaused) {
+        _startAutoCycleTimer();
+    }
+}
+
+QList<Artwork> ScreensaverController::filterArtworksForOrientation(ScreenOrientation orientation) const {
+    if (_artworks.isEmpty()) {
+        return {};
+    }
+    QList<Artwork> result;
+    QSet<QString> taken;
+    for (const Artwork& artwork : _artworks) {
+        bool matches = false;
+        switch (_settings.orientationPreference) {
+        case ArtworkOrientationPreference::all:
+            matches = true;
+            break;
+        case ArtworkOrientationPreference::portraitOnly:
+            matches = artwork.orientation == ArtworkOrientation::portrait;
+            break;
+        case ArtworkOrientationPreference::landscapeOnly:
+            matches = artwork.orientation == ArtworkOrientation::landscape;
+            break;
+        case ArtworkOrientationPreference::autoMatchScreen:
+            matches = sameShape(artwork.orientation, orientation);
+            break;
+        }
+        if (matches) {
+            result.append(artwork);
+            taken.insert(artwork.id);
+        }
+    }
+    // Personal artworks are offered on every surface, whatever their shape.
+    for (const Artwork& artwork : _artworks) {
+        if (artwork.isUserCustom && !taken.contains(artwork.id)) {
+            result.append(artwork);
+        }
+    }
+    return result.isEmpty() ? _artworks : result;
+}
+
+void ScreensaverController::_rebuildPlayQueue(const QList<Artwork>& candidates, const std::optional<QString>& avoidId) {
+    _playQueue = buildPlayQueue(idsOf(candidates), avoidId, _previousCycleOrder, _random);
+}
+
+void ScreensaverController::_restartCycle(const QList<Artwork>& candidates, QList<Artwork>& toPlay) {
+    _previousCycleOrder = _cycleHistory;
+    _cycleHistory.clear();
+    _shownIds.clear();
+    _shownIdSet.clear();
+    if (candidates.size() > 1) {
+        const QString currentId = currentArtwork().id;
+        _shownIds.append(currentId);
+        _shownIdSet.insert(currentId);
+    }
+    toPlay = _unseen(candidates);
+    if (toPlay.isEmpty()) {
+        toPlay = candidates;
+    }
+}
+
+void ScreensaverController::nextArtwork(bool random) {
+    if (_disposed || _artworks.isEmpty()) {
+        return;
+    }
+    _backStack.append(_currentIndex);
+    if (_backStack.size() > backStackLimit) {
+        _backStack.removeFirst();
+    }
+    _displayArtworks.clear();
+
+    const QList<Artwork> candidates = filterArtworksForOrientation(_screenOrientation);
+    const QStringList candidateIds = idsOf(candidates);
+    const QSet<QString> candidateSet(candidateIds.cbegin(), candidateIds.cend());
+    _playQueue.removeIf([&](const QString& id) { return !candidateSet.contains(id) || _shownIdSet.contains(id); });
+
+    const QString currentId = currentArtwork().id;
+    if (random) {
+        if (_playQueue.isEmpty()) {
+            QList<Artwork> toPlay = _unseen(candidates);
+            if (toPlay.isEmpty()) {
+                _restartCycle(candidates, toPlay);
+            }
+            _rebuildPlayQueue(toPlay, currentId);
+        }
+        const QString nextId = _playQueue.takeFirst();
+        _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(nextId)));
+    } else {
+        QList<Artwork> toPlay = _unseen(candidates);
+        if (toPlay.isEmpty()) {
+            _restartCycle(candidates, toPlay);
+        }
+        const QString nextId = toPlay.first().id;
+        _playQueue.removeAll(nextId);
+        _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(nextId)));
+    }
+
+    const QString shownId = currentArtwork().id;
+    _cycleHistory.append(shownId);
+    _recordArtworkShown(shownId);
+    emit changed();
+}
+
+QFuture<void> ScreensaverController::_recordArtworkShown(const QString& id) {
+    if (_shownIdSet.contains(id)) {
+        _shownIds.removeOne(id);
+    }
+    _shownIds.append(id);
+    _shownIdSet.insert(id);
+    _trimShownIds();
+    return _repository.saveShownHistory(_shownIds);
+}
+
+void ScreensaverController::previousArtwork() {
+    if (_disposed || _artworks.isEmpty()) {
+        return;
+    }
+    _displayArtworks.clear();
+    // Entries pushed before the list shrank may point past its end; they are dropped, never shown.
+    std::optional<int> previous;
+    while (!_backStack.isEmpty() && !previous) {
+        const int index = _backStack.takeLast();
+        if (index >= 0 && index < _artworks.size()) {
+            previous = index;
+        }
+    }
+    const auto count = static_cast<int>(_artworks.size());
+    _currentIndex = previous ? *previous : (_currentIndex + count - 1) % count;
+    emit changed();
+}
+
+std::chrono::milliseconds ScreensaverController::autoCyclePeriodFor(int autoCycleSeconds) {
+    using namespace std::chrono;
+    // Only a hand-edited file holds 0 or less: rotate at the default pace instead of spinning.
+    const int seconds = autoCycleSeconds > 0 ? autoCycleSeconds : FrameSettings::defaults().autoCycleSeconds;
+    // QTimer counts in int milliseconds; longer periods are held at its limit (about 24 days).
+    constexpr qint64 limit = std::numeric_limits<int>::max();
+    return milliseconds(std::min<qint64>(qint64{seconds} * 1000, limit));
+}
+
+void ScreensaverController::_startAutoCycleTimer() {
+    _autoCycleTimer.stop();
+    if (_disposed || _autoCyclePaused) {
+        return;
+    }
+    _autoCycleTimer.start(autoCyclePeriodFor(_settings.autoCycleSeconds));
+}
+
+std::optional<std::chrono::milliseconds> ScreensaverController::autoCycleInterval() const {
+    if (!_autoCycleTimer.isActive()) {
+        return std::nullopt;
+    }
+    return _autoCycleTimer.intervalAsDuration();
+}
+
+void ScreensaverController::setAutoCyclePaused(bool paused) {
+    if (_disposed || paused == _autoCyclePaused) {
+        return;
+    }
+    _autoCyclePaused = paused;
+    if (paused) {
+        _autoCycleTimer.stop();
+    } else {
+        _startAutoCycleTimer();
+    }
+}
+
+Artwork ScreensaverController::artworkForDisplay(const DisplayInfo& display) {
+    const Artwork current = currentArtwork();
+    if (_settings.dualMonitorPairing == DualMonitorPairingMode::sameArtwork) {
+        return current;
+    }
+    const ScreenOrientation shape = display.orientation();
+    if (const auto cached = _displayArtworks.constFind(display.id); cached != _displayArtworks.cend()) {
+        if (_indexOfId(cached->id) >= 0 && cached->id != current.id && sameShape(cached->orientation, shape)) {
+            return *cached;
+        }
+    }
+    const QList<Artwork> candidates = filterArtworksForOrientation(shape);
+    QList<Artwork> others;
+    for (const Artwork& artwork : candidates) {
+        if (artwork.id != current.id) {
+            others.append(artwork);
+        }
+    }
+    Artwork choice = current;
+    if (!others.isEmpty()) {
+        choice = others.at(static_cast<qsizetype>(_random(static_cast<quint32>(others.size()))));
+    } else if (!candidates.isEmpty()) {
+        choice = candidates.first();
+    }
+    if (!_disposed) {
+        _displayArtworks.insert(display.id, choice);
+    }
+    return choice;
+}
+
+void ScreensaverController::updateScreenOrientation(ScreenOrientation orientation) {
+    if (_disposed || orientation == _screenOrientation) {
+        return;
+    }
+    _screenOrientation = orientation;
+    _playQueue.clear();
+    _displayArtworks.clear();
+    if (_artworks.isEmpty() || _settings.orientationPreference != ArtworkOrientationPreference::autoMatchScreen) {
+        return;
+    }
+    const QList<Artwork> candidates = filterArtworksForOrientation(orientation);
+    if (containsId(candidates, currentArtwork().id)) {
+        return;
+    }
+    _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(candidates.first().id)));
+    emit changed();
+}
+
+void ScreensaverController::_reloadArtworks() {
+    if (_disposed) {
+        return;
+    }
+    QList<Artwork> list = _repository.loadArtworks();
+    _artworks = list.isEmpty() ? builtInCatalogue() : std::move(list);
+    _displayArtworks.clear();
+    QSet<QString> ids;
+    for (const Artwork& artwork : std::as_const(_artworks)) {
+        ids.insert(artwork.id);
+    }
+    _playQueue.removeIf([&](const QString& id) { return !ids.contains(id); });
+    if (_currentIndex >= _artworks.size()) {
+        _currentIndex = 0;
+    }
+    emit changed();
+}
+
+void ScreensaverController::updateSettings(const FrameSettings& settings) {
+    if (_disposed) {
+        return;
+    }
+    const FrameSettings old = std::exchange(_settings, settings);
+    if (old.orientationPreference != settings.orientationPreference) {
+        _playQueue.clear();
+        _displayArtworks.clear();
+    }
+    if (old.autoCycleSeconds != settings.autoCycleSeconds && !_autoCyclePaused) {
+        _startAutoCycleTimer();
+    }
+    emit changed();
+    _repository.saveSettings(settings);
+}
+
+void ScreensaverController::cycleFrameStyle() {
+    FrameSettings next = _settings;
+    next.bezelStyle = nextInOrder(next.bezelStyle);
+    updateSettings(next);
+}
+
+void ScreensaverController::cycleMatStyle() {
+    FrameSettings next = _settings;
+    next.matStyle = nextInOrder(next.matStyle);
+    updateSettings(next);
+}
+
+void ScreensaverController::toggleFitMode(const std::optional<QString>& statusText) {
+    if (_disposed) {
+        return;
+    }
+    FrameSettings next = _settings;
+    next.fitMode =
+        next.fitMode == ArtworkFitMode::samsungNoMat ? ArtworkFitMode::smartMat : ArtworkFitMode::samsungNoMat;
+    updateSettings(next);
+    showTransientStatus(statusText);
+}
+
+void ScreensaverController::togglePlaque() {
+    FrameSettings next = _settings;
+    next.showMuseumPlaque = !next.showMuseumPlaque;
+    updateSettings(next);
+}
+
+void ScreensaverController::toggleCanvasTexture() {
+    FrameSettings next = _settings;
+    next.enableCanvasTexture = !next.enableCanvasTexture;
+    updateSettings(next);
+}
+
+QString ScreensaverController::builtInGalleryLightText() {
+    return QStringLiteral("\U0001F5BC\uFE0F Galeri Mat Tuval Işığı (%85 - Doğal Galeri)");
+}
+
+QString ScreensaverController::builtInNightLightText() {
+    return QStringLiteral("\U0001F319 Loş Galeri Gece Işığı (%72)");
+}
+
+QString ScreensaverController::builtInFullLightText() {
+    return QStringLiteral("\u2600\uFE0F Tam Dijital Monitör Parlaklığı (%100)");
+}
+
+void ScreensaverController::cycleBacklightBrightness(const std::optional<QString>& fullText,
+                                                     const std::optional<QString>& galleryText,
+                                                     const std::optional<QString>& nightText) {
+    if (_disposed) {
+        return;
+    }
+    const double level = _settings.matteDimmingFactor;
+    double nextLevel = 1.0;
+    QString text;
+    if (level > 0.95) {
+        nextLevel = 0.85;
+        text = galleryText.value_or(builtInGalleryLightText());
+    } else if (level > 0.78) {
+        nextLevel = 0.72;
+        text = nightText.value_or(builtInNightLightText());
+    } else {
+        text = fullText.value_or(builtInFullLightText());
+    }
+    FrameSettings next = _settings;
+    next.matteDimmingFactor = nextLevel;
+    next.enableAmbientDimming = nextLevel < 0.98;
+    updateSettings(next);
+    showTransientStatus(text);
+}
+
+void ScreensaverController::showTransientStatus(const std::optional<QString>& text) {
+    if (_disposed) {
+        return;
+    }
+    _transientStatus = text;
+    emit changed();
+    // Each line keeps its own timer: a newer line is left alone when an older line's time runs out.
+    QTimer::singleShot(_statusLifetime, Qt::PreciseTimer, this, [this, text] {
+        if (!_disposed && _transientStatus == text) {
+            _transientStatus.reset();
+            emit changed();
+        }
+    });
+}
+
+void ScreensaverController::resetSettings() {
+    if (_disposed) {
+        return;
+    }
+    FrameSettings reset = FrameSettings::defaults();
+    reset.localeCode = _settings.localeCode;
+    updateSettings(reset);
+    _reloadArtworks();
+    emit changed();
+}
+
+void ScreensaverController::_importNextFile(std::shared_ptr<FileImport> import) {
+    if (import->next < import->paths.size()) {
+        const QString path = import->paths.at(import->next++);
+        QPointer<ScreensaverController> self(this);
+        _repository.addCustomArtworkFile(path, import->museumLabel)
+            .then(this, [self, import](QFuture<StorageResult<Artwork>> done) {
+                if (!self || self->_disposed) {
+                    return; // the promise is dropped unfinished, which cancels the caller's future
+                }
+                StorageResult<Artwork> result;
+                try {
+                    result = done.result();
+                } catch (...) {
+                    result.error = QStringLiteral("the import failed");
+                }
+                if (!result.ok()) {
+                    import->promise.addResult(StorageResult<int>{.value = std::nullopt, .error = result.error});
+                    import->promise.finish();
+                    return;
+                }
+                if (result.value) {
+                    ++import->added;
+                    if (!import->firstId) {
+                        import->firstId = result.value->id;
+                    }
+                }
+                self->_importNextFile(import);
+            });
+        return;
+    }
+    if (import->added > 0) {
+        _reloadArtworks();
+        if (import->firstId) {
+            if (const qsizetype index = _indexOfId(*import->firstId); index >= 0) {
+                _currentIndex = static_cast<int>(index);
+                emit changed();
+            }
+        }
+    }
+    import->promise.addResult(StorageResult<int>{.value = import->added, .error = {}});
+    import->promise.finish();
+}
+
+QFuture<StorageResult<int>> ScreensaverController::importCustomFiles(const QStringList& paths,
+                                                                     const QString& museumLabel) {
+    if (_disposed || paths.isEmpty()) {
+        return readyFuture(StorageResult<int>{.value = 0, .error = {}});
+    }
+    auto import = std::make_shared<FileImport>();
+    import->paths = paths;
+    import->museumLabel = museumLabel;
+    QFuture<StorageResult<int>> future = import->promise.future();
+    import->promise.start();
+    _importNextFile(std::move(import));
+    return future;
+}
+
+QFuture<StorageResult<int>> ScreensaverController::importCustomFolder(const QString& folderPath,
+                                                                      const QString& museumLabel) {
+    if (_disposed || folderPath.trimmed().isEmpty()) {
+        return readyFuture(StorageResult<int>{.value = 0, .error = {}});
+    }
+    QPointer<ScreensaverController> self(this);
+    return _repository.addCustomArtworkFolder(folderPath, museumLabel)
+        .then(this, [self](QFuture<StorageResult<int>> done) {
+            StorageResult<int> result;
+            try {
+                result = done.result();
+            } catch (...) {
+                result.error = QStringLiteral("the import failed");
+            }
+            if (!result.ok()) {
+                // The entries stored before the failure appear at the next reload.
+                return StorageResult<int>{.value = std::nullopt, .error = result.error};
+            }
+            const int added = result.value.value_or(0);
+            if (added > 0 && self && !self->_disposed) {
+                self->_reloadArtworks();
+                const auto first = std::find_if(self->_artworks.cbegin(), self->_artworks.cend(),
+                                                [](const Artwork& a) { return a.isUserCustom; });
+                if (first != self->_artworks.cend()) {
+                    self->_currentIndex = static_cast<int>(first - self->_artworks.cbegin());
+                    emit self->changed();
+                }
+            }
+            return StorageResult<int>{.value = added, .error = {}};
+        });
+}
+
+StorageStatus ScreensaverController::clearCustomArtworks() {
+    if (_disposed) {
+        return {};
+    }
+    StorageStatus status = _repository.clearCustomArtworks();
+    if (status.ok()) {
+        _reloadArtworks();
+    }
+    return status;
+}
+
+QList<Artwork> ScreensaverController::customArtworks() const {
+    QList<Artwork> custom;
+    for (const Artwork& artwork : _artworks) {
+        if (artwork.isUserCustom) {
+            custom.append(artwork);
+        }
+    }
+    return custom;
+}
+
+int ScreensaverController::customArtworkCount() const {
+    return static_cast<int>(
+        std::count_if(_artworks.cbegin(), _artworks.cend(), [](const Artwork& a) { return a.isUserCustom; }));
+}
+
+} // namespace velanto

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/models/Artwork.h"
+#include "core/models/DisplayInfo.h"
+#include "core/models/FrameSettings.h"
+#include "core/models/Orientation.h"
+#include "data/ArtworkRepository.h"
+#include "presentation/controllers/PlayQueue.h"
+
+#include <QFuture>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <chrono>
+#include <memory>
+#include <optional>
+
+namespace velanto {
+
+// The single owner of the painting on the wall: the playable list, the shuffled play queue that shows every
+// suitable painting once before any repeats (also across restarts), the back stack, the rotation timer, the
+// paintings of secondary displays and the presentation settings. Views re-read it on changed().
+class ScreensaverController : public QObject {
+    Q_OBJECT
+
+public:
+    struct Options {
+        // Every shuffle and pick; the system's secure generator when empty.
+        RandomSource random;
+        std::chrono::milliseconds statusLifetime = std::chrono::seconds(3);
+    };
+
+    static constexpr qsizetype backStackLimit = 50;
+    static constexpr qsizetype shownHistoryLimit = 1000;
+
+    explicit ScreensaverController(ArtworkRepository& repository, QObject* parent = nullptr);
+    ScreensaverController(ArtworkRepository& repository, Options options, QObject* parent = nullptr);
+    ~ScreensaverController() override;
+
+    // Loads settings, the playable list and the shown history, picks the first painting and starts rotation.
+    // Returns once the pruned history is stored.
+    void initialize();
+    // Stops every timer; every later call does nothing.
+    void dispose();
+    bool isDisposed() const { return _disposed; }
+
+    bool isLoading() const { return _isLoading; }
+    const FrameSettings& settings() const { return _settings; }
+    Artwork currentArtwork() const;
+    ScreenOrientation screenOrientation() const { return _screenOrientation; }
+    const std::optional<QString>& transientStatus() const { return _transientStatus; }
+    const QList<Artwork>& playableArtworks() const { return _artworks; }
+
+    // Read-only views of the queue state.
+    const QStringList& shownIds() const { return _shownIds; }
+    const QStringList& playQueue() const { return _playQueue; }
+    const QStringList& cycleHistory() const { return _cycleHistory; }
+    const QStringList& previousCycleOrder() const { return _previousCycleOrder; }
+    const QList<int>& backStack() const { return _backStack; }
+
+    void nextArtwork(bool random = true);
+    void previousArtwork();
+    QList<Artwork> filterArtworksForOrientation(ScreenOrientation orientation) const;
+    Artwork artworkForDisplay(const DisplayInfo& display);
+    void updateScreenOrientation(ScreenOrientation orientation);
+
+    void setAutoCyclePaused(bool paused);
+    bool isAutoCyclePaused() const { return _autoCyclePaused; }
+    // The period of the running rotation timer; none while no timer runs.
+    std::optional<std::chrono::milliseconds> autoCycleInterval() const;
+    // The period used for a stored value of autoCycleSeconds; never zero or negative.
+    static std::chrono::milliseconds autoCyclePeriodFor(int autoCycleSeconds);
+
+    void updateSettings(const FrameSettings& settings);
+    void cycleFrameStyle();
+    void cycleMatStyle();
+    void toggleFitMode(const std::optional<QString>& statusText = std::nullopt);
+    void togglePlaque();
+    void toggleCanvasTexture();
+    void cycleBacklightBrightness(const std::optional<QString>& fullText = std::nullopt,
+                                  const std::optional<QString>& galleryText = std::nullopt,
+                                  const std::optional<QString>& nightText = std::nullopt);
+    void showTransientStatus(const std::optional<QString>& text);
+    // Defaults everywhere except the interface language; personal artworks and history stay.
+    void resetSettings();
+
+    // The number of artworks added, or the repository's error (then nothing is reloaded). Continues on this
+    // object's thread, so the caller's event loop must run.
+    QFuture<StorageResult<int>> importCustomFiles(const QStringList& paths, const QString& museumLabel);
+    QFuture<StorageResult<int>> importCustomFolder(const QString& folderPath, const QString& museumLabel);
+    // A failure to delete the stored list reaches the caller and leaves the playable list as it was.
+    StorageStatus clearCustomArtworks();
+    QList<Artwork> customArtworks() const;
+    int customArtworkCount() const;
+
+    // The built-in status lines of the backlight levels, used when the caller passes none.
+    static QString builtInGalleryLightText();
+    static QString builtInNightLightText();
+    static QString builtInFullLightText();
+
+signals:
+    void changed();
+
+private:
+    struct FileImport;
+
+    void _rebuildPlayQueue(const QList<Artwork>& candidates, const std::optional<QString>& avoidId);
+    QFuture<void> _recordArtworkShown(const QString& id);
+    void _startAutoCycleTimer();
+    void _reloadArtworks();
+    void _restartCycle(const QList<Artwork>& candidates, QList<Artwork>& toPlay);
+    void _importNextFile(std::shared_ptr<FileImport> import);
+
+    QList<Artwork> _unseen(const QList<Artwork>& candidates) const;
+    qsizetype _indexOfId(const QString& id) const;
+    void _trimShownIds();
+
+    ArtworkRepository& _repository;
+    RandomSource _random;
+    std::chrono::milliseconds _statusLifetime;
+
+    QList<Artwork> _artworks;
+    int _currentIndex = 0;
+    QList<int> _backStack;
+    // Insertion-ordered: oldest first. The set mirrors the list for lookups.
+    QStringList _shownIds;
+    QSet<QString> _shownIdSet;
+    QStringList _playQueue;
+    QStringList _cycleHistory;
+    QStringList _previousCycleOrder;
+    QHash<QString, Artwork> _displayArtworks;
+    FrameSettings _settings;
+    ScreenOrientation _screenOrientation = ScreenOrientation::landscape;
+    bool _isLoading = true;
+    std::optional<QString> _transientStatus;
+    QTimer _autoCycleTimer;
+    bool _autoCyclePaused = false;
+    bool _disposed = false;
+};
+
+} // namespace velanto
