@@ -637,7 +637,10 @@ void GalleryNoticeCard::setContent(Glyph glyph, const QString& title, const QStr
 
 void GalleryNoticeCard::setPrimaryFullWidth(bool fullWidth) {
     _primary->setSizePolicy(fullWidth ? QSizePolicy::Expanding : QSizePolicy::Preferred, QSizePolicy::Fixed);
-    _buttons->setStretch(0, fullWidth ? 0 : 1);
+    // The leading stretch keeps the buttons right-aligned; a full-width button has no room to give it.
+    if (fullWidth && _buttons->count() > 0 && _buttons->itemAt(0)->spacerItem()) {
+        delete _buttons->takeAt(0);
+    }
 }
 
 QString GalleryNoticeCard::title() const {

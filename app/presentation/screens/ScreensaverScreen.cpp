@@ -87,10 +87,6 @@ ScreensaverScreen::ScreensaverScreen(ScreensaverController& controller, ScreenLi
 }
 
 ScreensaverScreen::~ScreensaverScreen() {
-    disconnect(&_controller, nullptr, this, nullptr);
-    if (QObject* notifier = _lifecycle.notifier()) {
-        disconnect(notifier, nullptr, this, nullptr);
-    }
     if (_watchedWindow) {
         _watchedWindow->removeEventFilter(this);
     }
@@ -102,14 +98,10 @@ void ScreensaverScreen::setFilePickerService(std::unique_ptr<NativeDesktopFilePi
     if (!picker) {
         return;
     }
-    const bool reopen = _panel != nullptr;
-    if (reopen) {
-        delete _panel;
-    }
+    // The open panel holds the old picker; a fresh one takes the new.
+    _dropPanel();
     _filePicker = std::move(picker);
-    if (reopen) {
-        _rebuild();
-    }
+    _rebuild();
 }
 
 bool ScreensaverScreen::_isScreensaverMode() const {
@@ -241,7 +233,12 @@ void ScreensaverScreen::_buildSingleCanvas() {
 
 void ScreensaverScreen::_rebuild() {
     std::shared_ptr<const AppLocalizations> texts = AppLocalizations::of(this);
-    const bool languageChanged = texts != _texts;
+    // A fresh table in the same language changes nothing on screen.
+    const auto language = [](const std::shared_ptr<const AppLocalizations>& table) {
+        return table ? table->languageCode() : QString();
+    };
+    const bool languageChanged = language(texts) != language(_texts) || !_textsApplied;
+    _textsApplied = true;
     _texts = std::move(texts);
     if (languageChanged) {
         _applyTexts();
@@ -291,8 +288,8 @@ void ScreensaverScreen::_rebuild() {
 
     _scrim->setVisible(_settingsOpen);
     if (_settingsOpen) {
-        if (_panel && languageChanged) {
-            delete _panel;
+        if (languageChanged) {
+            _dropPanel();
         }
         if (!_panel) {
             _panel = new SettingsOverlay(_controller, _lifecycle, *_filePicker, [this] { _setSettingsOpen(false); },
@@ -301,11 +298,8 @@ void ScreensaverScreen::_rebuild() {
         }
         _panel->refresh();
         _panel->show();
-    } else if (_panel) {
-        // The close may come from one of the panel's own buttons, still on the stack.
-        _panel->hide();
-        _panel->deleteLater();
-        _panel = nullptr;
+    } else {
+        _dropPanel();
     }
 
     // Later layers lie above earlier ones.
@@ -320,6 +314,15 @@ void ScreensaverScreen::_rebuild() {
 
     setCursor(showMode && !_settingsOpen ? Qt::BlankCursor : Qt::ArrowCursor);
     _layoutLayers();
+}
+
+void ScreensaverScreen::_dropPanel() {
+    if (_panel) {
+        // The request may come from one of the panel's own buttons, still on the stack.
+        _panel->hide();
+        _panel->deleteLater();
+        _panel = nullptr;
+    }
 }
 
 void ScreensaverScreen::_layoutLayers() {

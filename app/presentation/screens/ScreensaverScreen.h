@@ -88,6 +88,7 @@ private:
     void _rebuild();
     void _layoutLayers();
     void _setSettingsOpen(bool open);
+    void _dropPanel();
     void _applyTexts();
     void _watchWindow();
 

@@ -292,11 +292,12 @@ void SettingsOverlay::paintEvent(QPaintEvent*) {
 
 QRect SettingsOverlay::placementIn(const QSize& area) const {
     const int width = std::max(0, std::min(maxPanelWidth, area.width() - 2 * outerMargin));
-    const int inner = std::max(0, width - 2 * 28);
-    const int contentHeight = _content->layout()->hasHeightForWidth() ? _content->layout()->totalHeightForWidth(inner)
-                                                                      : _content->sizeHint().height();
-    const int height =
-        std::max(0, std::min({maxPanelHeight, area.height() - 2 * outerMargin, contentHeight + 2 * 24}));
+    // The content's own margins are part of its height; the frame adds 1 + 14 above and below.
+    const int contentWidth = std::max(0, width - 2);
+    const int contentHeight = _content->layout()->hasHeightForWidth()
+                                  ? _content->layout()->totalHeightForWidth(contentWidth)
+                                  : _content->sizeHint().height();
+    const int height = std::max(0, std::min({maxPanelHeight, area.height() - 2 * outerMargin, contentHeight + 30}));
     return QRect((area.width() - width) / 2, (area.height() - height) / 2, width, height);
 }
 
@@ -411,7 +412,8 @@ QWidget* SettingsOverlay::_buildSegmentedOption(
 void SettingsOverlay::_build() {
     const AppLocalizations& t = *_texts;
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(1, 1, 1, 1);
+    // Scrolled content stays clear of the rounded corners.
+    outer->setContentsMargins(1, 14, 1, 14);
     _scroll = new QScrollArea(this);
     keepFocusOff(_scroll);
     _scroll->setFrameShape(QFrame::NoFrame);
@@ -428,7 +430,7 @@ void SettingsOverlay::_build() {
     _content = bareWidget(_scroll);
     _content->setObjectName(u"settingsContent"_qs);
     _column = new QVBoxLayout(_content);
-    _column->setContentsMargins(28, 24, 28, 24);
+    _column->setContentsMargins(28, 10, 28, 10);
     _column->setSpacing(10);
     _scroll->setWidget(_content);
 
