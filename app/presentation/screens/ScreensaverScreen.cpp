@@ -345,17 +345,27 @@ void ScreensaverScreen::_layoutLayers() {
                     navSize.height());
     _navBar->setGeometry(nav);
 
+    // The banner keeps clear of the buttons at the top right.
+    const int bannerWidth = std::max(
+        0, std::min(updateBannerMaxWidth, area.width() - 2 * edgeMargin - barSize.width() - 16));
+    const QRect banner(edgeMargin, edgeMargin, bannerWidth, cardHeight(_updateBanner, bannerWidth));
+    _updateBanner->setGeometry(banner);
+
     const int welcomeWidth = std::max(0, std::min(welcomeCardMaxWidth, area.width() - 2 * edgeMargin));
     const int welcomeHeight = cardHeight(_welcomeCard, welcomeWidth);
     QRect welcome(edgeMargin, area.height() - edgeMargin - welcomeHeight, welcomeWidth, welcomeHeight);
     if (_navBar->isVisible() && welcome.intersects(nav)) {
-        // In a narrow window the card sits above the arrows instead of under them.
-        welcome.moveBottom(nav.top() - 12);
+        // In a narrow window the card sits above the arrows instead of under them, if the banner leaves room.
+        QRect lifted = welcome;
+        lifted.moveBottom(nav.top() - 12);
+        if (!_updateBanner->isVisible() || !lifted.intersects(banner)) {
+            welcome = lifted;
+        } else if (welcome.right() + 16 + nav.width() <= area.width() - edgeMargin) {
+            // No room above: the arrows step aside to the right of the card.
+            _navBar->move(welcome.right() + 16, nav.top());
+        }
     }
     _welcomeCard->setGeometry(welcome);
-
-    const int bannerWidth = std::max(0, std::min(updateBannerMaxWidth, area.width() - 2 * edgeMargin));
-    _updateBanner->setGeometry(edgeMargin, edgeMargin, bannerWidth, cardHeight(_updateBanner, bannerWidth));
 
     const int forcedWidth = std::max(0, std::min(forcedUpdateCardMaxWidth, area.width() - 48));
     const int forcedHeight = cardHeight(_forcedCard, forcedWidth);
