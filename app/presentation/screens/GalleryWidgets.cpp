@@ -653,14 +653,18 @@ QString GalleryNoticeCard::body() const {
 
 void GalleryNoticeCard::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    paintCharcoalCard(p, rect(), 16, QColor(34, 32, 29, 238), QColor(20, 19, 18, 238));
+}
+
+void paintCharcoalCard(QPainter& p, const QRect& area, double radius, const QColor& top, const QColor& bottom) {
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF frame = QRectF(area).adjusted(0.5, 0.5, -0.5, -0.5);
     QLinearGradient fill(frame.topLeft(), frame.bottomLeft());
-    fill.setColorAt(0, QColor(34, 32, 29, 238));
-    fill.setColorAt(1, QColor(20, 19, 18, 238));
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
     p.setBrush(fill);
     p.setPen(QPen(gallery::brassOutline, 1.0));
-    p.drawRoundedRect(frame, 16, 16);
+    p.drawRoundedRect(frame, radius, radius);
 }
 
 } // namespace velanto

@@ -234,6 +234,9 @@ private:
     QHBoxLayout* _buttons;
 };
 
+// A rounded card with a thin brass border, its charcoal fill shading from top to bottom.
+void paintCharcoalCard(QPainter& painter, const QRect& area, double radius, const QColor& top, const QColor& bottom);
+
 // Every button of the screens leaves the keyboard focus with the screen, whose keys must work while the
 // pointer uses the controls.
 void keepFocusOff(QWidget* widget);

@@ -280,14 +280,7 @@ SettingsOverlay::~SettingsOverlay() = default;
 
 void SettingsOverlay::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QLinearGradient fill(frame.topLeft(), frame.bottomLeft());
-    fill.setColorAt(0, QColor(30, 28, 26, 244));
-    fill.setColorAt(1, QColor(15, 14, 13, 244));
-    p.setBrush(fill);
-    p.setPen(QPen(gallery::brassOutline, 1.0));
-    p.drawRoundedRect(frame, 20, 20);
+    paintCharcoalCard(p, rect(), 20, QColor(30, 28, 26, 244), QColor(15, 14, 13, 244));
 }
 
 QRect SettingsOverlay::placementIn(const QSize& area) const {
