@@ -25,7 +25,12 @@ bool jpegLooksComplete(const QString& source) {
 
 } // namespace
 
-DecodedPainting decodePainting(const QString& source, const std::function<QSize(const QSize&)>& targetFor) {
+QSize boundedDecodeTarget(const QSize& natural, const DecodeTarget& targetFor) {
+    const QSize target = targetFor ? targetFor(natural) : natural;
+    return target.boundedTo(natural).expandedTo(QSize(1, 1));
+}
+
+DecodedPainting decodePainting(const QString& source, const DecodeTarget& targetFor) {
     DecodedPainting out;
     QImageReader reader(source);
     reader.setAutoTransform(true);
@@ -40,8 +45,7 @@ DecodedPainting decodePainting(const QString& source, const std::function<QSize(
 
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize natural = turned ? raw.transposed() : raw;
-    QSize target = targetFor ? targetFor(natural) : natural;
-    target = target.boundedTo(natural).expandedTo(QSize(1, 1));
+    const QSize target = boundedDecodeTarget(natural, targetFor);
     // The reader scales before it turns the image upright.
     const QSize rawTarget = turned ? target.transposed() : target;
     if (rawTarget != raw)
