@@ -51,12 +51,16 @@ DecodedPainting decodePainting(const QString& source, const DecodeTarget& target
     if (rawTarget != raw)
         reader.setScaledSize(rawTarget);
 
+    // The JPEG reader decodes at the smallest n/8 scale that covers the scaled size and smooth-resizes to it
+    // in the same call.
     QImage image = reader.read();
     if (image.isNull())
         return out;
     if (image.size() != target)
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    out.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // In place: opaque 32-bit pixels are already premultiplied, so no second frame-sized buffer is needed.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    out.image = std::move(image);
     out.naturalSize = natural;
     out.ok = true;
     return out;
