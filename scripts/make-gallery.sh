@@ -35,10 +35,10 @@ for bezel in none monitorBezel walnut oak matteWhite obsidianBlack; do
 done
 
 # Every mat, each with a bezel that suits it.
-render mat-warmCream "$portrait" 1920x1080 12 '{"fitMode":"smartMat","matStyle":"warmCream","bezelStyle":"walnut"}'
-render mat-modernWhite "$portrait" 1920x1080 12 '{"fitMode":"smartMat","matStyle":"modernWhite","bezelStyle":"matteWhite"}'
-render mat-antiqueGray "$portrait" 1920x1080 12 '{"fitMode":"smartMat","matStyle":"antiqueGray","bezelStyle":"obsidianBlack"}'
-render mat-none "$portrait" 1920x1080 12 '{"fitMode":"smartMat","matStyle":"none","bezelStyle":"oak"}'
+for pair in warmCream:walnut modernWhite:matteWhite antiqueGray:obsidianBlack none:oak; do
+    render "mat-${pair%%:*}" "$portrait" 1920x1080 12 \
+        "{\"fitMode\":\"smartMat\",\"matStyle\":\"${pair%%:*}\",\"bezelStyle\":\"${pair#*:}\"}"
+done
 
 # Both fit modes for each shape of painting on both screens.
 for shape in portrait landscape ultrawide; do

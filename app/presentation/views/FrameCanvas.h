@@ -56,7 +56,6 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-
     void _resolveImage();
     void _attachAspectListener(const QString& source);
     void _detachAspectListener();

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
-
 #include <cmath>
 
 namespace velanto {
@@ -65,7 +64,9 @@ DecodedPainting PaintingCache::decode(const QString& source, const DecodeTarget&
 
 FramePicture PaintingCache::picture(const QString& source, const QString& fallback, const QSizeF& canvas,
                                     qreal devicePixelRatio, ArtworkFitMode mode) {
-    auto target = [&](const QSize& natural) { return FrameComposer::decodeSize(natural, canvas, devicePixelRatio, mode); };
+    auto target = [&](const QSize& natural) {
+        return FrameComposer::decodeSize(natural, canvas, devicePixelRatio, mode);
+    };
     DecodedPainting decoded = decode(source, target);
     const bool sourceOk = decoded.ok;
     if (!sourceOk && source != fallback)
@@ -91,7 +92,8 @@ QImage PaintingCache::grain(const QSizeF& size, qreal devicePixelRatio) {
             return _grains.front().image;
         }
     }
-    const QSize device(int(std::ceil(size.width() * devicePixelRatio)), int(std::ceil(size.height() * devicePixelRatio)));
+    const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
+                       int(std::ceil(size.height() * devicePixelRatio)));
     QImage image(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
