@@ -141,18 +141,30 @@ void benchCompose(const QString& jpeg) {
                                                                        .enableCanvasTexture = true,
                                                                        .enableAmbientDimming = true});
     const QSize screen(3840, 2160);
+    {
+        const FramePicture shown = PaintingCache::instance().picture(jpeg, FrameCanvas::defaultFallbackSource(),
+                                                                    QSizeF(screen), 1.0, settings.fitMode);
+        std::printf("P3 shows %dx%d%s\n", shown.image.width(), shown.image.height(),
+                    shown.isFallback ? " (fallback)" : "");
+    }
     // Cold: nothing cached, so the decode and the grain are done every time.
     const double cold = timeMs(5, [&] {
         PaintingCache::instance().dropAll();
         renderFramedPainting(art, settings, screen, 1.0, 20);
     });
     QImage frame(screen, QImage::Format_ARGB32_Premultiplied);
+    QImage full(screen, QImage::Format_ARGB32_Premultiplied);
+    full.fill(QColor(90, 80, 70));
+    // The blit copies a whole frame unscaled: a scaled draw would make the baseline slower than a plain copy.
     const double baseline = timeMs(5, [&] {
         const DecodedPainting d = decodePainting(jpeg, [&](const QSize& n) {
             return FrameComposer::decodeSize(n, QSizeF(screen), 1.0, ArtworkFitMode::smartMat);
         });
+        if (!d.ok)
+            std::printf("P3: decode failed\n");
         QPainter p(&frame);
-        p.drawImage(frame.rect(), d.image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(0, 0), full);
     });
     report("P3 cold compose 3840x2160, every layer", cold, baseline, 2.0);
 }
