@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 // Rendering costs against baselines measured in the same run:
-//   P1 one cross-fade frame at 3840 x 2160 against memcpy of the same bytes (target <= 1.5x)
+//   P1 one cross-fade frame at 3840 x 2160 against memcpy of the same bytes (target <= 1.5x). The blend
+//      reads two frames where memcpy reads one, so about 1.5x is the memory-bound floor; streaming stores
+//      keep it there (medians 1.0x to 1.9x on a busy machine).
 //   P2 decoding a 24-megapixel JPEG for a 3840 x 2160 screen against djpeg -scale (target <= 1.3x).
 //      Measured 1.5x to 2.2x on a busy machine: djpeg streams its rows to /dev/null, while we must hold
 //      the frame at the n/8 scale and resize it smoothly to the exact size into a second fresh buffer.
