@@ -89,8 +89,8 @@ private:
     // The personal list as an import sees it, read and its files checked once, then kept equal to what it writes,
     // so a folder of n images costs n list writes instead of n full reads and existence checks as well.
     struct ImportList {
-        QSet<QString> paths;  // every entry's localFilePath
-        QByteArray entries;   // the entries' JSON texts, comma-separated
+        QSet<QString> paths;    // every entry's localFilePath
+        QByteArray entries;     // the entries' JSON texts, comma-separated
         quint64 generation = 0; // `_listGeneration` when it last matched the file; 0: never read
     };
     // Called with `_listMutex` held; re-reads the file when something else wrote it since.
