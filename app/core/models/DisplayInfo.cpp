@@ -6,9 +6,13 @@
 
 namespace velanto {
 
+QString roundedIntegerText(double value) {
+    // Formatting the rounded double avoids the undefined cast of a value beyond the integer range.
+    return QString::number(std::round(value) + 0.0, 'f', 0);
+}
+
 QString DisplayInfo::resolutionLabel() const {
-    const auto side = [](double v) { return QString::number(static_cast<qlonglong>(std::round(v))); };
-    return side(width) + QChar(0x00D7) + side(height);
+    return roundedIntegerText(width) + QChar(0x00D7) + roundedIntegerText(height);
 }
 
 Json DisplayInfo::toJson() const {

@@ -10,6 +10,9 @@
 
 namespace velanto {
 
+// The nearest integer, halves away from zero, as text ("-0" never appears); any double is safe.
+QString roundedIntegerText(double value);
+
 // One monitor of the desktop as the display service saw it.
 struct DisplayInfo {
     QString id;

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "core/platform/SingleInstanceGuard.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace velanto {
+
+QSet<QString> SingleInstanceGuard::_heldLockPaths;
+
+SingleInstanceGuard::SingleInstanceGuard(QString lockPath, lock_file::Handle handle)
+    : _lockPath(std::move(lockPath)), _handle(handle) {}
+
+SingleInstanceGuard::~SingleInstanceGuard() {
+    release();
+}
+
+std::unique_ptr<SingleInstanceGuard> SingleInstanceGuard::tryAcquire(const QString& directory) {
+    if (directory.isEmpty() || !QDir().mkpath(directory)) {
+        return nullptr;
+    }
+    const QString path = QDir::cleanPath(QFileInfo(QDir(directory), QStringLiteral("velanto.lock")).absoluteFilePath());
+    if (_heldLockPaths.contains(path)) {
+        return nullptr;
+    }
+    lock_file::Handle handle{};
+    if (!lock_file::openAndLock(path, handle)) {
+        return nullptr;
+    }
+    _heldLockPaths.insert(path);
+    return std::unique_ptr<SingleInstanceGuard>(new SingleInstanceGuard(path, handle));
+}
+
+void SingleInstanceGuard::release() {
+    if (_released) {
+        return;
+    }
+    _released = true;
+    _heldLockPaths.remove(_lockPath);
+    lock_file::unlockAndClose(_handle);
+}
+
+} // namespace velanto
