@@ -3,6 +3,8 @@
 #include "main/AppEntry.h"
 
 #include "core/platform/HostSurface.h"
+#include "core/platform/SlaveLaunchConfig.h"
+#include "presentation/screens/SlaveScreensaverApp.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -10,7 +12,12 @@
 namespace velanto {
 
 // Until the process assembly lands, the window shows a plain black view with the product name.
-std::optional<int> velantoAppMain(const QStringList& /*arguments*/, MethodMessenger& /*messenger*/, HostSurface& host) {
+std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger& messenger, HostSurface& host) {
+    // A secondary display process does nothing else.
+    if (const auto slave = SlaveLaunchConfig::tryParseArgs(arguments)) {
+        runSlaveDisplayApp(*slave, &messenger, host);
+        return std::nullopt;
+    }
     auto* view = new QLabel(QStringLiteral("Velanto"));
     view->setAlignment(Qt::AlignCenter);
     view->setAutoFillBackground(true);
