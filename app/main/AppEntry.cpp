@@ -73,8 +73,8 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
     }
 
     auto* process = new MainProcess(host.window());
-    process->repository = std::make_unique<ArtworkRepository>(
-        RepositoryDirectories{directories.cacheDir, directories.configDir});
+    process->repository =
+        std::make_unique<ArtworkRepository>(RepositoryDirectories{directories.cacheDir, directories.configDir});
     process->screensaver = std::make_unique<ScreensaverController>(*process->repository);
     process->screensaver->initialize();
 
@@ -109,9 +109,8 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
         auto* root = new OstrelApp(*screensaver, *lifecycle, smoke.enabled);
         if (smoke.enabled) {
             QPointer<QWidget> boundary = root->screenshotBoundary();
-            afterFirstFrame(root->screenshotBoundary(), [=] {
-                runSmokeTest(smoke, *screensaver, *lifecycle, boundary, watchdog);
-            });
+            afterFirstFrame(root->screenshotBoundary(),
+                            [=] { runSmokeTest(smoke, *screensaver, *lifecycle, boundary, watchdog); });
         }
         host.setContent(root);
     });

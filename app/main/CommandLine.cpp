@@ -38,8 +38,8 @@ std::optional<QString> missingDisplayReason(const QProcessEnvironment& environme
 #ifdef Q_OS_LINUX
     const QString requested = environment.value(QStringLiteral("QT_QPA_PLATFORM")).section(QLatin1Char(';'), 0, 0);
     const QString platform = requested.section(QLatin1Char(':'), 0, 0).trimmed();
-    static const QStringList displayless{QStringLiteral("offscreen"), QStringLiteral("minimal"),
-                                         QStringLiteral("vnc"), QStringLiteral("linuxfb"), QStringLiteral("eglfs")};
+    static const QStringList displayless{QStringLiteral("offscreen"), QStringLiteral("minimal"), QStringLiteral("vnc"),
+                                         QStringLiteral("linuxfb"), QStringLiteral("eglfs")};
     if (displayless.contains(platform)) {
         return std::nullopt;
     }

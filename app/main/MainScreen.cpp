@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "main/OstrelApp.h"
-
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/views/CrossFadeFrameView.h"

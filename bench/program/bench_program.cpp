@@ -81,13 +81,14 @@ int main(int argc, char** argv) {
     std::vector<double> velanto;
     std::vector<double> bare;
     for (int i = 0; i < runs; ++i) {
-        velanto.push_back(startToFrameMs(QStringLiteral(VELANTO_EXE),
-                                         {"--smoke-test", "--smoke-delay-ms=100"}, "[SMOKE_TEST] PASS"));
+        velanto.push_back(
+            startToFrameMs(QStringLiteral(VELANTO_EXE), {"--smoke-test", "--smoke-delay-ms=100"}, "[SMOKE_TEST] PASS"));
         bare.push_back(startToFrameMs(QStringLiteral(BARE_WINDOW_EXE), {}, "painted"));
     }
     const double p4 = median(velanto) / median(bare);
-    std::printf("P4 start to first preview frame: velanto %.1f ms, bare Qt window %.1f ms, ratio %.2fx (target <= 1.5x)\n",
-                median(velanto), median(bare), p4);
+    std::printf(
+        "P4 start to first preview frame: velanto %.1f ms, bare Qt window %.1f ms, ratio %.2fx (target <= 1.5x)\n",
+        median(velanto), median(bare), p4);
     std::fflush(stdout);
 
     QTemporaryDir dirA;

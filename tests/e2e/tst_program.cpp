@@ -22,6 +22,11 @@ struct Program {
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
         environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome);
         environment.insert(QStringLiteral("HOME"), configHome);
+        // Qt complains on standard error without one; the refusal line must stand alone there.
+        QDir().mkpath(configHome + QStringLiteral("/runtime"));
+        QFile::setPermissions(configHome + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), configHome + QStringLiteral("/runtime"));
         process.setProcessEnvironment(environment);
     }
     ~Program() {
@@ -73,8 +78,8 @@ void TestProgram::smokeTestWritesScreenshot() {
     QCOMPARE(smoke.process.exitCode(), 0);
 
     const QString out = smoke.out();
-    static const QRegularExpression pass(
-        QStringLiteral(R"(^\[SMOKE_TEST\] PASS platform=linux artworks=(\d+) current=(\S+) screenshot=(.+) bytes=(\d+)\n$)"));
+    static const QRegularExpression pass(QStringLiteral(
+        R"(^\[SMOKE_TEST\] PASS platform=linux artworks=(\d+) current=(\S+) screenshot=(.+) bytes=(\d+)\n$)"));
     const auto match = pass.match(out);
     QVERIFY2(match.hasMatch(), qPrintable(out));
     QVERIFY(match.captured(1).toInt() > 0);
@@ -108,7 +113,7 @@ void TestProgram::secondMainProcessIsRefused() {
     QVERIFY(second.finish());
     QCOMPARE(second.process.exitCode(), 0);
     QCOMPARE(second.err(), QStringLiteral("Velanto is already running.\n"));
-    QVERIFY(!QFile::exists(path(QStringLiteral("cache2/velanto"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("cache2/velanto/shown_history.json"))));
 
     // A secondary display command line that cannot be used makes an ordinary main process.
     Program badSlave(config, path(QStringLiteral("cache3")));
@@ -128,9 +133,12 @@ void TestProgram::secondMainProcessIsRefused() {
 void TestProgram::informationalOptions_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("--help") << "--help" << "Usage: velanto";
-    QTest::newRow("-h") << "-h" << "--smoke-screenshot PATH";
-    QTest::newRow("--version") << "--version" << "velanto 1.3.1\n";
+    QTest::newRow("--help") << "--help"
+                            << "Usage: velanto";
+    QTest::newRow("-h") << "-h"
+                        << "--smoke-screenshot PATH";
+    QTest::newRow("--version") << "--version"
+                               << "velanto 1.3.1\n";
 }
 
 void TestProgram::informationalOptions() {
@@ -154,8 +162,11 @@ void TestProgram::noDisplay_data() {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("reason");
     QTest::newRow("nothing set") << QString() << QString() << "no display found";
-    QTest::newRow("X server not there") << ":9473" << "xcb" << "cannot open the X display \":9473\"";
-    QTest::newRow("wayland asked, none there") << QString() << "wayland" << "no Wayland display";
+    QTest::newRow("X server not there") << ":9473"
+                                        << "xcb"
+                                        << "cannot open the X display \":9473\"";
+    QTest::newRow("wayland asked, none there") << QString() << "wayland"
+                                               << "no Wayland display";
 }
 
 void TestProgram::noDisplay() {

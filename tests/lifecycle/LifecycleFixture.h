@@ -71,8 +71,9 @@ public:
         _log->append(QStringLiteral("window.initialize"));
     }
     void showScreensaverFullscreen(const std::optional<DisplayInfo>& target, bool focus) override {
-        _log->append(QStringLiteral("window.fullscreen:%1%2")
-                         .arg(target ? target->id : QStringLiteral("-"), focus ? QString() : QStringLiteral(":nofocus")));
+        _log->append(
+            QStringLiteral("window.fullscreen:%1%2")
+                .arg(target ? target->id : QStringLiteral("-"), focus ? QString() : QStringLiteral(":nofocus")));
     }
     void showPreviewWindow() override { _log->append(QStringLiteral("window.preview")); }
     void hideToTray() override { _log->append(QStringLiteral("window.hide")); }
@@ -134,9 +135,11 @@ template <typename T> bool settle(const QFuture<T>& future, int timeoutMs = 5000
 // A main process over stored files in a temporary directory, with fake desktop services, a clock that only moves
 // when told, and real autostart entries, lock file and secondary processes (sleepers standing in for velanto).
 struct Lifecycle {
-    explicit Lifecycle(FrameSettings settings = FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en")}),
-                       DesktopLifecycleController::Options options = {}, std::unique_ptr<UpdateService> update = {})
-        : repository(RepositoryDirectories{dir.filePath(QStringLiteral("cache")), dir.filePath(QStringLiteral("config"))}),
+    explicit Lifecycle(
+        FrameSettings settings = FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en")}),
+        DesktopLifecycleController::Options options = {}, std::unique_ptr<UpdateService> update = {})
+        : repository(
+              RepositoryDirectories{dir.filePath(QStringLiteral("cache")), dir.filePath(QStringLiteral("config"))}),
           screensaver(repository) {
         repository.saveSettings(settings);
         screensaver.initialize();

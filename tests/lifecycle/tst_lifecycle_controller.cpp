@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "LifecycleFixture.h"
-
 #include "core/platform/SlaveLaunchConfig.h"
 
 #include <QFile>
@@ -85,8 +84,8 @@ void TestLifecycleController::idlePoll_data() {
 
     QTest::newRow("threshold reached at 3 minutes")
         << DesktopAppMode::hiddenInTray << false << QList<Tick>{{178s, 178s}, {180s, 180s}} << 1;
-    QTest::newRow("user still active")
-        << DesktopAppMode::hiddenInTray << false << QList<Tick>{{180s, 20s}, {400s, 170s}} << -1;
+    QTest::newRow("user still active") << DesktopAppMode::hiddenInTray << false
+                                       << QList<Tick>{{180s, 20s}, {400s, 170s}} << -1;
     QTest::newRow("presentation until minute 10, then 3 more minutes")
         << DesktopAppMode::hiddenInTray << false
         << QList<Tick>{{180s, 180s, true}, {600s, 600s, true}, {602s, 602s}, {778s, 778s}, {780s, 780s}} << 4;
@@ -95,8 +94,7 @@ void TestLifecycleController::idlePoll_data() {
         << QList<Tick>{{180s, 180s, false, true}, {182s, 182s}, {360s, 360s}, {362s, 362s}} << 3;
     QTest::newRow("idle time unknown") << DesktopAppMode::hiddenInTray << false
                                        << QList<Tick>{{180s, std::nullopt}, {3600s, std::nullopt}} << -1;
-    QTest::newRow("paused") << DesktopAppMode::hiddenInTray << true << QList<Tick>{{180s, 180s}, {3600s, 3600s}}
-                            << -1;
+    QTest::newRow("paused") << DesktopAppMode::hiddenInTray << true << QList<Tick>{{180s, 180s}, {3600s, 3600s}} << -1;
     QTest::newRow("preview never activates")
         << DesktopAppMode::preview << false << QList<Tick>{{180s, 180s}, {3600s, 3600s}} << -1;
 }
@@ -197,14 +195,14 @@ void TestLifecycleController::monitorLayout_data() {
 
     QTest::newRow("primary only") << MonitorSelectionMode::primaryOnly << std::optional<QString>() << three << "22"
                                   << QStringList{} << ScreenOrientation::landscape;
-    QTest::newRow("all monitors, one monitor") << MonitorSelectionMode::allMonitors << std::optional<QString>()
-                                               << QList<DisplayInfo>{main} << "22" << QStringList{}
-                                               << ScreenOrientation::landscape;
-    QTest::newRow("all monitors, three monitors") << MonitorSelectionMode::allMonitors << std::optional<QString>()
-                                                  << three << "22" << QStringList{"11", "33"}
-                                                  << ScreenOrientation::landscape;
-    QTest::newRow("selected monitor") << MonitorSelectionMode::selectedMonitor << std::optional<QString>("33")
-                                      << three << "33" << QStringList{} << ScreenOrientation::portrait;
+    QTest::newRow("all monitors, one monitor")
+        << MonitorSelectionMode::allMonitors << std::optional<QString>() << QList<DisplayInfo>{main} << "22"
+        << QStringList{} << ScreenOrientation::landscape;
+    QTest::newRow("all monitors, three monitors")
+        << MonitorSelectionMode::allMonitors << std::optional<QString>() << three << "22" << QStringList{"11", "33"}
+        << ScreenOrientation::landscape;
+    QTest::newRow("selected monitor") << MonitorSelectionMode::selectedMonitor << std::optional<QString>("33") << three
+                                      << "33" << QStringList{} << ScreenOrientation::portrait;
     QTest::newRow("selected monitor gone") << MonitorSelectionMode::selectedMonitor << std::optional<QString>("99")
                                            << three << "22" << QStringList{} << ScreenOrientation::landscape;
     QList<DisplayInfo> noPrimary = three;
@@ -267,7 +265,8 @@ void TestLifecycleController::layoutFollowsSettingsDuringShow() {
     QCOMPARE(app.log->filter(QStringLiteral("window.fullscreen")).size(), 1);
 
     // A layout setting lays the show out again: one monitor, no secondaries.
-    app.updateSettings({.monitorMode = MonitorSelectionMode::selectedMonitor, .selectedDisplayId = QStringLiteral("2")});
+    app.updateSettings(
+        {.monitorMode = MonitorSelectionMode::selectedMonitor, .selectedDisplayId = QStringLiteral("2")});
     QTRY_COMPARE(app.log->filter(QStringLiteral("window.fullscreen")).last(), QStringLiteral("window.fullscreen:2"));
     QVERIFY(app.controller->secondaryDisplays().isEmpty());
     QTRY_COMPARE(app.runningSecondaries(), 0);
@@ -488,8 +487,7 @@ void TestLifecycleController::updateBanner_data() {
     QTest::newRow("forced update")
         << QByteArray(R"({"version":"9.0.0","downloadUrl":"https://example.org/get","force_update":true})")
         << std::optional<QString>() << true << false;
-    QTest::newRow("same version") << QByteArray(R"({"version":"1.0.0"})") << std::optional<QString>() << false
-                                  << false;
+    QTest::newRow("same version") << QByteArray(R"({"version":"1.0.0"})") << std::optional<QString>() << false << false;
 }
 
 void TestLifecycleController::updateBanner() {
@@ -501,9 +499,9 @@ void TestLifecycleController::updateBanner() {
     ManifestServer server(manifest);
     auto update = std::make_unique<UpdateService>(server.url(), QStringLiteral("https://example.org/download"),
                                                   QStringLiteral("1.0.0"));
-    Lifecycle app(FrameSettings::defaults().copyWith(
-                      {.localeCode = QStringLiteral("en"), .dismissedUpdateVersion = dismissed}),
-                  {}, std::move(update));
+    Lifecycle app(
+        FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en"), .dismissedUpdateVersion = dismissed}),
+        {}, std::move(update));
     app.initialize(DesktopAppMode::preview);
     // initialize started the check without waiting for it.
     QTRY_VERIFY(app.controller->hasCheckedForUpdates());

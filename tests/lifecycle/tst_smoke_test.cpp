@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "LifecycleFixture.h"
-
 #include "core/diagnostics/SmokeTest.h"
 #include "core/diagnostics/SmokeTestConfig.h"
 
@@ -51,8 +50,8 @@ void TestSmokeTest::options_data() {
     const auto none = std::optional<QString>();
     QTest::newRow("nothing") << QStringList{} << false << none << 1200;
     QTest::newRow("enabled only") << QStringList{"--smoke-test"} << true << none << 1200;
-    QTest::newRow("enabled needs the whole argument") << QStringList{"--smoke-test=1", "--smoke-tests"} << false
-                                                      << none << 1200;
+    QTest::newRow("enabled needs the whole argument")
+        << QStringList{"--smoke-test=1", "--smoke-tests"} << false << none << 1200;
     QTest::newRow("path as next argument, trimmed")
         << QStringList{"--smoke-screenshot", "  /tmp/a.png ", "--smoke-test"} << true
         << std::optional<QString>("/tmp/a.png") << 1200;
@@ -62,9 +61,8 @@ void TestSmokeTest::options_data() {
     QTest::newRow("blank after equals") << QStringList{"--smoke-screenshot=   "} << false << none << 1200;
     QTest::newRow("empty after equals, nothing later") << QStringList{"--smoke-screenshot="} << false << none << 1200;
     QTest::newRow("option last, no value") << QStringList{"--smoke-screenshot"} << false << none << 1200;
-    QTest::newRow("first usable value wins")
-        << QStringList{"--smoke-screenshot=/a.png", "--smoke-screenshot=/b.png"} << false
-        << std::optional<QString>("/a.png") << 1200;
+    QTest::newRow("first usable value wins") << QStringList{"--smoke-screenshot=/a.png", "--smoke-screenshot=/b.png"}
+                                             << false << std::optional<QString>("/a.png") << 1200;
     QTest::newRow("delay 50 with equals") << QStringList{"--smoke-delay-ms=50"} << false << none << 100;
     QTest::newRow("delay 50 as next argument") << QStringList{"--smoke-delay-ms", "50"} << false << none << 100;
     QTest::newRow("delay 99999") << QStringList{"--smoke-delay-ms=99999"} << false << none << 10000;
@@ -72,8 +70,8 @@ void TestSmokeTest::options_data() {
     QTest::newRow("delay abc") << QStringList{"--smoke-delay-ms=abc"} << false << none << 1200;
     QTest::newRow("delay 12.5") << QStringList{"--smoke-delay-ms=12.5"} << false << none << 1200;
     QTest::newRow("delay negative, clamped") << QStringList{"--smoke-delay-ms", "-5"} << false << none << 100;
-    QTest::newRow("delay beyond 64 bits") << QStringList{"--smoke-delay-ms=99999999999999999999"} << false << none
-                                          << 1200;
+    QTest::newRow("delay beyond 64 bits")
+        << QStringList{"--smoke-delay-ms=99999999999999999999"} << false << none << 1200;
 }
 
 void TestSmokeTest::options() {
@@ -146,7 +144,8 @@ void TestSmokeTest::failures_data() {
                                  << "Smoke-test capture boundary is unavailable or has an empty size";
     QTest::newRow("empty boundary") << QSize(0, 30) << "a.png"
                                     << "Smoke-test capture boundary is unavailable or has an empty size";
-    QTest::newRow("parent is a file") << QSize(10, 10) << "blocker/a.png" << "Could not create the directory";
+    QTest::newRow("parent is a file") << QSize(10, 10) << "blocker/a.png"
+                                      << "Could not create the directory";
 }
 
 void TestSmokeTest::failures() {
@@ -162,7 +161,8 @@ void TestSmokeTest::failures() {
 
     QWidget boundary;
     boundary.resize(boundarySize.isValid() ? boundarySize : QSize(10, 10));
-    SmokeTestConfig config = SmokeTestConfig::fromArgs({"--smoke-test", "--smoke-screenshot", app.dir.filePath(target)});
+    SmokeTestConfig config =
+        SmokeTestConfig::fromArgs({"--smoke-test", "--smoke-screenshot", app.dir.filePath(target)});
     config.delay = 100ms;
     Outcome outcome;
     QPointer<QTimer> watchdog = startSmokeWatchdog(config, &boundary, outcome.output());

@@ -171,12 +171,13 @@ void runSmokeTest(const SmokeTestConfig& config, ScreensaverController& screensa
             if (watchdog) {
                 watchdog->stop();
             }
-            output.writeOut(QStringLiteral("[SMOKE_TEST] PASS platform=%1 artworks=%2 current=%3 screenshot=%4 bytes=%5")
-                                .arg(smokePlatformName())
-                                .arg(screensaverGuard->playableArtworks().size())
-                                .arg(screensaverGuard->currentArtwork().id)
-                                .arg(config.screenshotPath.value_or(QStringLiteral("none")))
-                                .arg(bytes));
+            output.writeOut(
+                QStringLiteral("[SMOKE_TEST] PASS platform=%1 artworks=%2 current=%3 screenshot=%4 bytes=%5")
+                    .arg(smokePlatformName())
+                    .arg(screensaverGuard->playableArtworks().size())
+                    .arg(screensaverGuard->currentArtwork().id)
+                    .arg(config.screenshotPath.value_or(QStringLiteral("none")))
+                    .arg(bytes));
             finish(*lifecycleGuard, output, smokeExitPassed);
         });
     });
@@ -184,25 +185,31 @@ void runSmokeTest(const SmokeTestConfig& config, ScreensaverController& screensa
 
 namespace {
 
+// Watches the whole application: opaque children paint in place of the widget itself.
 class FirstFrameFilter : public QObject {
 public:
-    FirstFrameFilter(QWidget* widget, std::function<void()> then) : QObject(widget), _then(std::move(then)) {
-        widget->installEventFilter(this);
+    FirstFrameFilter(QWidget* widget, std::function<void()> then)
+        : QObject(widget), _widget(widget), _then(std::move(then)) {
+        QCoreApplication::instance()->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && _then) {
-            watched->removeEventFilter(this);
+        if (event->type() != QEvent::Paint || !_then || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* painted = static_cast<QWidget*>(watched);
+        if (painted == _widget || _widget->isAncestorOf(painted)) {
+            QCoreApplication::instance()->removeEventFilter(this);
             // After the paint has finished.
-            QTimer::singleShot(0, parent(), std::move(_then));
+            QTimer::singleShot(0, _widget, std::move(_then));
             _then = nullptr;
-            deleteLater();
         }
         return false;
     }
 
 private:
+    QWidget* _widget;
     std::function<void()> _then;
 };
 

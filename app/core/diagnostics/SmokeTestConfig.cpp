@@ -8,9 +8,7 @@ namespace velanto {
 
 std::optional<QString> SmokeTestConfig::_parseStringArg(const QStringList& args, const QString& name) {
     const QString prefix = name + QLatin1Char('=');
-    const auto usable = [](const QString& value) {
-        return !value.isEmpty() && !value.startsWith(QLatin1String("--"));
-    };
+    const auto usable = [](const QString& value) { return !value.isEmpty() && !value.startsWith(QLatin1String("--")); };
     for (qsizetype i = 0; i < args.size(); ++i) {
         std::optional<QString> value;
         if (args[i].startsWith(prefix)) {

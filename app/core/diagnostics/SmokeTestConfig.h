@@ -15,9 +15,9 @@ struct SmokeTestConfig {
     static constexpr std::chrono::milliseconds minDelay{100};
     static constexpr std::chrono::milliseconds maxDelay{10000};
 
-    bool enabled = false;                  // "--smoke-test"
-    std::optional<QString> screenshotPath; // "--smoke-screenshot"
-    std::chrono::milliseconds delay = defaultDelay;        // "--smoke-delay-ms", clamped
+    bool enabled = false;                           // "--smoke-test"
+    std::optional<QString> screenshotPath;          // "--smoke-screenshot"
+    std::chrono::milliseconds delay = defaultDelay; // "--smoke-delay-ms", clamped
     std::chrono::milliseconds timeout = std::chrono::seconds(60);
 
     // Never fails: options that are absent or malformed keep their defaults.

@@ -220,8 +220,7 @@ QFuture<void> DesktopLifecycleController::_pollTray(const QDateTime& now) {
             done->finish();
             return;
         }
-        const std::chrono::microseconds threshold =
-            std::chrono::minutes(_screensaver.settings().idleTimeoutMinutes);
+        const std::chrono::microseconds threshold = std::chrono::minutes(_screensaver.settings().idleTimeoutMinutes);
         const auto since = [now](const QDateTime& then) { return std::chrono::milliseconds(then.msecsTo(now)); };
         if (since(_lastResumeTime) < threshold) {
             done->finish();
@@ -415,7 +414,8 @@ void DesktopLifecycleController::_onScreensaverSettingsChanged() {
     if (_mode != DesktopAppMode::screensaver || _disposed) {
         return;
     }
-    if (std::optional(settings.monitorMode) == _lastMonitorMode && settings.selectedDisplayId == _lastSelectedDisplayId) {
+    if (std::optional(settings.monitorMode) == _lastMonitorMode &&
+        settings.selectedDisplayId == _lastSelectedDisplayId) {
         if (!_secondaryDisplays.isEmpty()) {
             _coordinator->updateDisplays(_buildSecondaryDisplayStates());
         }
@@ -567,7 +567,8 @@ void DesktopLifecycleController::dismissUpdate() {
     if (!_availableUpdate) {
         return;
     }
-    _screensaver.updateSettings(_screensaver.settings().copyWith({.dismissedUpdateVersion = _availableUpdate->version}));
+    _screensaver.updateSettings(
+        _screensaver.settings().copyWith({.dismissedUpdateVersion = _availableUpdate->version}));
 }
 
 QFuture<void> DesktopLifecycleController::openDownloadPage() {

@@ -50,17 +50,17 @@ public:
         std::unique_ptr<TrayService> tray;
         std::unique_ptr<DisplayService> display;
         std::unique_ptr<NativeAutostartService> autostart;
-        std::unique_ptr<UpdateService> update;          // none in a smoke test
-        std::unique_ptr<SingleInstanceGuard> guard;     // none when the lock was skipped
+        std::unique_ptr<UpdateService> update;      // none in a smoke test
+        std::unique_ptr<SingleInstanceGuard> guard; // none when the lock was skipped
     };
 
     struct Options {
         bool oneShot = false;         // "--oneshot": quit after the first dismissal
         bool forceLockOnExit = false; // "--lock-on-exit": lock on dismissal whatever the setting says
         std::chrono::milliseconds pollInterval = defaultPollInterval;
-        std::function<QDateTime()> clock;             // local time; the system clock when empty
-        std::function<void()> exitAction;             // ends the process with code 0; QCoreApplication::exit(0) when empty
-        std::function<bool(const QUrl&)> urlOpener;   // the desktop's default handler when empty
+        std::function<QDateTime()> clock; // local time; the system clock when empty
+        std::function<void()> exitAction; // ends the process with code 0; QCoreApplication::exit(0) when empty
+        std::function<bool(const QUrl&)> urlOpener; // the desktop's default handler when empty
         QString supportEmail = defaultSupportEmail;
     };
 
