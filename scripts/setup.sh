@@ -26,6 +26,8 @@ packages=(
     fonts-noto-core fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
     # tests: X server, window manager, session bus
     xvfb xauth x11-xserver-utils x11-utils openbox dbus
+    # Windows units: MinGW-w64 cross compiler, run under Wine (scripts/test-extra.sh)
+    g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64
     # benchmarks: libjpeg-turbo's own decoder as the baseline
     libjpeg-turbo-progs
 )

@@ -7,7 +7,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -70,7 +69,7 @@ std::optional<ImageDimensions> ArtworkRepository::_probeFileDimensions(const QSt
 }
 
 QFuture<StorageResult<Artwork>> ArtworkRepository::addCustomArtworkFile(const QString& path,
-                                                                          const QString& museumLabel) {
+                                                                        const QString& museumLabel) {
     if (StorageStatus status = init(); !status.ok()) {
         return QtFuture::makeReadyFuture(StorageResult<Artwork>{.value = {}, .error = status.error});
     }
@@ -78,7 +77,7 @@ QFuture<StorageResult<Artwork>> ArtworkRepository::addCustomArtworkFile(const QS
 }
 
 QFuture<StorageResult<int>> ArtworkRepository::addCustomArtworkFolder(const QString& dirPath,
-                                                                       const QString& museumLabel) {
+                                                                      const QString& museumLabel) {
     if (StorageStatus status = init(); !status.ok()) {
         return QtFuture::makeReadyFuture(StorageResult<int>{.value = {}, .error = status.error});
     }
@@ -93,8 +92,8 @@ StorageResult<Artwork> ArtworkRepository::_addFile(const QString& path, const QS
 
     std::lock_guard lock(_listMutex);
     QList<Artwork> list = loadCustomArtworks();
-    const bool known = std::any_of(list.cbegin(), list.cend(),
-                                   [&](const Artwork& a) { return a.localFilePath == localPath; });
+    const bool known =
+        std::any_of(list.cbegin(), list.cend(), [&](const Artwork& a) { return a.localFilePath == localPath; });
     if (known) {
         return {};
     }
@@ -144,8 +143,9 @@ StorageResult<int> ArtworkRepository::_addFolder(const QString& dirPath, const Q
         }
     }
     if (ec) {
-        return {.value = {}, .error = QStringLiteral("cannot list %1: %2")
-                                          .arg(dirPath, QString::fromLocal8Bit(ec.message().c_str()))};
+        return {.value = {},
+                .error =
+                    QStringLiteral("cannot list %1: %2").arg(dirPath, QString::fromLocal8Bit(ec.message().c_str()))};
     }
     std::sort(files.begin(), files.end());
 

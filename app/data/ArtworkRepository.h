@@ -4,6 +4,7 @@
 
 #include "core/models/Artwork.h"
 #include "core/models/FrameSettings.h"
+#include "core/platform/AppDirectories.h"
 #include "data/ImageProbe.h"
 #include "data/SerialExecutor.h"
 
@@ -12,17 +13,13 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
 #include <mutex>
 #include <optional>
 
 namespace velanto {
 
 // The two per-user directories the repository keeps its files in; neither has to exist yet.
-struct RepositoryDirectories {
-    QString cacheDir;
-    QString configDir;
-};
+using RepositoryDirectories = AppDirectories;
 
 // Outcome of an operation whose failure reaches its caller: `error` is empty on success.
 struct StorageStatus {
@@ -37,8 +34,8 @@ template <typename T> struct StorageResult {
 };
 
 // The accepted image extensions, lower case, with their dot.
-inline const QStringList customImageExtensions{QStringLiteral(".jpg"), QStringLiteral(".jpeg"),
-                                               QStringLiteral(".png"), QStringLiteral(".webp")};
+inline const QStringList customImageExtensions{QStringLiteral(".jpg"), QStringLiteral(".jpeg"), QStringLiteral(".png"),
+                                               QStringLiteral(".webp")};
 
 // The only reader and writer of the user's stored data: settings, shown history and the personal artworks.
 //

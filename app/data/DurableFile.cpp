@@ -21,7 +21,9 @@ namespace velanto {
 namespace {
 
 #ifndef Q_OS_WIN
-QString errnoText(const char* step) { return QStringLiteral("%1: %2").arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno))); }
+QString errnoText(const char* step) {
+    return QStringLiteral("%1: %2").arg(QLatin1String(step), QString::fromLocal8Bit(std::strerror(errno)));
+}
 
 bool writeAll(int fd, const char* data, qsizetype size) {
     while (size > 0) {

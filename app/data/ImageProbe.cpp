@@ -17,9 +17,7 @@ public:
     std::uint32_t le16(qsizetype i) const { return at(i) | at(i + 1) << 8; }
     std::uint32_t le24(qsizetype i) const { return le16(i) | at(i + 2) << 16; }
     std::uint32_t le32(qsizetype i) const { return le24(i) | at(i + 3) << 24; }
-    bool matches(qsizetype i, const char (&text)[5]) const {
-        return _view.sliced(i, 4) == QByteArrayView(text, 4);
-    }
+    bool matches(qsizetype i, const char (&text)[5]) const { return _view.sliced(i, 4) == QByteArrayView(text, 4); }
 
 private:
     QByteArrayView _view;

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QByteArray>
-
 #include <cstdint>
 
 // Hand-built image headers: just the bytes the size probe looks at, plus what a real file would carry around them.

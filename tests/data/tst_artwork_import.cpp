@@ -1,14 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QtTest>
-
 #include "ImageFixtures.h"
 #include "data/ArtworkRepository.h"
 
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
-
+#include <QtTest>
 #include <memory>
 
 using namespace velanto;
@@ -99,8 +97,8 @@ private slots:
         QTest::newRow("jpeg progressive") << jpeg(0xC2, 640, 480) << qint64(640) << qint64(480);
         QTest::newRow("jpeg lossless") << jpeg(0xC3, 640, 480) << qint64(0) << qint64(0);
         QTest::newRow("jpeg arithmetic") << jpeg(0xC9, 640, 480) << qint64(0) << qint64(0);
-        QTest::newRow("jpeg fill bytes")
-            << jpegStart + jfif + QByteArray(5, '\xff') + jpegFrame(0xC0, 33, 44) << qint64(33) << qint64(44);
+        QTest::newRow("jpeg fill bytes") << jpegStart + jfif + QByteArray(5, '\xff') + jpegFrame(0xC0, 33, 44)
+                                         << qint64(33) << qint64(44);
         QTest::newRow("jpeg stray bytes and bare markers")
             << jpegStart + QByteArray("\x00\x12\xff\x01\xff\xd3", 6) + jfif + jpegFrame(0xC2, 5, 6) << qint64(5)
             << qint64(6);
@@ -138,9 +136,9 @@ private slots:
 
     // Every cut of every header, in a buffer of exactly that size, so a read past the end trips the sanitizer.
     void probeNeverReadsPastTheEnd() {
-        const QList<QByteArray> headers{png(5, 5),          webpExtended(5, 5),       webpLossy(5, 5),
-                                        webpLossless(5, 5), jpeg(0xC0, 5, 5),
-                                        jpegStart + QByteArray(3, '\xff') + jpegFrame(0xC2, 5, 5)};
+        const QList<QByteArray> headers{png(5, 5),        webpExtended(5, 5),
+                                        webpLossy(5, 5),  webpLossless(5, 5),
+                                        jpeg(0xC0, 5, 5), jpegStart + QByteArray(3, '\xff') + jpegFrame(0xC2, 5, 5)};
         int measured = 0;
         for (const QByteArray& header : headers) {
             for (qsizetype n = 0; n <= header.size(); ++n) {
@@ -326,8 +324,7 @@ private slots:
         const StorageResult<int> result = await(_repo->addCustomArtworkFolder(dir, label));
         QVERIFY(result.ok());
         QCOMPARE(result.value, 4);
-        QCOMPARE(fileNames(_repo->loadCustomArtworks()),
-                 (QStringList{".hidden.jpeg", "A.png", "a.webp", "b.jpg"}));
+        QCOMPARE(fileNames(_repo->loadCustomArtworks()), (QStringList{".hidden.jpeg", "A.png", "a.webp", "b.jpg"}));
 
         // Again: everything is known already.
         QCOMPARE(await(_repo->addCustomArtworkFolder(dir, label)).value, 0);

@@ -1,15 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QtTest>
-
 #include "data/ArtworkRepository.h"
 
+#include <QProcess>
 #include <QRandomGenerator>
-
+#include <QtTest>
 #include <csignal>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <memory>
+#include <unistd.h>
 
 using namespace velanto;
 
@@ -45,10 +43,10 @@ FrameSettings changedSettings(int cycleSeconds) {
     return FrameSettings::defaults().copyWith(changes);
 }
 
-// A forked child that rewrites all three files as fast as it can until it is killed. Each round writes one
-// generation number into every file, so the parent can tell a complete file from a torn one. It reports on
-// `readyFd` once every file exists.
-[[noreturn]] void runWriterChild(const QString& root, int readyFd) {
+// A child run of this binary that rewrites all three files as fast as it can until it is killed. Each round writes
+// one generation number into every file, so the parent can tell a complete file from a torn one. It reports on
+// standard output once every file exists.
+[[noreturn]] void runWriterChild(const QString& root) {
     ArtworkRepository repo({root + QStringLiteral("/cache"), root + QStringLiteral("/config")});
     for (int generation = 0;; ++generation) {
         repo.saveSettings(changedSettings(generation)).waitForFinished();
@@ -62,7 +60,7 @@ FrameSettings changedSettings(int cycleSeconds) {
         }
         if (generation == 0) {
             const char ready = 'r';
-            (void)!::write(readyFd, &ready, 1);
+            (void)!::write(STDOUT_FILENO, &ready, 1);
         }
     }
 }
@@ -295,53 +293,55 @@ private slots:
         QVERIFY(!repo->clearCustomArtworks().ok());
     }
 
-    // Kills a writer at random moments; every file must then hold one complete generation.
+    // Kills writers at random moments, 100 times in all; every file must then hold one complete generation.
     void filesSurviveAKilledWriter() {
-        const QString root = _tmp->path();
-        writeBytes(root + QStringLiteral("/img.png"), "png");
-        auto repo = makeRepo();
-        int previousGeneration = -1;
-        for (int round = 0; round < 100; ++round) {
-            int ready[2];
-            QCOMPARE(::pipe(ready), 0);
-            const pid_t child = ::fork();
-            QVERIFY(child >= 0);
-            if (child == 0) {
-                runWriterChild(root, ready[1]);
+        constexpr int parallel = 4; // writers in their own folders at once, to keep the run short
+#ifdef __SANITIZE_ADDRESS__
+        constexpr int kills = 24; // each sanitized start is slow; the plain build runs the full count
+#else
+        constexpr int kills = 100;
+#endif
+        for (int w = 0; w < parallel; ++w) {
+            writeBytes(_tmp->filePath(QStringLiteral("w%1/img.png").arg(w)), "png");
+        }
+        for (int round = 0; round < kills / parallel; ++round) {
+            QProcess children[parallel];
+            for (int w = 0; w < parallel; ++w) {
+                children[w].start(QCoreApplication::applicationFilePath(),
+                                  {QStringLiteral("--writer-child"), _tmp->filePath(QStringLiteral("w%1").arg(w))});
             }
-            ::close(ready[1]);
-            char byte = 0;
-            QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
-            ::close(ready[0]);
-            QThread::usleep(QRandomGenerator::global()->bounded(3000));
-            QCOMPARE(::kill(child, SIGKILL), 0);
-            int status = 0;
-            QCOMPARE(::waitpid(child, &status, 0), child);
-            QVERIFY(WIFSIGNALED(status));
+            for (QProcess& child : children) {
+                QVERIFY(child.waitForReadyRead(30000));
+                QThread::usleep(QRandomGenerator::global()->bounded(3000));
+                QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
+            }
+            for (int w = 0; w < parallel; ++w) {
+                QVERIFY(children[w].waitForFinished());
+                QCOMPARE(children[w].exitStatus(), QProcess::CrashExit);
 
-            ArtworkRepository reader({root + QStringLiteral("/cache"), root + QStringLiteral("/config")});
-            const bool hasSettings = QFile::exists(root + QStringLiteral("/config/settings.json"));
-            const FrameSettings settings = reader.loadSettings();
-            if (hasSettings) {
+                const QString root = _tmp->filePath(QStringLiteral("w%1").arg(w));
+                ArtworkRepository reader({root + QStringLiteral("/cache"), root + QStringLiteral("/config")});
+                const FrameSettings settings = reader.loadSettings();
                 QCOMPARE(settings, changedSettings(settings.autoCycleSeconds));
-                previousGeneration = std::max(previousGeneration, settings.autoCycleSeconds);
-            }
-            if (QFile::exists(root + QStringLiteral("/cache/shown_history.json"))) {
                 const QStringList history = reader.loadShownHistory();
                 QCOMPARE(history.size(), 2);
                 QCOMPARE(history.first(), QStringLiteral("gen"));
-            }
-            if (QFile::exists(root + QStringLiteral("/config/custom_artworks.json"))) {
                 const QList<Artwork> list = reader.loadCustomArtworks();
                 QCOMPARE(list.size(), 20);
                 const QString generation = list.first().id.section(u'-', 0, 0);
                 QCOMPARE(list.last().id, generation + QStringLiteral("-19"));
             }
         }
-        QVERIFY(previousGeneration >= 0); // the writer got through at least one round
     }
 };
 
-QTEST_GUILESS_MAIN(TestArtworkRepository)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc == 3 && qstrcmp(argv[1], "--writer-child") == 0) {
+        runWriterChild(QString::fromLocal8Bit(argv[2]));
+    }
+    TestArtworkRepository test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 #include "tst_artwork_repository.moc"

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Velanto contributors
+# SPDX-License-Identifier: MIT
+#
+# The Win32 units and their tests, cross-compiled with MinGW-w64 (build-mingw/) and run under Wine
+# inside a headless Xvfb with three monitors. Called by "scripts/setup.sh test".
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+cd "$root"
+jobs=$(nproc 2>/dev/null || echo 2)
+build=build-mingw
+
+fail() {
+    echo "Windows tests (MinGW-w64 + Wine): FAILED - $*"
+    exit 1
+}
+
+find_tool() {
+    local candidate
+    for candidate in "$@"; do
+        if [ -x "$candidate" ]; then echo "$candidate"; return 0; fi
+        if command -v "$candidate" >/dev/null 2>&1; then command -v "$candidate"; return 0; fi
+    done
+    return 1
+}
+
+command -v x86_64-w64-mingw32-g++-posix >/dev/null || command -v x86_64-w64-mingw32-g++ >/dev/null ||
+    fail "x86_64-w64-mingw32-g++ is missing (scripts/setup.sh deps)"
+wine=$(find_tool /usr/lib/wine/wine64 wine64 wine) || fail "wine64 is missing (scripts/setup.sh deps)"
+wineserver=$(find_tool /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver wineserver) || fail "wineserver is missing"
+
+echo "== Windows tests: building $build"
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S tests/windows -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64.toolchain.cmake" "${launcher[@]}" >/dev/null ||
+    fail "configure failed"
+cmake --build "$build" --parallel "$jobs" >"$build/build.log" 2>&1 || { cat "$build/build.log"; fail "build failed"; }
+
+# The Qt glue around the Win32 units is built only by a Windows Qt build, which this machine cannot make.
+# Checking it against the installed Qt headers with the MinGW compiler still catches a glue that has
+# drifted away from the interfaces it implements.
+qt_headers=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
+mingw_cxx=$(command -v x86_64-w64-mingw32-g++-posix || command -v x86_64-w64-mingw32-g++)
+glue_failed=0
+for source in app/core/platform/windows/*.cpp host/win32/*.cpp; do
+    # A glue file whose interface has not landed yet is reported, not failed.
+    missing=""
+    for header in $(cat "$source" "${source%.cpp}.h" 2>/dev/null | sed -n 's/^#include "\(core\/[^"]*\)"/\1/p'); do
+        [ -f "app/$header" ] || missing="$missing $header"
+    done
+    if [ -n "$missing" ]; then
+        echo "note: $source not checked, it needs:$missing"
+        continue
+    fi
+    if ! "$mingw_cxx" -fsyntax-only -std=c++20 -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-attributes \
+        -Werror -DUNICODE -Iapp -Ihost -Ihost/win32 -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" \
+        -I"$qt_headers/QtWidgets" "$source" >"$build/glue.log" 2>&1; then
+        cat "$build/glue.log"
+        glue_failed=1
+    fi
+done
+[ "$glue_failed" = 0 ] || fail "the Windows Qt glue no longer compiles against its interfaces"
+
+# Wine keeps its own registry and drive in this prefix; nothing outside the build directory is touched.
+export WINEPREFIX="$root/$build/wineprefix"
+export WINEDEBUG=-all
+export WINEARCH=win64
+# No Mono or Gecko installers on first start.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset WINESERVER
+
+tmp=$(mktemp -d)
+cleanup() {
+    "$wineserver" -k >/dev/null 2>&1 || true
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# Three monitors of different sizes through Xinerama, which Wine reports as separate monitors.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -screen 1 1024x768x24 -screen 2 800x600x24 +xinerama -extension RANDR \
+    -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+    [ -s "$tmp/display" ] && break
+    sleep 0.05
+done
+[ -s "$tmp/display" ] || { cat "$tmp/xvfb.log"; fail "Xvfb did not start"; }
+export DISPLAY=":$(head -n1 "$tmp/display")"
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    echo "== Windows tests: creating the Wine prefix (first run only)"
+fi
+# One server for all tests, so that each does not pay for a start of its own.
+"$wineserver" -p >/dev/null 2>&1 || true
+"$wine" wineboot --init >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; fail "wineboot failed"; }
+
+echo "== Windows tests: running under $(basename "$wine") ($("$wine" --version 2>/dev/null || echo wine))"
+if ctest --test-dir "$build" --no-tests=error --output-on-failure --parallel "$jobs" --timeout 120 >"$tmp/ctest.log" 2>&1; then
+    # What the tests observed of this Wine (monitors, stubbed calls).
+    grep -h '^note:' "$build/Testing/Temporary/LastTest.log" 2>/dev/null | sort -u || true
+    summary=$(grep -E 'tests passed' "$tmp/ctest.log" || echo "all tests passed")
+    echo "Windows tests (MinGW-w64 + Wine): OK - $summary"
+else
+    cat "$tmp/ctest.log"
+    fail "$(grep -E 'tests passed|tests failed' "$tmp/ctest.log" || echo "see the output above")"
+fi

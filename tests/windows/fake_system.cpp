@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+
+// Stands in for user32, kernel32 and shell32 so that tests choose what the system answers. It exports the
+// same names; the "fake" functions steer it. No windows.h here: its declarations would clash.
+#include <cstdint>
+
+namespace {
+std::int32_t lastInputResult = 1;
+std::uint32_t lastInputTick = 0;
+std::uint32_t tickNow = 0;
+std::int32_t notificationResult = 0;
+std::int32_t notificationState = 5;
+std::int32_t lockResult = 1;
+std::int32_t lockCalls = 0;
+std::uint32_t seenCbSize = 0;
+} // namespace
+
+struct FakeLastInputInfo {
+    std::uint32_t cbSize;
+    std::uint32_t dwTime;
+};
+
+extern "C" {
+__declspec(dllexport) std::int32_t GetLastInputInfo(FakeLastInputInfo* info) {
+    seenCbSize = info->cbSize;
+    // The real call also refuses a structure whose size field is wrong.
+    if (info->cbSize != 8 || lastInputResult == 0) {
+        return 0;
+    }
+    info->dwTime = lastInputTick;
+    return lastInputResult;
+}
+__declspec(dllexport) std::uint32_t GetTickCount() {
+    return tickNow;
+}
+__declspec(dllexport) std::int32_t SHQueryUserNotificationState(std::int32_t* state) {
+    if (notificationResult == 0) {
+        *state = notificationState;
+    }
+    return notificationResult;
+}
+__declspec(dllexport) std::int32_t LockWorkStation() {
+    ++lockCalls;
+    return lockResult;
+}
+
+__declspec(dllexport) void fakeSetIdle(std::int32_t result, std::uint32_t lastInput, std::uint32_t now) {
+    lastInputResult = result;
+    lastInputTick = lastInput;
+    tickNow = now;
+}
+__declspec(dllexport) void fakeSetNotification(std::int32_t result, std::int32_t state) {
+    notificationResult = result;
+    notificationState = state;
+}
+__declspec(dllexport) void fakeSetLock(std::int32_t result) {
+    lockResult = result;
+}
+__declspec(dllexport) std::int32_t fakeLockCalls() {
+    return lockCalls;
+}
+__declspec(dllexport) std::uint32_t fakeSeenCbSize() {
+    return seenCbSize;
+}
+}
