@@ -8,6 +8,7 @@
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace velanto;
@@ -325,6 +326,19 @@ private slots:
         QCOMPARE(await(service.checkInhibition()), MediaInhibitionStatus::notInhibited());
         QVERIFY(!await(service.isSystemLocked()));
         QVERIFY(!await(service.lockScreen()));
+    }
+
+    void directoriesFollowXdgBaseDirectories() {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_CACHE_HOME", root.filePath(QStringLiteral("cache")).toUtf8());
+        auto service = waylandService();
+        const AppDirectories dirs = await(service->resolveAppDirectories());
+        QCOMPARE(dirs.configDir, root.filePath(QStringLiteral("config/velanto")));
+        QCOMPARE(dirs.cacheDir, root.filePath(QStringLiteral("cache/velanto")));
+        qunsetenv("XDG_CONFIG_HOME");
+        qunsetenv("XDG_CACHE_HOME");
     }
 
     void serviceGoneWhileCallPendingCancels() {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/platform/AppDirectories.h"
+
 #include <QFuture>
 #include <QString>
 #include <chrono>
@@ -35,6 +37,8 @@ public:
     virtual QFuture<bool> isSystemLocked() = 0;
     // True when the session is (now) locked; an already locked session is not asked again.
     virtual QFuture<bool> lockScreen() = 0;
+    // The per-user directories; every system answers with resolveDefaultAppDirectories(), tests with their own.
+    virtual QFuture<AppDirectories> resolveAppDirectories();
     virtual void dispose() = 0;
 };
 
