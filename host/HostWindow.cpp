@@ -142,6 +142,7 @@ bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayI
     setScreen(target);
     setGeometry(_fullscreenRect);
     setAttribute(Qt::WA_ShowWithoutActivating, !focus);
+    setShownInTaskbar(this, false);
     show();
     if (focus) {
         raise();
@@ -162,6 +163,7 @@ void HostWindow::exitMonitorFullscreen() {
     }
     setGeometry(_savedGeometry);
     setWindowState(_savedState);
+    setShownInTaskbar(this, true);
     if (visible) {
         show();
     }

@@ -44,7 +44,8 @@ private slots:
         _window = std::make_unique<HostWindow>(false);
         installWindowControl(_messenger, *_window);
         _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        // The first window of a fresh X server and window manager can take seconds on a loaded machine.
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get(), 15000));
     }
 
     void cleanup() {
@@ -102,6 +103,7 @@ private slots:
         QVERIFY(_x.undecorated(xid()));
         QTRY_VERIFY(_x.hasAtom(xid(), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
         QVERIFY(_x.hasAtom(xid(), "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_UTILITY"));
+        QTRY_VERIFY(_x.hasAtom(xid(), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
     }
 
     void exitRestoresTheStateBeforeTheFirstEntry() {
@@ -123,6 +125,7 @@ private slots:
         QTRY_COMPARE(_x.rootGeometry(xid()), QRect(200, 150, 900, 600));
         QTRY_VERIFY(!_x.hasAtom(xid(), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
         QVERIFY(!_x.undecorated(xid()));
+        QTRY_VERIFY(!_x.hasAtom(xid(), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
 
         // A second exit, like one without entry, changes nothing and still answers true.
         QVERIFY(exit().isTrue());

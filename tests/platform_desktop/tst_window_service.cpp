@@ -46,7 +46,8 @@ private slots:
         installWindowControl(_messenger, *_window);
         _service = std::make_unique<NativeDesktopWindowService>(&_messenger, [this] { return _window.get(); });
         _window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(_window.get()));
+        // The first window of a fresh X server and window manager can take seconds on a loaded machine.
+        QVERIFY(QTest::qWaitForWindowExposed(_window.get(), 15000));
     }
 
     void cleanup() {
@@ -137,6 +138,7 @@ private slots:
         QTRY_COMPARE(_x.rootGeometry(xid()), QRect(1920, 0, 1280, 1024));
         // Openbox grants no fullscreen state to utility windows; the bounds and stacking are what count.
         QTRY_VERIFY(_x.hasAtom(xid(), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
+        QTRY_VERIFY(_x.hasAtom(xid(), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
     }
 
     void closingHidesInsteadOfEnding() {
@@ -178,6 +180,7 @@ private slots:
         QTRY_COMPARE(_x.rootGeometry(xid()), centred);
         QTRY_COMPARE(QApplication::activeWindow(), _window.get());
         QTRY_VERIFY(!_x.hasAtom(xid(), "_NET_WM_STATE", "_NET_WM_STATE_ABOVE"));
+        QTRY_VERIFY(!_x.hasAtom(xid(), "_NET_WM_STATE", "_NET_WM_STATE_SKIP_TASKBAR"));
     }
 
     void hideToTrayLeavesFullscreenAndHides() {

@@ -129,6 +129,7 @@ void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<D
     }
     window->setAttribute(Qt::WA_ShowWithoutActivating, !focus);
     window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+    setShownInTaskbar(window, false);
     window->show();
     if (focus) {
         _focusNowAndLater(window);
@@ -160,6 +161,7 @@ void NativeDesktopWindowService::showPreviewWindow() {
         area.moveCenter(screen->availableGeometry().center());
     }
     window->setGeometry(area);
+    setShownInTaskbar(window, true);
     window->show();
     _focusNowAndLater(window);
 }

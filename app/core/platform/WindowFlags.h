@@ -23,4 +23,8 @@ inline void applyWindowFlags(QWidget* window, Qt::WindowFlags flags) {
     }
 }
 
+// Asks the window manager to list the top-level window in the taskbar and pager, or to leave it out.
+// Call it before showing a hidden window, so the hint is there when the window manager first sees it.
+void setShownInTaskbar(QWidget* window, bool shown);
+
 } // namespace velanto
