@@ -376,6 +376,9 @@ private slots:
             QVERIFY(processAlive(pid));
         }
 
+        // Let them finish drawing their first painting: what is timed is their answer to the lost connection,
+        // not a one-off composition that a slow sanitizer build may still be busy with.
+        QTest::qWait(2000);
         main.kill();
         QVERIFY(main.waitForFinished(5000));
         // Each secondary sees its connection end and leaves on its own.

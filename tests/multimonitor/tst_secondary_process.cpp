@@ -160,6 +160,38 @@ private slots:
         QVERIFY(!fed.controller->artwork());
     }
 
+    void connectingRetriesUntilTheMainListensAndGivesUpAfterTwelve() {
+        // A main process that starts listening half a second late is still found.
+        const quint16 port = unusedPort();
+        int exits = 0;
+        SlaveScreensaverController late(configFor(port), [&] { ++exits; });
+        late.connect();
+        QTest::qWait(500);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost, port));
+        QVERIFY(QTest::qWaitFor([&] { return server.hasPendingConnections(); }, 5000));
+        LineClient peer(server.nextPendingConnection());
+        peer.socket().setParent(nullptr);
+        QCOMPARE(peer.nextLine(), sp::helloLine(token, QStringLiteral("1")));
+        QVERIFY(late.isConnected());
+
+        // Nobody listening at all: twelve attempts with eleven pauses between them, then one exit.
+        SlaveScreensaverController::Timings counted;
+        counted.retryDelayMs = 100;
+        int gaveUp = 0;
+        QElapsedTimer clock;
+        clock.start();
+        SlaveScreensaverController lonely(
+            configFor(unusedPort()), [&] { ++gaveUp; }, counted);
+        lonely.connect();
+        QTRY_COMPARE_WITH_TIMEOUT(gaveUp, 1, 10000);
+        QVERIFY(clock.elapsed() >= 11 * 100);
+        QVERIFY(clock.elapsed() < 12 * 100 + 12 * 500);
+        QTest::qWait(300);
+        QCOMPARE(gaveUp, 1);
+        QCOMPARE(exits, 0);
+    }
+
     void commandsWithoutConnectionGoNowhere() {
         Link link;
         link.controller->sendCommand(SecondaryDisplayCommand::dismiss);
@@ -242,25 +274,22 @@ private slots:
         clock.start();
 
         QProcess* unreachable = startSecondary(unusedPort(), this);
-        const quint16 latePort = unusedPort();
-        QProcess* starved = startSecondary(latePort, this);
+        QTcpServer starvingServer;
+        QVERIFY(starvingServer.listen(QHostAddress::LocalHost, 0));
+        QProcess* starved = startSecondary(starvingServer.serverPort(), this);
         QTcpServer mainServer;
         QVERIFY(mainServer.listen(QHostAddress::LocalHost, 0));
         QProcess* fed = startSecondary(mainServer.serverPort(), this);
 
         // The fed one gets its state at once and must outlive the watchdog.
-        QVERIFY(mainServer.waitForNewConnection(10000));
+        QVERIFY(QTest::qWaitFor([&] { return mainServer.hasPendingConnections(); }, 10000));
         LineClient fedPeer(mainServer.nextPendingConnection());
         fedPeer.socket().setParent(nullptr);
         QCOMPARE(fedPeer.nextLine(), sp::helloLine(token, QStringLiteral("1")));
         fedPeer.sendLine(stateOf(builtInCatalogue().at(0), FrameSettings::defaults()));
 
-        // The main process starts listening a second late: the retries find it.
-        QTest::qWait(std::max<qint64>(0, 1000 - clock.elapsed()));
-        QTcpServer lateServer;
-        QVERIFY(lateServer.listen(QHostAddress::LocalHost, latePort));
-        QVERIFY(QTest::qWaitFor([&] { return lateServer.hasPendingConnections(); }, 5000));
-        LineClient starvedPeer(lateServer.nextPendingConnection());
+        QVERIFY(QTest::qWaitFor([&] { return starvingServer.hasPendingConnections(); }, 10000));
+        LineClient starvedPeer(starvingServer.nextPendingConnection());
         starvedPeer.socket().setParent(nullptr);
         QCOMPARE(starvedPeer.nextLine(), sp::helloLine(token, QStringLiteral("1")));
 
@@ -288,7 +317,7 @@ private slots:
         QTcpServer mainServer;
         QVERIFY(mainServer.listen(QHostAddress::LocalHost, 0));
         QProcess* secondary = startSecondary(mainServer.serverPort(), this);
-        QVERIFY(mainServer.waitForNewConnection(10000));
+        QVERIFY(QTest::qWaitFor([&] { return mainServer.hasPendingConnections(); }, 10000));
         auto peer = std::make_unique<LineClient>(mainServer.nextPendingConnection());
         peer->socket().setParent(nullptr);
         QCOMPARE(peer->nextLine(), sp::helloLine(token, QStringLiteral("1")));

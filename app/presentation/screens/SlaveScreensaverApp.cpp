@@ -8,13 +8,14 @@
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 namespace velanto {
 
@@ -135,7 +136,12 @@ void SlaveScreensaverApp::mouseMoveEvent(QMouseEvent* event) {
 
 void runSlaveDisplayApp(const SlaveLaunchConfig& config, MethodMessenger* messenger, HostSurface& host) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    auto* controller = new SlaveScreensaverController(config, [] { QCoreApplication::exit(0); });
+    // A secondary keeps nothing worth saving; ending at once, without waiting for a painting still being decoded
+    // or for the teardown, takes its window off the monitor as soon as the show ends.
+    auto* controller = new SlaveScreensaverController(config, [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
 
     QWidget* window = host.window();
     NativeDesktopWindowService windowService(messenger, [window] { return window; });
