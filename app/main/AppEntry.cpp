@@ -73,8 +73,7 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
     }
 
     auto* process = new MainProcess(host.window());
-    process->repository =
-        std::make_unique<ArtworkRepository>(RepositoryDirectories{directories.cacheDir, directories.configDir});
+    process->repository = std::make_unique<ArtworkRepository>(directories);
     process->screensaver = std::make_unique<ScreensaverController>(*process->repository);
     process->screensaver->initialize();
 

@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     }
     QPixmap icon(32, 32);
     icon.fill(Qt::darkYellow);
-    QSystemTrayIcon tray(QIcon(icon));
+    QSystemTrayIcon tray{QIcon(icon)};
     tray.setContextMenu(&menu);
     tray.show();
     return app.exec();
