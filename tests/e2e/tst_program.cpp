@@ -15,6 +15,14 @@ QString executable() {
     return qEnvironmentVariable("VELANTO_BINARY_DIR") + QStringLiteral("/host/velanto");
 }
 
+QProcessEnvironment environmentWithoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    return environment;
+}
+
 // A velanto process with its own configuration and cache directories (or shared ones when given).
 struct Program {
     explicit Program(const QString& configHome, const QString& cacheHome, const QProcessEnvironment& base = {}) {
@@ -145,11 +153,7 @@ void TestProgram::informationalOptions() {
     QFETCH(QString, option);
     QFETCH(QString, expected);
     // Answered without any display.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    Program program(path(QStringLiteral("config")), path(QStringLiteral("cache")), environment);
+    Program program(path(QStringLiteral("config")), path(QStringLiteral("cache")), environmentWithoutDisplay());
     program.start({option});
     QVERIFY(program.finish(20000));
     QCOMPARE(program.process.exitCode(), 0);
@@ -173,10 +177,7 @@ void TestProgram::noDisplay() {
     QFETCH(QString, display);
     QFETCH(QString, platform);
     QFETCH(QString, reason);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    QProcessEnvironment environment = environmentWithoutDisplay();
     if (!display.isEmpty()) {
         environment.insert(QStringLiteral("DISPLAY"), display);
     }
