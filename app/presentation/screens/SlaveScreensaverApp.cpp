@@ -8,6 +8,7 @@
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
 
+#include <QHash>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -71,45 +72,22 @@ void SlaveScreensaverApp::_dismiss() {
 }
 
 void SlaveScreensaverApp::keyPressEvent(QKeyEvent* event) {
-    std::optional<SecondaryDisplayCommand> command;
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Q:
-        _dismiss();
-        event->accept();
-        return;
-    case Qt::Key_Right:
-        command = SecondaryDisplayCommand::nextArtwork;
-        break;
-    case Qt::Key_Left:
-        command = SecondaryDisplayCommand::previousArtwork;
-        break;
-    case Qt::Key_F:
-        command = SecondaryDisplayCommand::cycleFrameStyle;
-        break;
-    case Qt::Key_M:
-        command = SecondaryDisplayCommand::cycleMatStyle;
-        break;
-    case Qt::Key_C:
-        command = SecondaryDisplayCommand::toggleFitMode;
-        break;
-    case Qt::Key_I:
-        command = SecondaryDisplayCommand::togglePlaque;
-        break;
-    case Qt::Key_T:
-        command = SecondaryDisplayCommand::toggleCanvasTexture;
-        break;
-    case Qt::Key_B:
-        command = SecondaryDisplayCommand::cycleBacklightBrightness;
-        break;
-    default:
+    using C = SecondaryDisplayCommand;
+    static const QHash<int, C> commands{
+        {Qt::Key_Escape, C::dismiss},    {Qt::Key_Return, C::dismiss},        {Qt::Key_Enter, C::dismiss},
+        {Qt::Key_Q, C::dismiss},         {Qt::Key_Right, C::nextArtwork},     {Qt::Key_Left, C::previousArtwork},
+        {Qt::Key_F, C::cycleFrameStyle}, {Qt::Key_M, C::cycleMatStyle},       {Qt::Key_C, C::toggleFitMode},
+        {Qt::Key_I, C::togglePlaque},    {Qt::Key_T, C::toggleCanvasTexture}, {Qt::Key_B, C::cycleBacklightBrightness},
+    };
+    const auto found = commands.constFind(event->key());
+    if (found == commands.cend()) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (_controller) {
-        _controller->sendCommand(*command);
+    if (*found == C::dismiss) {
+        _dismiss();
+    } else if (_controller) {
+        _controller->sendCommand(*found);
     }
     event->accept();
 }
