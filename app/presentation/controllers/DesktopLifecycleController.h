@@ -8,6 +8,7 @@
 #include "core/platform/SecondaryDisplayProtocol.h"
 #include "core/platform/TrayService.h"
 #include "core/update/UpdateInfo.h"
+#include "presentation/screens/ScreenLifecycle.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -38,7 +39,7 @@ class WindowService;
 // the tray, the monitor layout, dismissal (lock, one-shot quit), the tray menu, pause, launch at login and the
 // update check. Owns the services it is given and releases them in a fixed order on quit. Views re-read it on
 // changed().
-class DesktopLifecycleController : public QObject {
+class DesktopLifecycleController : public QObject, public ScreenLifecycle {
     Q_OBJECT
 public:
     static constexpr std::chrono::milliseconds defaultPollInterval = std::chrono::seconds(2);
@@ -69,40 +70,40 @@ public:
     ~DesktopLifecycleController() override;
 
     // Stands for the object whose changed() the views listen to.
-    QObject* notifier() { return this; }
+    QObject* notifier() override { return this; }
 
     QFuture<void> initialize(DesktopAppMode mode);
     QFuture<void> pollOnce();
-    QFuture<void> enterScreensaverMode();
-    QFuture<void> dismissScreensaver(bool triggerLock = true);
+    QFuture<void> enterScreensaverMode() override;
+    QFuture<void> dismissScreensaver(bool triggerLock = true) override;
     QFuture<void> hideToTray();
     QFuture<void> openPreviewWindow(bool openSettings = false);
-    void consumeSettingsRequest();
-    QFuture<void> setPaused(bool paused);
+    void consumeSettingsRequest() override;
+    QFuture<void> setPaused(bool paused) override;
     QFuture<void> togglePaused();
-    QFuture<void> setLaunchAtLogin(bool enabled);
+    QFuture<void> setLaunchAtLogin(bool enabled) override;
     QFuture<void> toggleLaunchAtLogin();
     void refreshDisplays();
-    QFuture<std::optional<UpdateInfo>> checkForUpdates();
-    void dismissUpdate();
-    QFuture<void> openDownloadPage();
+    QFuture<std::optional<UpdateInfo>> checkForUpdates() override;
+    void dismissUpdate() override;
+    QFuture<void> openDownloadPage() override;
     QFuture<void> quitApp();
     QFuture<void> disposeResources();
 
-    DesktopAppMode mode() const { return _mode; }
-    bool isPaused() const { return _isPaused; }
-    bool isLaunchAtLoginEnabled() const { return _isLaunchAtLoginEnabled; }
-    bool hasPendingSettingsRequest() const { return _hasPendingSettingsRequest; }
-    bool isIdleDetectionUnsupported() const { return _isIdleDetectionUnsupported; }
+    DesktopAppMode mode() const override { return _mode; }
+    bool isPaused() const override { return _isPaused; }
+    bool isLaunchAtLoginEnabled() const override { return _isLaunchAtLoginEnabled; }
+    bool hasPendingSettingsRequest() const override { return _hasPendingSettingsRequest; }
+    bool isIdleDetectionUnsupported() const override { return _isIdleDetectionUnsupported; }
     bool isDisposed() const { return _disposed; }
     bool effectiveLockOnExit() const;
-    QList<DisplayInfo> displays() const { return _displays; }
+    QList<DisplayInfo> displays() const override { return _displays; }
     QList<DisplayInfo> secondaryDisplays() const { return _secondaryDisplays; }
-    bool isAutostartSupported() const;
-    std::optional<UpdateInfo> availableUpdate() const { return _availableUpdate; }
-    bool isCheckingForUpdates() const { return _isCheckingForUpdates; }
-    bool hasCheckedForUpdates() const { return _hasCheckedForUpdates; }
-    bool shouldShowUpdateBanner() const;
+    bool isAutostartSupported() const override;
+    std::optional<UpdateInfo> availableUpdate() const override { return _availableUpdate; }
+    bool isCheckingForUpdates() const override { return _isCheckingForUpdates; }
+    bool hasCheckedForUpdates() const override { return _hasCheckedForUpdates; }
+    bool shouldShowUpdateBanner() const override;
     bool isPollTimerActive() const { return _pollTimer.isActive(); }
     std::chrono::milliseconds pollInterval() const { return _options.pollInterval; }
     QString supportEmail() const { return _options.supportEmail; }
