@@ -182,11 +182,19 @@ private slots:
 
         QStringList shown{c.currentArtwork().id};
         const qsizetype total = n + 3 * (n - 1);
+        int foretold = 0;
         while (shown.size() < total) {
+            // What the show preloads must be what comes next.
+            const std::optional<Artwork> upcoming = c.upcomingArtwork();
             c.nextArtwork();
             QVERIFY2(shown.last() != c.currentArtwork().id, "the painting just shown came straight back");
+            if (upcoming) {
+                QCOMPARE(upcoming->id, c.currentArtwork().id);
+                ++foretold;
+            }
             shown.append(c.currentArtwork().id);
         }
+        QVERIFY(foretold > 0);
         // The first cycle shows all n; each later one the n - 1 others of the painting that closed the last.
         QCOMPARE(setOf(shown.mid(0, n)), candidates);
         for (qsizetype start = n; start < total; start += n - 1) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "LifecycleFixture.h"
 #include "core/platform/SlaveLaunchConfig.h"
+#include "presentation/views/FrameCanvas.h"
+#include "presentation/views/PaintingCache.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -74,6 +76,8 @@ private slots:
     void supportOpensMailLink();
     void updateBanner_data();
     void updateBanner();
+    void decodedPaintingsLeaveWithTheWindow_data();
+    void decodedPaintingsLeaveWithTheWindow();
 };
 
 void TestLifecycleController::idlePoll_data() {
@@ -516,6 +520,46 @@ void TestLifecycleController::updateBanner() {
         QVERIFY(settle(app.controller->openDownloadPage()));
         QCOMPARE(app.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/get"))});
     }
+}
+
+void TestLifecycleController::decodedPaintingsLeaveWithTheWindow_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("emptied");
+
+    QTest::newRow("show dismissed") << QStringLiteral("dismiss") << true;
+    QTest::newRow("window closed") << QStringLiteral("close") << true;
+    QTest::newRow("preview opened") << QStringLiteral("preview") << false;
+}
+
+void TestLifecycleController::decodedPaintingsLeaveWithTheWindow() {
+    QFETCH(QString, route);
+    QFETCH(bool, emptied);
+
+    Lifecycle app;
+    app.displays->displays = {display(QStringLiteral("1"), 0, 1920, 1080, true)};
+    app.initialize(DesktopAppMode::screensaver);
+
+    PaintingCache& cache = PaintingCache::instance();
+    const QString source = QStringLiteral(":/") + *app.screensaver.currentArtwork().assetPath;
+    const FramePicture picture = cache.picture(source, FrameCanvas::defaultFallbackSource(), QSizeF(320, 200), 1.0,
+                                               ArtworkFitMode::smartMat);
+    QVERIFY(!picture.isFallback);
+    cache.grain(QSizeF(320, 200), 1.0);
+    QCOMPARE(cache.paintingCount(), 1);
+    QCOMPARE(cache.grainCount(), 1);
+
+    if (route == QLatin1String("dismiss")) {
+        QVERIFY(settle(app.controller->dismissScreensaver(false)));
+    } else if (route == QLatin1String("close")) {
+        app.window->onClose();
+    } else {
+        app.tray->actions.onOpenPreview();
+    }
+    QTRY_VERIFY(app.controller->mode() != DesktopAppMode::screensaver);
+
+    QCOMPARE(cache.paintingCount(), emptied ? 0 : 1);
+    QCOMPARE(cache.grainCount(), emptied ? 0 : 1);
+    cache.dropAll();
 }
 
 QTEST_MAIN(TestLifecycleController)

@@ -157,8 +157,17 @@ private slots:
         FrameCanvas canvas(art, FrameSettings::defaults().copyWith({.fitMode = ArtworkFitMode::smartMat}));
         canvas.resize(320, 200);
         QSignalSpy ready(&canvas, &FrameCanvas::imageReady);
+        // Started in the tray: a canvas that was never shown decodes nothing, whatever it is given.
+        canvas.setInputs(art, FrameSettings::defaults());
+        canvas.resize(400, 300);
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::processEvents();
+        QCOMPARE(_cache.paintingCount(), 0);
+        QVERIFY(!canvas.isImageReady());
+
         canvas.show();
         QVERIFY(ready.wait());
+        QCOMPARE(_cache.paintingCount(), 1);
         canvas.hide();
 
         _cache.dropAll();

@@ -12,6 +12,7 @@
 #include "core/update/UpdateService.h"
 #include "l10n/LocaleHelper.h"
 #include "presentation/controllers/ScreensaverController.h"
+#include "presentation/views/PaintingCache.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -379,6 +380,8 @@ QFuture<void> DesktopLifecycleController::hideToTray() {
     _lastBusyTime = now;
     _screensaver.setAutoCyclePaused(true);
     _services.window->hideToTray();
+    // Nothing is on screen in the tray; the window is hidden first so its canvases let go as well.
+    PaintingCache::instance().dropAll();
     _syncTray();
     emit changed();
     return stopped;

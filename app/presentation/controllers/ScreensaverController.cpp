@@ -269,6 +269,25 @@ void ScreensaverController::nextArtwork(bool random) {
     emit changed();
 }
 
+std::optional<Artwork> ScreensaverController::upcomingArtwork() const {
+    if (_disposed || _artworks.isEmpty()) {
+        return std::nullopt;
+    }
+    const QList<Artwork> candidates = filterArtworksForOrientation(_screenOrientation);
+    QHash<QString, qsizetype> byId;
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        byId.insert(candidates.at(i).id, i);
+    }
+    // The same entries nextArtwork() drops before it takes the first one.
+    for (const QString& id : _playQueue) {
+        const auto found = byId.constFind(id);
+        if (found != byId.cend() && !_shownIdSet.contains(id)) {
+            return candidates.at(*found);
+        }
+    }
+    return std::nullopt;
+}
+
 QFuture<void> ScreensaverController::_recordArtworkShown(const QString& id) {
     if (_shownIdSet.contains(id)) {
         _shownIds.removeOne(id);

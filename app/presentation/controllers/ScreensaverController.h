@@ -65,6 +65,8 @@ public:
     const QList<int>& backStack() const { return _backStack; }
 
     void nextArtwork(bool random = true);
+    // What nextArtwork() would show, when the current queue already decides it; none when a new shuffle would.
+    std::optional<Artwork> upcomingArtwork() const;
     void previousArtwork();
     QList<Artwork> filterArtworksForOrientation(ScreenOrientation orientation) const;
     Artwork artworkForDisplay(const DisplayInfo& display);

@@ -9,6 +9,7 @@
 #include "presentation/screens/SettingsOverlay.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
+#include "presentation/views/PaintingCache.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -228,7 +229,29 @@ void ScreensaverScreen::_buildSingleCanvas() {
         if (shape != _controller.screenOrientation()) {
             _controller.updateScreenOrientation(shape);
         }
+        _preloadUpcoming();
     });
+}
+
+void ScreensaverScreen::_preloadUpcoming() {
+    const std::optional<Artwork> upcoming = _controller.upcomingArtwork();
+    if (!upcoming || upcoming->id == _controller.currentArtwork().id || _canvasView->size().isEmpty()) {
+        return;
+    }
+    const FrameSettings& settings = _controller.settings();
+    const QSize size = _canvasView->size();
+    const QString key = QStringLiteral("%1|%2x%3|%4|%5")
+                            .arg(upcoming->id)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatioF())
+                            .arg(int(settings.fitMode));
+    // Every settings change notifies; the decode is asked for once per painting and shape.
+    if (key == _preloadedKey) {
+        return;
+    }
+    _preloadedKey = key;
+    PaintingCache::instance().preload(*upcoming, settings, QSizeF(size), devicePixelRatioF());
 }
 
 void ScreensaverScreen::_rebuild() {
@@ -437,6 +460,8 @@ void ScreensaverScreen::_onLifecycleUpdate() {
     const DesktopAppMode mode = _lifecycle.mode();
     if (mode != _lastMode) {
         _lastMode = mode;
+        // Going to the tray empties the cache; whatever was preloaded is gone.
+        _preloadedKey.clear();
         if (mode == DesktopAppMode::screensaver) {
             // A new show: its own pointer origin, its own exit, the painting alone.
             _firstPointerPosition.reset();

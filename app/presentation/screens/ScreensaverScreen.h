@@ -83,6 +83,8 @@ private:
     void _completeOnboarding(bool openSettings = false);
     void _requestKeyboardFocus();
     void _buildSingleCanvas();
+    // Decodes what comes next ahead of time, so the next change does not wait for it.
+    void _preloadUpcoming();
 
     void _createLayers();
     void _rebuild();
@@ -101,6 +103,8 @@ private:
     QWidget* const _focusNode;
     std::optional<QPointF> _firstPointerPosition;
     bool _exitRequested = false;
+    // The painting, size and fit mode last handed to the cache ahead of time.
+    QString _preloadedKey;
     bool _settingsOpen = false;
     DesktopAppMode _lastMode;
 

@@ -98,7 +98,8 @@ void FrameCanvas::_invalidate() {
 
 void FrameCanvas::_ensureImage() {
     const QSize s = size();
-    if (s.isEmpty())
+    // A hidden canvas (the program started in the tray) decodes nothing until it is first shown.
+    if (s.isEmpty() || !isVisible())
         return;
     const QString source = _getImageProvider(_artwork, _fallbackSource);
     const QString key = QStringLiteral("%1|%2x%3|%4|%5")
