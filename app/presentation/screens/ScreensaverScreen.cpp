@@ -412,6 +412,8 @@ void ScreensaverScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     _watchWindow();
     _rebuild();
+    // Focus asked for while the window was still hidden went nowhere; without it the keys do nothing.
+    _requestKeyboardFocus();
 }
 
 // Pointer presses and moves are watched where the window receives them, before any control under the pointer
