@@ -541,8 +541,8 @@ void TestLifecycleController::decodedPaintingsLeaveWithTheWindow() {
 
     PaintingCache& cache = PaintingCache::instance();
     const QString source = QStringLiteral(":/") + *app.screensaver.currentArtwork().assetPath;
-    const FramePicture picture = cache.picture(source, FrameCanvas::defaultFallbackSource(), QSizeF(320, 200), 1.0,
-                                               ArtworkFitMode::smartMat);
+    const FramePicture picture =
+        cache.picture(source, FrameCanvas::defaultFallbackSource(), QSizeF(320, 200), 1.0, ArtworkFitMode::smartMat);
     QVERIFY(!picture.isFallback);
     cache.grain(QSizeF(320, 200), 1.0);
     QCOMPARE(cache.paintingCount(), 1);
