@@ -122,7 +122,13 @@ void HostWindow::_keepOnFullscreenMonitor() {
 
 // Qt's window flags cannot give the window its exact placement back, so the native styles are switched.
 bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayId, bool focus) {
-    return _win32 && _win32->enterMonitorFullscreen(index, displayId, focus);
+    if (!_win32 || !_win32->enterMonitorFullscreen(index, displayId, focus)) {
+        return false;
+    }
+    // The native placement showed the window; unless Qt is told, a later hide() would leave it on screen.
+    setAttribute(Qt::WA_ShowWithoutActivating, !focus);
+    show();
+    return true;
 }
 
 void HostWindow::exitMonitorFullscreen() {

@@ -7,10 +7,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
-
-#ifdef Q_OS_WIN
 #include <memory>
-#endif
 
 class QScreen;
 
