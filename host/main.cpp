@@ -1,13 +1,35 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "HostArguments.h"
+#include "HostWindow.h"
+#include "WindowControlHandler.h"
+#include "core/platform/MethodChannel.h"
+#include "main/AppEntry.h"
+
 #include <QApplication>
-#include <QWidget>
+
+#ifndef Q_OS_WIN
+#include "linux/FontRefresher.h"
+#endif
 
 int main(int argc, char** argv) {
+    // Taken before QApplication strips the options it knows, so the library sees them unchanged.
+    const QStringList arguments = velanto::hostArguments(argc, argv);
     QApplication application(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Velanto"));
-    window.resize(1280, 720);
-    window.show();
+
+    velanto::HostWindow window(velanto::keepHiddenOnFirstFrame(arguments));
+    if (!window.createNative()) {
+        return 1;
+    }
+    velanto::MethodMessenger messenger;
+    velanto::installWindowControl(messenger, window);
+#ifndef Q_OS_WIN
+    velanto::FontRefresher fontRefresher;
+#endif
+
+    if (const auto exitCode = velanto::velantoAppMain(arguments, messenger, window)) {
+        return *exitCode;
+    }
+    window.showAfterFirstFrame();
     return application.exec();
 }

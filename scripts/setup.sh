@@ -19,6 +19,8 @@ packages=(
     # libraries
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6opengl6-dev
     nlohmann-json3-dev libxss-dev libx11-dev
+    # tests: XTest for fake input
+    libxtst-dev
     # run time: image formats, platform plugins, fonts
     qt6-image-formats-plugins qt6-qpa-plugins
     fonts-noto-core fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji

@@ -44,12 +44,17 @@ fi
 export DISPLAY=":$(head -n1 "$fifo_dir/display")"
 
 if [ "${#monitors[@]}" -gt 1 ]; then
+    # The first monitor takes over Xvfb's only output; otherwise the output's automatic monitor,
+    # spanning the whole screen, would stay listed beside ours.
+    output=$(xrandr | awk '/ connected/ { print $1; exit }')
     x=0
     i=0
     for m in "${monitors[@]}"; do
         w=${m%x*}; h=${m#*x}
+        owner=none
+        [ "$i" = 0 ] && [ -n "$output" ] && owner=$output
         # Millimetres at about 96 dpi.
-        xrandr --setmonitor "VIRTUAL-$i" "${w}/$((w * 254 / 960))x${h}/$((h * 254 / 960))+${x}+0" none
+        xrandr --setmonitor "VIRTUAL-$i" "${w}/$((w * 254 / 960))x${h}/$((h * 254 / 960))+${x}+0" "$owner" >/dev/null
         x=$((x + w))
         i=$((i + 1))
     done
@@ -58,7 +63,11 @@ fi
 if [ "$wm" = 1 ]; then
     openbox --sm-disable >/dev/null 2>&1 &
     wm_pid=$!
-    sleep 0.3
+    # Wait until the window manager has taken over the screen; a window mapped before that is not managed.
+    for _ in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+        sleep 0.05
+    done
 fi
 
 set +e

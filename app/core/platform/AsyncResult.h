@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPromise>
+#include <memory>
+#include <optional>
+
+namespace velanto {
+
+// The writing end of a QFuture that can be copied into callbacks; the first value wins and later ones are
+// ignored, so a time limit and a late answer can race safely. Dropped unsettled, the future ends cancelled.
+template <typename T> class SettleOnce {
+public:
+    SettleOnce() : _promise(std::make_shared<QPromise<T>>()) { _promise->start(); }
+    QFuture<T> future() const { return _promise->future(); }
+    void operator()(T value) const {
+        if (_promise->future().isFinished()) {
+            return;
+        }
+        _promise->addResult(std::move(value));
+        _promise->finish();
+    }
+
+private:
+    std::shared_ptr<QPromise<T>> _promise;
+};
+
+// Hands the result of `future` (nullopt when it ended without one) to `done` on the context's thread; nothing
+// runs if the context is destroyed first.
+template <typename T, typename F> void whenFinished(const QFuture<T>& future, QObject* context, F done) {
+    auto* watcher = new QFutureWatcher<T>(context);
+    QObject::connect(watcher, &QFutureWatcher<T>::finished, context, [watcher, done = std::move(done)] {
+        watcher->deleteLater();
+        const QFuture<T> f = watcher->future();
+        done(f.resultCount() > 0 ? std::optional<T>(f.result()) : std::nullopt);
+    });
+    watcher->setFuture(future);
+}
+
+} // namespace velanto

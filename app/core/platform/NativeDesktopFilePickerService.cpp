@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "core/platform/NativeDesktopFilePickerService.h"
+
+#include "core/platform/AsyncResult.h"
+
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+#include <memory>
+
+namespace velanto {
+
+NativeDesktopFilePickerService::NativeDesktopFilePickerService(ProcessRunner runner,
+                                                               std::chrono::milliseconds timeLimit,
+                                                               ExecutableFinder findExecutable)
+    : _runner(runner ? std::move(runner) : ProcessRunner(defaultProcessRunner)), _timeLimit(timeLimit),
+      _findExecutable(findExecutable ? std::move(findExecutable) : ExecutableFinder([](const QString& name) {
+          return QStandardPaths::findExecutable(name);
+      })) {}
+
+QStringList NativeDesktopFilePickerService::_parsePathList(const QString& output) {
+    static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
+    QStringList paths;
+    for (const QString& piece : output.split(lineBreak)) {
+        const QString path = piece.trimmed();
+        if (!path.isEmpty()) {
+            paths.append(path);
+        }
+    }
+    return paths;
+}
+
+QFuture<std::optional<ProcessResult>> NativeDesktopFilePickerService::_runSafe(const QString& program,
+                                                                               const QStringList& arguments) {
+    SettleOnce<std::optional<ProcessResult>> settle;
+    QFuture<std::optional<ProcessResult>> running;
+    try {
+        running = _runner(program, arguments);
+    } catch (...) {
+        settle(std::nullopt);
+        return settle.future();
+    }
+    whenFinished(running, this, [settle](std::optional<std::optional<ProcessResult>> result) {
+        settle(result ? *result : std::nullopt);
+    });
+    QTimer::singleShot(_timeLimit, this, [settle] { settle(std::nullopt); });
+    return settle.future();
+}
+
+QFuture<QStringList> NativeDesktopFilePickerService::_pathsFrom(const QString& program, const QStringList& arguments) {
+    SettleOnce<QStringList> settle;
+    whenFinished(_runSafe(program, arguments), this, [settle](std::optional<std::optional<ProcessResult>> result) {
+        if (!result || !*result || (*result)->exitCode != 0) {
+            settle({});
+            return;
+        }
+        settle(_parsePathList((*result)->standardOutput));
+    });
+    return settle.future();
+}
+
+QFuture<std::optional<QString>> NativeDesktopFilePickerService::_folderFrom(const QString& program,
+                                                                            const QStringList& arguments) {
+    SettleOnce<std::optional<QString>> settle;
+    whenFinished(_runSafe(program, arguments), this, [settle](std::optional<std::optional<ProcessResult>> result) {
+        if (!result || !*result || (*result)->exitCode != 0) {
+            settle(std::nullopt);
+            return;
+        }
+        const QString path = (*result)->standardOutput.trimmed();
+        settle(path.isEmpty() ? std::nullopt : std::optional<QString>(path));
+    });
+    return settle.future();
+}
+
+} // namespace velanto

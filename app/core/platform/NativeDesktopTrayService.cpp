@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "core/platform/NativeDesktopTrayService.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QMenu>
+#include <QPixmap>
+#include <QSystemTrayIcon>
+
+namespace velanto {
+
+NativeDesktopTrayService::NativeDesktopTrayService() : NativeDesktopTrayService(Options{}) {}
+
+NativeDesktopTrayService::NativeDesktopTrayService(Options options) : _options(std::move(options)) {
+    if (!_options.trayAvailable) {
+        _options.trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    }
+}
+
+NativeDesktopTrayService::~NativeDesktopTrayService() {
+    dispose();
+}
+
+QIcon NativeDesktopTrayService::_loadTrayIcon(const QString& path) const {
+    const QPixmap pixmap(path);
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+}
+
+QAction* NativeDesktopTrayService::_createMenuItem(const QString& label, bool checkable,
+                                                   const std::function<void()>& action) {
+    auto* item = new QAction(label, _menu);
+    item->setCheckable(checkable);
+    // The callback runs on a click of this item only; a check-state change alone calls nothing.
+    auto connection = connect(item, &QAction::triggered, this, [action] {
+        if (action) {
+            action();
+        }
+    });
+    _itemListeners.append({item, connection});
+    return item;
+}
+
+void NativeDesktopTrayService::initialize(const TrayActions& actions) {
+    if (_trayIcon) {
+        dispose();
+    }
+    // No tray host: the program goes without a tray icon, silently.
+    if (!_options.trayAvailable()) {
+        return;
+    }
+    _trayIcon = new QSystemTrayIcon(this);
+    _menu = new QMenu();
+
+    _activeIcon = _loadTrayIcon(_options.activeIconPath);
+    _pausedIcon = _loadTrayIcon(_options.pausedIconPath);
+    if (!_activeIcon.isNull()) {
+        _trayIcon->setIcon(_activeIcon);
+        _showingPaused = false;
+    }
+
+    _items[start] = _createMenuItem(QStringLiteral("Start Velanto"), false, actions.onStartScreensaver);
+    _items[preview] = _createMenuItem(QStringLiteral("Open Preview Window"), false, actions.onOpenPreview);
+    _items[settings] = _createMenuItem(QStringLiteral("Settings\u2026"), false, actions.onOpenSettings);
+    _items[pause] = _createMenuItem(QStringLiteral("Pause Auto Activation"), true, actions.onTogglePause);
+    _items[launchAtLogin] = _createMenuItem(QStringLiteral("Launch at Login"), true, actions.onToggleLaunchAtLogin);
+    _items[support] = _createMenuItem(QStringLiteral("Support / Feedback"), false, actions.onSupport);
+    _items[quit] = _createMenuItem(QStringLiteral("Quit"), false, actions.onQuit);
+
+    _menu->addAction(_items[start]);
+    _menu->addAction(_items[preview]);
+    _menu->addAction(_items[settings]);
+    _menu->addSeparator();
+    _menu->addAction(_items[pause]);
+    _menu->addAction(_items[launchAtLogin]);
+    _menu->addSeparator();
+    _menu->addAction(_items[support]);
+    _menu->addAction(_items[quit]);
+
+    // A right click opens the context menu; a left click opens the same menu.
+    _trayIcon->setContextMenu(_menu);
+    _trayIcon->setToolTip(QStringLiteral("Velanto"));
+    _iconListener = connect(_trayIcon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+        if (r == QSystemTrayIcon::Trigger && _menu) {
+            _menu->popup(QCursor::pos());
+        }
+    });
+    _trayIcon->show();
+}
+
+void NativeDesktopTrayService::updateState(bool autostartSupported, bool paused, bool screensaverActive,
+                                           const TrayLabels& labels, bool launchAtLoginEnabled) {
+    if (!_trayIcon) {
+        return;
+    }
+    if (paused != _showingPaused) {
+        // A paused image that failed to load falls back to the active one.
+        const QIcon& image = paused && !_pausedIcon.isNull() ? _pausedIcon : _activeIcon;
+        if (!image.isNull()) {
+            _trayIcon->setIcon(image);
+            _showingPaused = paused;
+        }
+    }
+
+    const std::array<const QString*, itemCount> texts{
+        &labels.startScreensaver, &labels.openPreview, &labels.settingsLabel, &labels.pauseAuto,
+        &labels.launchAtLogin,    &labels.support,     &labels.quit};
+    for (int i = 0; i < itemCount; ++i) {
+        if (_items[i]) {
+            _items[i]->setText(*texts[i]);
+        }
+    }
+
+    _trayIcon->setToolTip(screensaverActive ? labels.tooltipRunning
+                          : paused          ? labels.tooltipPaused
+                                            : labels.tooltipActive);
+    if (_items[pause]) {
+        _items[pause]->setChecked(paused);
+    }
+    if (_items[launchAtLogin]) {
+        _items[launchAtLogin]->setEnabled(autostartSupported);
+        _items[launchAtLogin]->setChecked(launchAtLoginEnabled);
+    }
+}
+
+void NativeDesktopTrayService::dispose() {
+    disconnect(_iconListener);
+    for (const auto& [item, connection] : std::as_const(_itemListeners)) {
+        disconnect(connection);
+        delete item.data();
+    }
+    _itemListeners.clear();
+    _items.fill(nullptr);
+    if (_trayIcon) {
+        _trayIcon->hide();
+        delete _trayIcon.data();
+    }
+    delete _menu.data();
+    _activeIcon = QIcon();
+    _pausedIcon = QIcon();
+    _showingPaused = false;
+}
+
+} // namespace velanto

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/platform/TrayService.h"
+
+#include <QAction>
+#include <QIcon>
+#include <QList>
+#include <QMenu>
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <array>
+#include <functional>
+
+namespace velanto {
+
+// Tray icon and menu on QSystemTrayIcon. The availability check and the icon files can be replaced, so the
+// menu can be examined where no tray host runs and without depending on the shipped artwork.
+class NativeDesktopTrayService : public QObject, public TrayService {
+    Q_OBJECT
+public:
+    struct Options {
+        std::function<bool()> trayAvailable;
+        QString activeIconPath = QStringLiteral(":/assets/icons/tray_active.png");
+        QString pausedIconPath = QStringLiteral(":/assets/icons/tray_paused.png");
+    };
+
+    // Menu items in menu order.
+    enum Item { start, preview, settings, pause, launchAtLogin, support, quit, itemCount };
+
+    NativeDesktopTrayService();
+    explicit NativeDesktopTrayService(Options options);
+    ~NativeDesktopTrayService() override;
+
+    void initialize(const TrayActions& actions) override;
+    void updateState(bool autostartSupported, bool paused, bool screensaverActive, const TrayLabels& labels,
+                     bool launchAtLoginEnabled) override;
+    void dispose() override;
+
+    // For inspection: none while there is no tray.
+    QSystemTrayIcon* trayIcon() const { return _trayIcon; }
+    QMenu* menu() const { return _menu; }
+    QAction* item(Item which) const { return _items[which]; }
+    bool showsPausedIcon() const { return _showingPaused; }
+
+private:
+    QIcon _loadTrayIcon(const QString& path) const;
+    QAction* _createMenuItem(const QString& label, bool checkable, const std::function<void()>& action);
+
+    Options _options;
+    QPointer<QSystemTrayIcon> _trayIcon;
+    QPointer<QMenu> _menu;
+    std::array<QPointer<QAction>, itemCount> _items;
+    QList<QPair<QPointer<QAction>, QMetaObject::Connection>> _itemListeners;
+    QMetaObject::Connection _iconListener;
+    QIcon _activeIcon;
+    QIcon _pausedIcon;
+    bool _showingPaused = false;
+};
+
+} // namespace velanto

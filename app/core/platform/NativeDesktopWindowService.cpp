@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "core/platform/NativeDesktopWindowService.h"
+
+#include "core/platform/MethodChannel.h"
+#include "core/platform/WindowControl.h"
+#include "core/platform/WindowFlags.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+
+namespace velanto {
+
+namespace {
+
+const QString windowTitle = QStringLiteral("Velanto");
+constexpr QSize previewSize(1280, 720);
+
+std::optional<qlonglong> roundedBound(double v) {
+    const double r = std::round(v); // halves away from zero
+    // Beyond ±2^63 (or NaN) there is no integer to send.
+    if (!(r >= -9.2e18 && r <= 9.2e18)) {
+        return std::nullopt;
+    }
+    return static_cast<qlonglong>(r);
+}
+
+} // namespace
+
+NativeDesktopWindowService::NativeDesktopWindowService(MethodMessenger* messenger,
+                                                       std::function<QWidget*()> windowProvider)
+    : _messenger(messenger), _windowProvider(std::move(windowProvider)) {}
+
+NativeDesktopWindowService::~NativeDesktopWindowService() {
+    dispose();
+}
+
+QWidget* NativeDesktopWindowService::_resolveWindow() {
+    if (!_window && _windowProvider) {
+        _window = _windowProvider();
+    }
+    return _window;
+}
+
+std::optional<QVariantMap> NativeDesktopWindowService::enterArguments(const DisplayInfo& display, bool focus) {
+    const auto x = roundedBound(display.x);
+    const auto y = roundedBound(display.y);
+    const auto width = roundedBound(display.width);
+    const auto height = roundedBound(display.height);
+    if (!x || !y || !width || !height) {
+        return std::nullopt;
+    }
+    return QVariantMap{{QStringLiteral("index"), display.index},
+                       {QStringLiteral("displayId"), display.id},
+                       {QStringLiteral("x"), *x},
+                       {QStringLiteral("y"), *y},
+                       {QStringLiteral("width"), *width},
+                       {QStringLiteral("height"), *height},
+                       {QStringLiteral("focus"), focus}};
+}
+
+void NativeDesktopWindowService::initialize(std::function<void()> onCloseRequested, bool startHidden) {
+    QWidget* window = _resolveWindow();
+    if (!window) {
+        return;
+    }
+    window->setWindowTitle(windowTitle);
+    if (_listenedWindow) {
+        _listenedWindow->removeEventFilter(this);
+    }
+    _onCloseRequested = std::move(onCloseRequested);
+    window->installEventFilter(this);
+    _listenedWindow = window;
+    if (startHidden) {
+        window->hide();
+    }
+}
+
+bool NativeDesktopWindowService::eventFilter(QObject* watched, QEvent* event) {
+    // Closing the window never ends the program: the close is cancelled and handed to the caller.
+    if (watched == _listenedWindow && event->type() == QEvent::Close) {
+        event->ignore();
+        if (_onCloseRequested) {
+            _onCloseRequested();
+        }
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void NativeDesktopWindowService::_focusNowAndLater(QWidget* window) {
+    window->raise();
+    window->activateWindow();
+    // The window manager may not accept focus for a window it is still mapping; ask once more.
+    QTimer::singleShot(refocusDelayMs, window, [window] {
+        window->raise();
+        window->activateWindow();
+    });
+}
+
+void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<DisplayInfo>& targetDisplay,
+                                                           bool focus) {
+    if (targetDisplay && _messenger) {
+        if (const auto arguments = enterArguments(*targetDisplay, focus)) {
+            const MethodReply reply =
+                _messenger->invoke(window_control::channel, window_control::enterMonitorFullscreen, *arguments);
+            if (reply.isTrue()) {
+                return;
+            }
+        }
+    }
+
+    QWidget* window = _resolveWindow();
+    if (!window) {
+        return;
+    }
+    applyWindowFlags(window, window->windowFlags() | Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+    if (targetDisplay) {
+        window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+        const QRect bounds = targetDisplay->bounds().toAlignedRect();
+        if (QScreen* screen = QGuiApplication::screenAt(bounds.center())) {
+            window->setScreen(screen);
+        }
+        window->setGeometry(bounds);
+    }
+    window->setAttribute(Qt::WA_ShowWithoutActivating, !focus);
+    window->setWindowState(window->windowState() | Qt::WindowFullScreen);
+    setShownInTaskbar(window, false);
+    window->show();
+    if (focus) {
+        _focusNowAndLater(window);
+    }
+}
+
+void NativeDesktopWindowService::_exitMonitorFullscreen() {
+    // Whatever the host answers, the Qt steps that follow put the window in shape.
+    if (_messenger) {
+        _messenger->invoke(window_control::channel, window_control::exitMonitorFullscreen);
+    }
+}
+
+void NativeDesktopWindowService::showPreviewWindow() {
+    _exitMonitorFullscreen();
+    QWidget* window = _resolveWindow();
+    if (!window) {
+        return;
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+    applyWindowFlags(window,
+                     (window->windowFlags() & ~(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)) |
+                         Qt::Window);
+    window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    window->setWindowTitle(windowTitle);
+    QRect area(window->pos(), previewSize);
+    if (const QScreen* screen = window->screen()) {
+        // The frame is not known until the window manager has decorated the window; centre the content.
+        area.moveCenter(screen->availableGeometry().center());
+    }
+    window->setGeometry(area);
+    setShownInTaskbar(window, true);
+    window->show();
+    _focusNowAndLater(window);
+}
+
+void NativeDesktopWindowService::hideToTray() {
+    _exitMonitorFullscreen();
+    QWidget* window = _resolveWindow();
+    if (!window) {
+        return;
+    }
+    window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
+    applyWindowFlags(window, window->windowFlags() & ~Qt::WindowStaysOnTopHint);
+    window->hide();
+}
+
+void NativeDesktopWindowService::dispose() {
+    if (_listenedWindow) {
+        _listenedWindow->removeEventFilter(this);
+    }
+    _listenedWindow = nullptr;
+    _onCloseRequested = nullptr;
+}
+
+} // namespace velanto

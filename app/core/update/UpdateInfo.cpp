@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "core/update/UpdateInfo.h"
+
+#include <QUrl>
+
+namespace velanto {
+
+namespace {
+
+bool isHttpsAddress(const QString& text) {
+    const QUrl url(text, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+} // namespace
+
+std::optional<UpdateInfo> UpdateInfo::fromJson(const Json& object, const QString& defaultDownloadUrl) {
+    if (!object.is_object()) {
+        return std::nullopt;
+    }
+    QString version;
+    QString releaseDate;
+    QString notes;
+    QString downloadUrl;
+    if (!json_read::text(object, "version", version) || !json_read::text(object, "releaseDate", releaseDate) ||
+        !json_read::text(object, "notes", notes) || !json_read::text(object, "downloadUrl", downloadUrl)) {
+        return std::nullopt;
+    }
+    UpdateInfo info;
+    info.version = version.trimmed();
+    info.notes = notes.trimmed();
+    downloadUrl = downloadUrl.trimmed();
+    info.downloadUrl = isHttpsAddress(downloadUrl) ? downloadUrl : defaultDownloadUrl;
+    const auto force = object.find("force_update");
+    info.forceUpdate = force != object.end() && force->is_boolean() && force->get<bool>();
+    return info;
+}
+
+} // namespace velanto

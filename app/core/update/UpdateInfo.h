@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/models/Json.h"
+
+#include <QString>
+#include <optional>
+
+namespace velanto {
+
+// A newer release announced by the update manifest.
+struct UpdateInfo {
+    QString version;
+    QString notes;
+    QString downloadUrl;
+    bool forceUpdate = false;
+
+    // nullopt when "version", "releaseDate", "notes" or "downloadUrl" is neither a string nor null. A download
+    // address that is missing, blank or not https becomes `defaultDownloadUrl`: it is handed to the system's URL
+    // opener, and a manifest must not make that open a local file or another protocol handler.
+    static std::optional<UpdateInfo> fromJson(const Json& object, const QString& defaultDownloadUrl);
+    bool operator==(const UpdateInfo&) const = default;
+};
+
+} // namespace velanto

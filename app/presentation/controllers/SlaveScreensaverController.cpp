@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/controllers/SlaveScreensaverController.h"
+
+#include <QTcpSocket>
+#include <memory>
+
+namespace velanto {
+
+namespace sp = secondary_protocol;
+
+SlaveScreensaverController::SlaveScreensaverController(SlaveLaunchConfig config, std::function<void()> exitAction,
+                                                       QObject* parent)
+    : SlaveScreensaverController(std::move(config), std::move(exitAction), Timings{}, parent) {}
+
+SlaveScreensaverController::SlaveScreensaverController(SlaveLaunchConfig config, std::function<void()> exitAction,
+                                                       Timings timings, QObject* parent)
+    : QObject(parent), _config(std::move(config)), _exitAction(std::move(exitAction)), _timings(timings) {
+    _watchdog.setSingleShot(true);
+    QObject::connect(&_watchdog, &QTimer::timeout, this, [this] {
+        if (!_artwork) {
+            _triggerExit();
+        }
+    });
+}
+
+bool SlaveScreensaverController::isConnected() const {
+    return _connected && _socket && _socket->state() == QAbstractSocket::ConnectedState;
+}
+
+void SlaveScreensaverController::connect() {
+    if (_disposed) {
+        return;
+    }
+    _watchdog.start(_timings.watchdogMs);
+    _attempt(1);
+}
+
+void SlaveScreensaverController::_attempt(int number) {
+    if (_disposed) {
+        return;
+    }
+    auto* socket = new QTcpSocket(this);
+    auto settled = std::make_shared<bool>(false);
+    auto* limit = new QTimer(socket);
+    limit->setSingleShot(true);
+    const auto fail = [this, socket, settled, number] {
+        if (*settled) {
+            return;
+        }
+        *settled = true;
+        socket->abort();
+        socket->deleteLater();
+        if (number >= _timings.connectAttempts) {
+            _triggerExit();
+            return;
+        }
+        QTimer::singleShot(_timings.retryDelayMs, this, [this, number] { _attempt(number + 1); });
+    };
+    QObject::connect(limit, &QTimer::timeout, this, fail);
+    QObject::connect(socket, &QTcpSocket::errorOccurred, this, fail);
+    QObject::connect(socket, &QTcpSocket::connected, this, [this, socket, settled, limit] {
+        if (*settled) {
+            return;
+        }
+        *settled = true;
+        limit->stop();
+        QObject::disconnect(socket, nullptr, this, nullptr);
+        _socket = socket;
+        _onConnected();
+    });
+    limit->start(_timings.attemptTimeoutMs);
+    socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(_config.port));
+}
+
+void SlaveScreensaverController::_onConnected() {
+    _connected = true;
+    QObject::connect(_socket, &QTcpSocket::readyRead, this, &SlaveScreensaverController::_read);
+    QObject::connect(_socket, &QTcpSocket::disconnected, this, [this] {
+        _read(); // what arrived with the end still counts
+        _triggerExit();
+    });
+    QObject::connect(_socket, &QTcpSocket::errorOccurred, this, [this] {
+        _read();
+        _triggerExit();
+    });
+    _socket->write(sp::helloLine(_config.token, _config.slot) + '\n');
+}
+
+void SlaveScreensaverController::_read() {
+    if (_disposed || !_socket) {
+        return;
+    }
+    _reader.append(_socket->readAll());
+    std::string line;
+    while (!_disposed) {
+        switch (_reader.next(line)) {
+        case sp::LineReader::Result::needMore:
+            return;
+        case sp::LineReader::Result::malformedText:
+        case sp::LineReader::Result::lineTooLong:
+            _triggerExit();
+            return;
+        case sp::LineReader::Result::line:
+            _handleLine(line);
+            break;
+        }
+    }
+}
+
+void SlaveScreensaverController::_handleLine(const std::string& line) {
+    if (sp::isBlank(line)) {
+        return;
+    }
+    const std::optional<Json> message = sp::parseObject(line);
+    if (!message) {
+        return;
+    }
+    const auto type = message->find("type");
+    if (type == message->end()) {
+        return;
+    }
+    if (*type == "quit") {
+        _triggerExit();
+        return;
+    }
+    if (*type != "state") {
+        return;
+    }
+    if (const auto artwork = message->find("artwork"); artwork != message->end() && artwork->is_object()) {
+        if (auto parsed = Artwork::fromJson(*artwork)) {
+            _artwork = std::move(*parsed);
+        }
+    }
+    if (const auto settings = message->find("settings"); settings != message->end() && settings->is_object()) {
+        if (auto parsed = FrameSettings::fromJson(*settings)) {
+            _settings = std::move(*parsed);
+        }
+    }
+    _watchdog.stop();
+    emit changed();
+}
+
+void SlaveScreensaverController::sendCommand(SecondaryDisplayCommand command) {
+    if (!isConnected()) {
+        return;
+    }
+    _socket->write(sp::commandLine(command) + '\n');
+}
+
+void SlaveScreensaverController::_triggerExit() {
+    if (_disposed) {
+        return;
+    }
+    _disposed = true;
+    _watchdog.stop();
+    if (_exitAction) {
+        _exitAction();
+    }
+}
+
+} // namespace velanto

@@ -1,0 +1,599 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/screens/ScreensaverScreen.h"
+
+#include "core/platform/NativeDesktopFilePickerService.h"
+#include "presentation/controllers/ScreensaverController.h"
+#include "presentation/screens/GalleryWidgets.h"
+#include "presentation/screens/ScreenLifecycle.h"
+#include "presentation/screens/SettingsOverlay.h"
+#include "presentation/views/CrossFadeFrameView.h"
+#include "presentation/views/FrameCanvas.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPainter>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <cmath>
+
+namespace velanto {
+
+namespace {
+
+constexpr int edgeMargin = 20;
+constexpr int hudDiameter = 44;
+constexpr int navDiameter = 52;
+
+// The status line's texts when no text table could be had.
+const QString fallbackSmartMatTitle = QStringLiteral("Müze Paspartusu (Orijinal Boyut - Çerçeveli)");
+const QString fallbackSamsungTitle = QStringLiteral("Kenardan Kenara (Akıllı Odak)");
+
+// A flat translucent black sheet; optionally a click target.
+class Backdrop : public QWidget {
+public:
+    Backdrop(QColor color, std::function<void()> onLeftPress, QWidget* parent)
+        : QWidget(parent), _color(std::move(color)), _onLeftPress(std::move(onLeftPress)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), _color); }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && _onLeftPress) {
+            _onLeftPress();
+            return;
+        }
+        // Anything else stays with whatever the screen does with it; a backdrop never passes clicks through.
+        event->setAccepted(!_onLeftPress);
+    }
+
+private:
+    QColor _color;
+    std::function<void()> _onLeftPress;
+};
+
+int cardHeight(QWidget* card, int width) {
+    return card->layout()->hasHeightForWidth() ? card->layout()->totalHeightForWidth(width) : card->sizeHint().height();
+}
+
+} // namespace
+
+ScreensaverScreen::ScreensaverScreen(ScreensaverController& controller, ScreenLifecycle& lifecycle,
+                                     bool suppressOnboarding, QWidget* parent)
+    : QWidget(parent), _controller(controller), _lifecycle(lifecycle), _suppressOnboarding(suppressOnboarding),
+      _filePicker(std::make_unique<NativeDesktopFilePickerService>()), _focusNode(this),
+      _lastMode(lifecycle.mode()) {
+    setObjectName(QStringLiteral("screensaverScreen"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, gallery::black);
+    setPalette(black);
+    setMouseTracking(true);
+    _focusNode->setFocusPolicy(Qt::StrongFocus);
+    _createLayers();
+
+    connect(&_controller, &ScreensaverController::changed, this, &ScreensaverScreen::_onControllerUpdate);
+    if (_lifecycle.hasPendingSettingsRequest()) {
+        _settingsOpen = true;
+        _lifecycle.consumeSettingsRequest();
+    }
+    connect(_lifecycle.notifier(), SIGNAL(changed()), this, SLOT(_onLifecycleUpdate()));
+    _rebuild();
+    _requestKeyboardFocus();
+}
+
+ScreensaverScreen::~ScreensaverScreen() {
+    if (_watchedWindow) {
+        _watchedWindow->removeEventFilter(this);
+    }
+    // The panel reads the picker while it lives.
+    delete _panel;
+}
+
+void ScreensaverScreen::setFilePickerService(std::unique_ptr<NativeDesktopFilePickerService> picker) {
+    if (!picker) {
+        return;
+    }
+    // The open panel holds the old picker; a fresh one takes the new.
+    _dropPanel();
+    _filePicker = std::move(picker);
+    _rebuild();
+}
+
+bool ScreensaverScreen::_isScreensaverMode() const {
+    return _lifecycle.mode() == DesktopAppMode::screensaver;
+}
+
+bool ScreensaverScreen::_onboardingSuppressed() const {
+    return _suppressOnboarding || _isScreensaverMode();
+}
+
+bool ScreensaverScreen::isPreviewBarVisible() const {
+    return !_isScreensaverMode() && !_settingsOpen;
+}
+
+bool ScreensaverScreen::isWelcomeCardVisible() const {
+    return !_suppressOnboarding && isPreviewBarVisible() && !_controller.settings().onboardingCompleted;
+}
+
+ScreenOrientation ScreensaverScreen::_orientationForSize(const QSizeF& size) {
+    return orientationForSize(size.width(), size.height());
+}
+
+// --- building ---
+
+void ScreensaverScreen::_createLayers() {
+    // 1. The painting; clicks and moves fall through to the screen.
+    _canvasView = new CrossFadeFrameView(this);
+    _canvasView->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    // 2. Start and settings.
+    _previewBar = new QWidget(this);
+    _previewBar->setObjectName(QStringLiteral("previewBar"));
+    auto* bar = new QHBoxLayout(_previewBar);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(10);
+    _startButton = new GalleryCircleButton(Glyph::fullscreen, hudDiameter, 20, _previewBar);
+    _startButton->setObjectName(QStringLiteral("startButton"));
+    _settingsButton = new GalleryCircleButton(Glyph::gear, hudDiameter, 20, _previewBar);
+    _settingsButton->setObjectName(QStringLiteral("settingsButton"));
+    bar->addWidget(_startButton);
+    bar->addWidget(_settingsButton);
+    connect(_startButton, &QAbstractButton::clicked, this, [this] { _lifecycle.enterScreensaverMode(); });
+    connect(_settingsButton, &QAbstractButton::clicked, this, [this] { _completeOnboarding(true); });
+
+    // 3. Status line.
+    _statusLine = new QLabel(this);
+    _statusLine->setObjectName(QStringLiteral("statusLine"));
+    _statusLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    _statusLine->setFont(gallery::serifFont(13));
+    _statusLine->setStyleSheet(QStringLiteral("QLabel { color: %1; background: rgba(14, 13, 12, 215);"
+                                              " border: 1px solid rgba(201, 164, 96, 120); border-radius: 15px;"
+                                              " padding: 6px 16px; }")
+                                   .arg(gallery::ivory.name()));
+
+    // 4. Welcome card.
+    _welcomeCard = new GalleryNoticeCard(welcomeCardMaxWidth, this);
+    _welcomeCard->setObjectName(QStringLiteral("welcomeCard"));
+    connect(_welcomeCard, &GalleryNoticeCard::secondaryClicked, this, [this] { _completeOnboarding(true); });
+    connect(_welcomeCard, &GalleryNoticeCard::primaryClicked, this, [this] { _completeOnboarding(); });
+
+    // 5. Update banner.
+    _updateBanner = new GalleryNoticeCard(updateBannerMaxWidth, this);
+    _updateBanner->setObjectName(QStringLiteral("updateBanner"));
+    connect(_updateBanner, &GalleryNoticeCard::secondaryClicked, this, [this] { _lifecycle.dismissUpdate(); });
+    connect(_updateBanner, &GalleryNoticeCard::primaryClicked, this, [this] { _lifecycle.openDownloadPage(); });
+
+    // 6. Forced update: nothing beneath it can be reached, and there is no way to dismiss it.
+    _forcedUpdate = new Backdrop(QColor(0, 0, 0, 242), {}, this);
+    _forcedUpdate->setObjectName(QStringLiteral("forcedUpdate"));
+    _forcedCard = new GalleryNoticeCard(forcedUpdateCardMaxWidth, _forcedUpdate);
+    _forcedCard->setObjectName(QStringLiteral("forcedUpdateCard"));
+    _forcedCard->setPrimaryFullWidth(true);
+    connect(_forcedCard, &GalleryNoticeCard::primaryClicked, this, [this] { _lifecycle.openDownloadPage(); });
+
+    // 7. Navigation arrows.
+    _navBar = new QWidget(this);
+    _navBar->setObjectName(QStringLiteral("navigationArrows"));
+    auto* nav = new QHBoxLayout(_navBar);
+    nav->setContentsMargins(0, 0, 0, 0);
+    nav->setSpacing(16);
+    auto* previous = new GalleryCircleButton(Glyph::chevronLeft, navDiameter, 24, _navBar);
+    previous->setObjectName(QStringLiteral("previousArrow"));
+    auto* next = new GalleryCircleButton(Glyph::chevronRight, navDiameter, 24, _navBar);
+    next->setObjectName(QStringLiteral("nextArrow"));
+    nav->addWidget(previous);
+    nav->addWidget(next);
+    connect(previous, &QAbstractButton::clicked, this, [this] { _controller.previousArtwork(); });
+    connect(next, &QAbstractButton::clicked, this, [this] { _controller.nextArtwork(); });
+
+    // 8. The scrim under the settings panel; the panel itself is made when it opens.
+    _scrim = new Backdrop(QColor(0, 0, 0, 138), [this] { _setSettingsOpen(false); }, this);
+    _scrim->setObjectName(QStringLiteral("settingsScrim"));
+
+    // Loading covers everything and takes every click.
+    _loadingView = new Backdrop(gallery::black, {}, this);
+    _loadingView->setObjectName(QStringLiteral("loadingView"));
+    auto* loading = new QVBoxLayout(_loadingView);
+    loading->addWidget(new BrassProgressRing(44, _loadingView), 0, Qt::AlignCenter);
+
+    for (QWidget* layer : std::initializer_list<QWidget*>{_previewBar, _statusLine, _welcomeCard, _updateBanner, _forcedUpdate, _navBar, _scrim}) {
+        layer->hide();
+    }
+}
+
+void ScreensaverScreen::_applyTexts() {
+    const AppLocalizations* t = _texts.get();
+    if (!t) {
+        return;
+    }
+    _startButton->setToolTip(t->previewStartScreensaverTooltip());
+    _settingsButton->setToolTip(t->previewSettingsTooltip());
+    _welcomeCard->setContent(Glyph::museum, t->onboardingTitle(), t->onboardingBody(), QString(),
+                             t->onboardingOpenSettingsButton(), t->onboardingGotItButton());
+}
+
+void ScreensaverScreen::_buildSingleCanvas() {
+    _canvasView->setFrame(_controller.currentArtwork(), _controller.settings());
+    // The canvas shape is known only once laid out; report it after this frame, never during it.
+    QTimer::singleShot(0, this, [this] {
+        if (!isVisible() || _controller.isLoading()) {
+            return;
+        }
+        const ScreenOrientation shape = _orientationForSize(_canvasView->size());
+        if (shape != _controller.screenOrientation()) {
+            _controller.updateScreenOrientation(shape);
+        }
+    });
+}
+
+void ScreensaverScreen::_rebuild() {
+    std::shared_ptr<const AppLocalizations> texts = AppLocalizations::of(this);
+    // A fresh table in the same language changes nothing on screen.
+    const auto language = [](const std::shared_ptr<const AppLocalizations>& table) {
+        return table ? table->languageCode() : QString();
+    };
+    const bool languageChanged = language(texts) != language(_texts) || !_textsApplied;
+    _textsApplied = true;
+    _texts = std::move(texts);
+    if (languageChanged) {
+        _applyTexts();
+    }
+    const bool hasTexts = _texts != nullptr;
+
+    const bool loading = _controller.isLoading();
+    _loadingView->setVisible(loading);
+    if (loading) {
+        _loadingView->raise();
+        _layoutLayers();
+        return;
+    }
+
+    _buildSingleCanvas();
+
+    const bool showMode = _isScreensaverMode();
+    const bool bar = isPreviewBarVisible();
+    _previewBar->setVisible(bar && hasTexts);
+
+    const std::optional<QString>& status = _controller.transientStatus();
+    _statusLine->setVisible(status.has_value());
+    if (status) {
+        _statusLine->setText(*status);
+    }
+
+    _welcomeCard->setVisible(isWelcomeCardVisible() && hasTexts);
+
+    const std::optional<UpdateInfo> update = _lifecycle.availableUpdate();
+    const bool banner = bar && hasTexts && update && _lifecycle.shouldShowUpdateBanner();
+    if (banner) {
+        _updateBanner->setContent(Glyph::update, _texts->updateAvailableTitle(update->version),
+                                  update->notes.isEmpty() ? _texts->updateForcedBody() : update->notes, QString(),
+                                  _texts->updateDismissButton(), _texts->updateDownloadButton());
+    }
+    _updateBanner->setVisible(banner);
+
+    const bool forced = hasTexts && update && update->forceUpdate;
+    if (forced) {
+        _forcedCard->setContent(Glyph::update, _texts->updateForcedTitle(),
+                                update->notes.isEmpty() ? _texts->updateForcedBody() : update->notes, QString(),
+                                QString(), _texts->updateDownloadButton());
+    }
+    _forcedUpdate->setVisible(forced);
+
+    _navBar->setVisible(!showMode && !_settingsOpen);
+
+    _scrim->setVisible(_settingsOpen);
+    if (_settingsOpen) {
+        if (languageChanged) {
+            _dropPanel();
+        }
+        if (!_panel) {
+            _panel = new SettingsOverlay(_controller, _lifecycle, *_filePicker, [this] { _setSettingsOpen(false); },
+                                         this);
+            _panel->setObjectName(QStringLiteral("settingsOverlay"));
+        }
+        _panel->refresh();
+        _panel->show();
+    } else {
+        _dropPanel();
+    }
+
+    // Later layers lie above earlier ones.
+    for (QWidget* layer : std::initializer_list<QWidget*>{_canvasView, _previewBar, _statusLine, _welcomeCard,
+                                                           _updateBanner, _forcedUpdate, _navBar, _scrim}) {
+        layer->raise();
+    }
+    if (_panel) {
+        _panel->raise();
+    }
+    _loadingView->raise();
+
+    setCursor(showMode && !_settingsOpen ? Qt::BlankCursor : Qt::ArrowCursor);
+    _layoutLayers();
+}
+
+void ScreensaverScreen::_dropPanel() {
+    if (_panel) {
+        // The request may come from one of the panel's own buttons, still on the stack.
+        _panel->hide();
+        _panel->deleteLater();
+        _panel = nullptr;
+    }
+}
+
+void ScreensaverScreen::_layoutLayers() {
+    const QRect area = rect();
+    _canvasView->setGeometry(area);
+    _loadingView->setGeometry(area);
+    _scrim->setGeometry(area);
+    _forcedUpdate->setGeometry(area);
+
+    const QSize barSize = _previewBar->sizeHint();
+    _previewBar->setGeometry(area.width() - edgeMargin - barSize.width(), edgeMargin, barSize.width(),
+                             barSize.height());
+
+    _statusLine->adjustSize();
+    const int statusTop = _previewBar->isVisible() ? edgeMargin + barSize.height() + 12 : edgeMargin;
+    _statusLine->move(area.width() - edgeMargin - _statusLine->width(), statusTop);
+
+    const QSize navSize = _navBar->sizeHint();
+    const QRect nav((area.width() - navSize.width()) / 2, area.height() - 28 - navSize.height(), navSize.width(),
+                    navSize.height());
+    _navBar->setGeometry(nav);
+
+    // The banner keeps clear of the buttons at the top right.
+    const int bannerWidth = std::max(
+        0, std::min(updateBannerMaxWidth, area.width() - 2 * edgeMargin - barSize.width() - 16));
+    const QRect banner(edgeMargin, edgeMargin, bannerWidth, cardHeight(_updateBanner, bannerWidth));
+    _updateBanner->setGeometry(banner);
+
+    const int welcomeWidth = std::max(0, std::min(welcomeCardMaxWidth, area.width() - 2 * edgeMargin));
+    const int welcomeHeight = cardHeight(_welcomeCard, welcomeWidth);
+    QRect welcome(edgeMargin, area.height() - edgeMargin - welcomeHeight, welcomeWidth, welcomeHeight);
+    if (_navBar->isVisible() && welcome.intersects(nav)) {
+        // In a narrow window the card sits above the arrows instead of under them, if the banner leaves room.
+        QRect lifted = welcome;
+        lifted.moveBottom(nav.top() - 12);
+        if (!_updateBanner->isVisible() || !lifted.intersects(banner)) {
+            welcome = lifted;
+        } else if (welcome.right() + 16 + nav.width() <= area.width() - edgeMargin) {
+            // No room above: the arrows step aside to the right of the card.
+            _navBar->move(welcome.right() + 16, nav.top());
+        }
+    }
+    _welcomeCard->setGeometry(welcome);
+
+    const int forcedWidth = std::max(0, std::min(forcedUpdateCardMaxWidth, area.width() - 48));
+    const int forcedHeight = cardHeight(_forcedCard, forcedWidth);
+    _forcedCard->setGeometry((area.width() - forcedWidth) / 2, (area.height() - forcedHeight) / 2, forcedWidth,
+                             forcedHeight);
+
+    if (_panel) {
+        _panel->setGeometry(_panel->placementIn(area.size()));
+    }
+}
+
+void ScreensaverScreen::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _layoutLayers();
+    if (!_controller.isLoading()) {
+        _buildSingleCanvas();
+    }
+}
+
+void ScreensaverScreen::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    _watchWindow();
+    _rebuild();
+}
+
+// Pointer presses and moves are watched where the window receives them, before any control under the pointer
+// takes them, so a click on a button in the show still ends it.
+void ScreensaverScreen::_watchWindow() {
+    QWindow* handle = window()->windowHandle();
+    if (handle == _watchedWindow) {
+        return;
+    }
+    if (_watchedWindow) {
+        _watchedWindow->removeEventFilter(this);
+    }
+    _watchedWindow = handle;
+    if (handle) {
+        handle->installEventFilter(this);
+    }
+}
+
+bool ScreensaverScreen::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != _watchedWindow || !isVisible()) {
+        return false;
+    }
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove) {
+        return false;
+    }
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const QPointF position = mapFromGlobal(mouse->globalPosition());
+    if (!QRectF(rect()).contains(position)) {
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        _handlePointerDown(mouse->buttons());
+    } else {
+        _handlePointerMove(position);
+    }
+    return false;
+}
+
+// --- listeners ---
+
+void ScreensaverScreen::_onControllerUpdate() {
+    _rebuild();
+}
+
+void ScreensaverScreen::_onLifecycleUpdate() {
+    const DesktopAppMode mode = _lifecycle.mode();
+    if (mode != _lastMode) {
+        _lastMode = mode;
+        if (mode == DesktopAppMode::screensaver) {
+            // A new show: its own pointer origin, its own exit, the painting alone.
+            _firstPointerPosition.reset();
+            _exitRequested = false;
+            _settingsOpen = false;
+        }
+        _requestKeyboardFocus();
+    }
+    if (_lifecycle.hasPendingSettingsRequest()) {
+        _settingsOpen = true;
+        _lifecycle.consumeSettingsRequest();
+    }
+    _rebuild();
+}
+
+// --- input ---
+
+void ScreensaverScreen::keyPressEvent(QKeyEvent* event) {
+    if (!_handleKeyEvent(event)) {
+        QWidget::keyPressEvent(event);
+    }
+}
+
+bool ScreensaverScreen::_handleKeyEvent(QKeyEvent* event) {
+    // Held keys act once; the layout's meaning of the key counts, not its position.
+    if (event->type() != QEvent::KeyPress || event->isAutoRepeat() || _controller.isLoading()) {
+        return false;
+    }
+    const bool showMode = _isScreensaverMode();
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        if (_settingsOpen) {
+            _setSettingsOpen(false);
+        } else if (!showMode && !_suppressOnboarding && !_controller.settings().onboardingCompleted) {
+            _completeOnboarding();
+        } else if (showMode) {
+            _requestExit();
+        }
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (showMode && !_settingsOpen) {
+            _requestExit();
+        }
+        return true;
+    case Qt::Key_S:
+        if (!_onboardingSuppressed() && !_controller.settings().onboardingCompleted) {
+            _completeOnboarding();
+        }
+        _setSettingsOpen(!_settingsOpen);
+        return true;
+    case Qt::Key_C: {
+        const bool toMat = _controller.settings().fitMode == ArtworkFitMode::samsungNoMat;
+        if (_texts) {
+            _controller.toggleFitMode(toMat ? _texts->fitModeSmartMatTitle() : _texts->fitModeSamsungTitle());
+        } else {
+            _controller.toggleFitMode(toMat ? fallbackSmartMatTitle : fallbackSamsungTitle);
+        }
+        return true;
+    }
+    case Qt::Key_Right:
+        _controller.nextArtwork();
+        return true;
+    case Qt::Key_Left:
+        _controller.previousArtwork();
+        return true;
+    case Qt::Key_F:
+        _controller.cycleFrameStyle();
+        return true;
+    case Qt::Key_M:
+        _controller.cycleMatStyle();
+        return true;
+    case Qt::Key_I:
+        _controller.togglePlaque();
+        return true;
+    case Qt::Key_T:
+        _controller.toggleCanvasTexture();
+        return true;
+    case Qt::Key_B:
+        if (_texts) {
+            _controller.cycleBacklightBrightness(_texts->statusLightFull(), _texts->statusLightGallery(),
+                                                 _texts->statusLightDimNight());
+        } else {
+            _controller.cycleBacklightBrightness();
+        }
+        return true;
+    case Qt::Key_Q:
+        if (showMode) {
+            _requestExit();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void ScreensaverScreen::_handlePointerDown(Qt::MouseButtons buttons) {
+    if (_controller.isLoading()) {
+        return;
+    }
+    if (buttons == Qt::RightButton) {
+        _setSettingsOpen(!_settingsOpen);
+        return;
+    }
+    if (!_settingsOpen && _isScreensaverMode() && buttons == Qt::LeftButton) {
+        _requestExit();
+    }
+}
+
+void ScreensaverScreen::_handlePointerMove(const QPointF& position) {
+    if (_controller.isLoading() || !_isScreensaverMode() || _settingsOpen) {
+        return;
+    }
+    if (!_firstPointerPosition) {
+        _firstPointerPosition = position;
+        return;
+    }
+    // Measured from the first position of the show, so slow drifting adds up.
+    const QPointF delta = position - *_firstPointerPosition;
+    if (std::hypot(delta.x(), delta.y()) > exitMovementThreshold) {
+        _requestExit();
+    }
+}
+
+void ScreensaverScreen::_requestExit() {
+    // A burst of keys and movements asks once per show.
+    if (_exitRequested) {
+        return;
+    }
+    _exitRequested = true;
+    _lifecycle.dismissScreensaver();
+}
+
+void ScreensaverScreen::_completeOnboarding(bool openSettings) {
+    if (!_controller.settings().onboardingCompleted) {
+        _controller.updateSettings(_controller.settings().copyWith({.onboardingCompleted = true}));
+    }
+    if (openSettings) {
+        _settingsOpen = true;
+        _rebuild();
+    }
+}
+
+void ScreensaverScreen::_setSettingsOpen(bool open) {
+    _settingsOpen = open;
+    _rebuild();
+    if (!open) {
+        _requestKeyboardFocus();
+    }
+}
+
+void ScreensaverScreen::_requestKeyboardFocus() {
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) {
+            _focusNode->setFocus(Qt::OtherFocusReason);
+        }
+    });
+}
+
+} // namespace velanto

@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/models/DesktopAppMode.h"
+#include "core/models/Orientation.h"
+#include "l10n/AppLocalizations.h"
+
+#include <QPointer>
+#include <QPointF>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QLabel;
+
+namespace velanto {
+
+class CrossFadeFrameView;
+class GalleryCircleButton;
+class GalleryNoticeCard;
+class NativeDesktopFilePickerService;
+class ScreenLifecycle;
+class ScreensaverController;
+class SettingsOverlay;
+
+// The one screen of the main process: the framed painting with its controls in the preview window, and the
+// painting alone in the fullscreen show, where a decisive key, click or movement ends the show. It owns no
+// playback state; it shows what the two controllers hold and turns input into their operations.
+class ScreensaverScreen : public QWidget {
+    Q_OBJECT
+public:
+    // Straight-line distance from the first pointer position of a show beyond which the show ends.
+    static constexpr double exitMovementThreshold = 45.0;
+    static constexpr int welcomeCardMaxWidth = 410;
+    static constexpr int updateBannerMaxWidth = 430;
+    static constexpr int forcedUpdateCardMaxWidth = 440;
+
+    ScreensaverScreen(ScreensaverController& controller, ScreenLifecycle& lifecycle, bool suppressOnboarding,
+                      QWidget* parent = nullptr);
+    ~ScreensaverScreen() override;
+
+    // The picker the settings panel imports through; a default one runs the desktop's own dialogs.
+    void setFilePickerService(std::unique_ptr<NativeDesktopFilePickerService> picker);
+
+    bool isSettingsOpen() const { return _settingsOpen; }
+    bool _isScreensaverMode() const;
+    bool _onboardingSuppressed() const;
+    bool isPreviewBarVisible() const;
+    bool isWelcomeCardVisible() const;
+
+    SettingsOverlay* settingsOverlay() const { return _panel; }
+    CrossFadeFrameView* frameView() const { return _canvasView; }
+    GalleryNoticeCard* welcomeCard() const { return _welcomeCard; }
+    GalleryNoticeCard* updateBanner() const { return _updateBanner; }
+    GalleryNoticeCard* forcedUpdateCard() const { return _forcedCard; }
+    QWidget* forcedUpdateScreen() const { return _forcedUpdate; }
+    QWidget* previewBar() const { return _previewBar; }
+    QWidget* navigationArrows() const { return _navBar; }
+    QWidget* scrim() const { return _scrim; }
+    QLabel* statusLine() const { return _statusLine; }
+    QWidget* loadingView() const { return _loadingView; }
+
+    // Width / height below 0.9 is portrait, 2.5 or more ultrawide, anything else (a zero height too) landscape.
+    static ScreenOrientation _orientationForSize(const QSizeF& size);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private slots:
+    void _onControllerUpdate();
+    void _onLifecycleUpdate();
+
+private:
+    bool _handleKeyEvent(QKeyEvent* event);
+    void _handlePointerDown(Qt::MouseButtons buttons);
+    void _handlePointerMove(const QPointF& position);
+    void _requestExit();
+    void _completeOnboarding(bool openSettings = false);
+    void _requestKeyboardFocus();
+    void _buildSingleCanvas();
+
+    void _createLayers();
+    void _rebuild();
+    void _layoutLayers();
+    void _setSettingsOpen(bool open);
+    void _dropPanel();
+    void _applyTexts();
+    void _watchWindow();
+
+    ScreensaverController& _controller;
+    ScreenLifecycle& _lifecycle;
+    const bool _suppressOnboarding;
+    std::unique_ptr<NativeDesktopFilePickerService> _filePicker;
+
+    // Keys reach the screen itself; every control under it leaves the focus alone.
+    QWidget* const _focusNode;
+    std::optional<QPointF> _firstPointerPosition;
+    bool _exitRequested = false;
+    bool _settingsOpen = false;
+    DesktopAppMode _lastMode;
+
+    std::shared_ptr<const AppLocalizations> _texts;
+    bool _textsApplied = false;
+    QPointer<QWindow> _watchedWindow;
+
+    CrossFadeFrameView* _canvasView = nullptr;
+    QWidget* _previewBar = nullptr;
+    GalleryCircleButton* _startButton = nullptr;
+    GalleryCircleButton* _settingsButton = nullptr;
+    QLabel* _statusLine = nullptr;
+    GalleryNoticeCard* _welcomeCard = nullptr;
+    GalleryNoticeCard* _updateBanner = nullptr;
+    QWidget* _forcedUpdate = nullptr;
+    GalleryNoticeCard* _forcedCard = nullptr;
+    QWidget* _navBar = nullptr;
+    QWidget* _scrim = nullptr;
+    QPointer<SettingsOverlay> _panel;
+    QWidget* _loadingView = nullptr;
+};
+
+} // namespace velanto

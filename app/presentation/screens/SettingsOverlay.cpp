@@ -1,0 +1,976 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/screens/SettingsOverlay.h"
+
+#include "core/platform/NativeDesktopFilePickerService.h"
+#include "l10n/LocaleHelper.h"
+#include "main/AppVersion.h"
+#include "presentation/controllers/ScreensaverController.h"
+#include "presentation/screens/GalleryWidgets.h"
+#include "presentation/screens/ScreenLifecycle.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace velanto {
+
+namespace {
+
+QString colorCss(const QColor& color) {
+    return QStringLiteral("color: %1;").arg(color.name(QColor::HexArgb));
+}
+
+// A plain row holder whose background stays see-through.
+QWidget* bareWidget(QWidget* parent) {
+    auto* widget = new QWidget(parent);
+    widget->setAttribute(Qt::WA_TranslucentBackground);
+    return widget;
+}
+
+class RuleLine : public QWidget {
+public:
+    explicit RuleLine(QWidget* parent) : QWidget(parent) { setFixedHeight(17); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient fade(0, 0, width(), 0);
+        fade.setColorAt(0, QColor(201, 164, 96, 0));
+        fade.setColorAt(0.5, QColor(201, 164, 96, 110));
+        fade.setColorAt(1, QColor(201, 164, 96, 0));
+        p.fillRect(QRectF(0, height() / 2.0, width(), 1), fade);
+    }
+};
+
+class GlyphIcon : public QWidget {
+public:
+    GlyphIcon(Glyph glyph, int size, QColor color, QWidget* parent)
+        : QWidget(parent), _glyph(glyph), _color(std::move(color)) {
+        setFixedSize(size, size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        paintGlyph(p, _glyph, QRectF(rect()), _color);
+    }
+
+private:
+    Glyph _glyph;
+    QColor _color;
+};
+
+// A rounded, tinted box around a row or a note.
+class TintedBox : public QWidget {
+public:
+    TintedBox(QColor fill, QColor outline, QWidget* parent)
+        : QWidget(parent), _fill(std::move(fill)), _outline(std::move(outline)) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(_outline, 1.0));
+        p.setBrush(_fill);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    }
+
+private:
+    QColor _fill;
+    QColor _outline;
+};
+
+} // namespace
+
+// --- LightLevelSlider ---
+
+LightLevelSlider::LightLevelSlider(QWidget* parent) : QWidget(parent) {
+    keepFocusOff(this);
+    setMinimumHeight(58);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void LightLevelSlider::setValue(double value) {
+    if (_value != value) {
+        _value = value;
+        update();
+    }
+}
+
+namespace {
+constexpr double trackInset = 14.0;
+}
+
+double LightLevelSlider::positionOf(double value) const {
+    const double t = std::clamp((value - minimum) / (maximum - minimum), 0.0, 1.0);
+    return trackInset + t * (width() - 2 * trackInset);
+}
+
+double LightLevelSlider::valueAt(double x) const {
+    const double span = std::max(1.0, width() - 2 * trackInset);
+    const double t = std::clamp((x - trackInset) / span, 0.0, 1.0);
+    const long step = std::lround(t * divisions);
+    // Whole hundredths, so a step reads exactly as 0.7 and not 0.7000000000000001.
+    return (65 + 5 * step) / 100.0;
+}
+
+void LightLevelSlider::_choose(double x) {
+    const double chosen = valueAt(x);
+    if (chosen != _value) {
+        _value = chosen;
+        update();
+        emit valueChosen(chosen);
+    }
+}
+
+void LightLevelSlider::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        event->ignore();
+        return;
+    }
+    _choose(event->position().x());
+}
+
+void LightLevelSlider::mouseMoveEvent(QMouseEvent* event) {
+    if (event->buttons() & Qt::LeftButton) {
+        _choose(event->position().x());
+    }
+}
+
+void LightLevelSlider::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double trackY = height() - 16.0;
+    const double left = positionOf(minimum);
+    const double right = positionOf(maximum);
+    const double thumb = positionOf(_value);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 30));
+    p.drawRoundedRect(QRectF(left, trackY - 2, right - left, 4), 2, 2);
+    p.setBrush(gallery::brass);
+    p.drawRoundedRect(QRectF(left, trackY - 2, thumb - left, 4), 2, 2);
+    for (int i = 0; i <= divisions; ++i) {
+        const double x = left + (right - left) * i / divisions;
+        p.setBrush(x <= thumb + 0.5 ? gallery::inkOnBrass : QColor(201, 164, 96, 120));
+        p.drawEllipse(QPointF(x, trackY), 1.5, 1.5);
+    }
+    p.setBrush(gallery::brassBright);
+    p.setPen(QPen(gallery::inkOnBrass, 1.0));
+    p.drawEllipse(QPointF(thumb, trackY), 8, 8);
+
+    // The value label floats over the thumb.
+    const QString label = QStringLiteral("%1%").arg(std::lround(_value * 100));
+    const QFont font = gallery::serifFont(12, QFont::Bold);
+    const double labelWidth = QFontMetricsF(font).horizontalAdvance(label) + 14;
+    QRectF bubble(thumb - labelWidth / 2, trackY - 38, labelWidth, 22);
+    bubble.moveLeft(std::clamp(bubble.left(), 0.0, width() - labelWidth));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gallery::brass);
+    p.drawRoundedRect(bubble, 11, 11);
+    p.setPen(gallery::inkOnBrass);
+    p.setFont(font);
+    p.drawText(bubble, Qt::AlignCenter, label);
+}
+
+// --- labels ---
+
+QString SettingsOverlay::_bezelLabel(const AppLocalizations& t, FrameBezelStyle style) {
+    switch (style) {
+    case FrameBezelStyle::none: return t.bezelNone();
+    case FrameBezelStyle::monitorBezel: return t.bezelMonitorBezel();
+    case FrameBezelStyle::walnut: return t.bezelWalnut();
+    case FrameBezelStyle::oak: return t.bezelOak();
+    case FrameBezelStyle::matteWhite: return t.bezelMatteWhite();
+    case FrameBezelStyle::obsidianBlack: return t.bezelObsidianBlack();
+    }
+    return {};
+}
+
+QString SettingsOverlay::_matLabel(const AppLocalizations& t, PassepartoutStyle style) {
+    switch (style) {
+    case PassepartoutStyle::warmCream: return t.matWarmCream();
+    case PassepartoutStyle::modernWhite: return t.matModernWhite();
+    case PassepartoutStyle::antiqueGray: return t.matAntiqueGray();
+    case PassepartoutStyle::none: return t.matNone();
+    }
+    return {};
+}
+
+QString SettingsOverlay::_orientationPrefLabel(const AppLocalizations& t, ArtworkOrientationPreference preference) {
+    switch (preference) {
+    case ArtworkOrientationPreference::autoMatchScreen: return t.orientationAutoMatch();
+    case ArtworkOrientationPreference::landscapeOnly: return t.orientationLandscapeOnly();
+    case ArtworkOrientationPreference::portraitOnly: return t.orientationPortraitOnly();
+    case ArtworkOrientationPreference::all: return t.orientationAll();
+    }
+    return {};
+}
+
+QString SettingsOverlay::_orientationBadge(const AppLocalizations& t, ScreenOrientation orientation) {
+    switch (orientation) {
+    case ScreenOrientation::landscape: return t.orientationBadgeLandscape();
+    case ScreenOrientation::portrait: return t.orientationBadgePortrait();
+    case ScreenOrientation::ultrawide: return t.orientationBadgeUltrawide();
+    }
+    return {};
+}
+
+QString SettingsOverlay::_pairingLabel(const AppLocalizations& t, DualMonitorPairingMode mode) {
+    return mode == DualMonitorPairingMode::sameArtwork ? t.dualPairingSameArtwork() : t.dualPairingIndependent();
+}
+
+QString SettingsOverlay::_monitorModeLabel(const AppLocalizations& t, MonitorSelectionMode mode) {
+    switch (mode) {
+    case MonitorSelectionMode::primaryOnly: return t.monitorPrimaryOnly();
+    case MonitorSelectionMode::selectedMonitor: return t.monitorSelectedMonitor();
+    case MonitorSelectionMode::allMonitors: return t.monitorAllMonitors();
+    }
+    return {};
+}
+
+QString SettingsOverlay::_rotationLabel(const AppLocalizations& t, int seconds) {
+    return seconds >= 60 ? t.minutesCount(seconds / 60) : t.secondsCount(seconds);
+}
+
+QString SettingsOverlay::_displayChipLabel(const AppLocalizations& t, const DisplayInfo& display) {
+    QString label = display.name + u" ("_qs + display.resolutionLabel() + u" • "_qs +
+                    _orientationBadge(t, display.orientation());
+    if (display.isPrimary) {
+        label += u" • "_qs + t.primaryMonitorBadge();
+    }
+    return label + u')';
+}
+
+QString SettingsOverlay::_lightLevelName(const AppLocalizations& t, double factor) {
+    const int percent = static_cast<int>(std::lround(factor * 100));
+    if (factor >= 0.98) {
+        return t.lightLevelFullDigital();
+    }
+    return factor > 0.75 ? t.lightLevelGalleryMatte(percent) : t.lightLevelDimNight(percent);
+}
+
+// --- SettingsOverlay ---
+
+SettingsOverlay::SettingsOverlay(ScreensaverController& controller, ScreenLifecycle& lifecycle,
+                                 NativeDesktopFilePickerService& filePicker, std::function<void()> onClose,
+                                 QWidget* parent)
+    : QWidget(parent), _controller(controller), _lifecycle(lifecycle), _filePicker(filePicker),
+      _onClose(std::move(onClose)), _texts(AppLocalizations::of(parent)) {
+    if (!_texts) {
+        // The root view always provides a table; a panel shown without one still reads sensibly.
+        _texts = std::make_shared<AppLocalizationsEn>();
+    }
+    setObjectName(u"settingsOverlay"_qs);
+    setAttribute(Qt::WA_TranslucentBackground);
+    keepFocusOff(this);
+    _build();
+    refresh();
+}
+
+SettingsOverlay::~SettingsOverlay() = default;
+
+void SettingsOverlay::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    paintCharcoalCard(p, rect(), 20, QColor(30, 28, 26, 244), QColor(15, 14, 13, 244));
+}
+
+QRect SettingsOverlay::placementIn(const QSize& area) const {
+    const int width = std::max(0, std::min(maxPanelWidth, area.width() - 2 * outerMargin));
+    // The content's own margins are part of its height; the frame adds 1 + 14 above and below.
+    const int contentWidth = std::max(0, width - 2);
+    const int contentHeight = _content->layout()->hasHeightForWidth()
+                                  ? _content->layout()->totalHeightForWidth(contentWidth)
+                                  : _content->sizeHint().height();
+    const int height = std::max(0, std::min({maxPanelHeight, area.height() - 2 * outerMargin, contentHeight + 30}));
+    return QRect((area.width() - width) / 2, (area.height() - height) / 2, width, height);
+}
+
+void SettingsOverlay::refresh() {
+    for (const Refresher& refresher : _refreshers) {
+        refresher();
+    }
+}
+
+void SettingsOverlay::_writeSettings(const FrameSettingsChanges& changes) {
+    _controller.updateSettings(_controller.settings().copyWith(changes));
+}
+
+QWidget* SettingsOverlay::_sectionHeader(const QString& text) {
+    auto* label = new QLabel(text, _content);
+    label->setFont(gallery::capsFont(12));
+    label->setStyleSheet(colorCss(gallery::brass));
+    label->setContentsMargins(0, 10, 0, 2);
+    return label;
+}
+
+QLabel* SettingsOverlay::_note(const QString& text, const QColor& color, int pixelSize) {
+    auto* label = new QLabel(text, _content);
+    label->setFont(gallery::serifFont(pixelSize));
+    label->setWordWrap(true);
+    label->setStyleSheet(colorCss(color));
+    return label;
+}
+
+QWidget* SettingsOverlay::_divider() {
+    return new RuleLine(_content);
+}
+
+QWidget* SettingsOverlay::_switchRow(const QString& title, const QString& description, QLabel** descriptionLabel,
+                                     const std::function<bool()>& read, const std::function<void(bool)>& write,
+                                     const std::function<bool()>& enabled) {
+    auto* row = bareWidget(_content);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 6, 0, 6);
+    layout->setSpacing(16);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* titleLabel = new QLabel(title, row);
+    titleLabel->setObjectName(u"switchTitle"_qs);
+    titleLabel->setFont(gallery::serifFont(15, QFont::Medium));
+    titleLabel->setStyleSheet(colorCss(gallery::ivory));
+    titleLabel->setWordWrap(true);
+    auto* descLabel = new QLabel(description, row);
+    descLabel->setFont(gallery::serifFont(12));
+    descLabel->setStyleSheet(colorCss(gallery::softGrey));
+    descLabel->setWordWrap(true);
+    texts->addWidget(titleLabel);
+    texts->addWidget(descLabel);
+    layout->addLayout(texts, 1);
+    auto* toggle = new GallerySwitch(row);
+    toggle->setObjectName(title);
+    layout->addWidget(toggle, 0, Qt::AlignVCenter);
+    if (descriptionLabel) {
+        *descriptionLabel = descLabel;
+    }
+    connect(toggle, &GallerySwitch::toggledByUser, this, [write](bool on) { write(on); });
+    _refreshers.push_back([toggle, read, enabled] {
+        toggle->setOn(read());
+        toggle->setEnabled(!enabled || enabled());
+    });
+    return row;
+}
+
+template <typename T>
+QWidget* SettingsOverlay::_choiceChips(const std::vector<std::pair<T, QString>>& choices,
+                                       const std::function<T()>& current, const std::function<void(T)>& write) {
+    auto* box = bareWidget(_content);
+    auto* flow = new FlowLayout(box, 8);
+    std::vector<std::pair<GalleryChip*, T>> chips;
+    for (const auto& [value, label] : choices) {
+        auto* chip = new GalleryChip(label, box);
+        flow->addWidget(chip);
+        chips.emplace_back(chip, value);
+        // Only a choice that changes the selection writes; the selected chip does nothing.
+        connect(chip, &QAbstractButton::clicked, this, [current, write, value = value] {
+            if (!(current() == value)) {
+                write(value);
+            }
+        });
+    }
+    _refreshers.push_back([chips, current] {
+        const T now = current();
+        for (const auto& [chip, value] : chips) {
+            chip->setSelected(value == now);
+        }
+    });
+    return box;
+}
+
+QWidget* SettingsOverlay::_buildSegmentedOption(
+    ArtworkFitMode current, const std::vector<std::tuple<ArtworkFitMode, QString, QString>>& entries,
+    const std::function<void(ArtworkFitMode)>& onSelected) {
+    auto* row = bareWidget(_content);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    for (const auto& [value, title, description] : entries) {
+        auto* tile = new GallerySegment(title, description, row);
+        tile->setSelected(value == current);
+        layout->addWidget(tile, 1);
+        // Every tap reports its tile, selected or not.
+        connect(tile, &QAbstractButton::clicked, this, [onSelected, value = value] { onSelected(value); });
+    }
+    return row;
+}
+
+void SettingsOverlay::_build() {
+    const AppLocalizations& t = *_texts;
+    auto* outer = new QVBoxLayout(this);
+    // Scrolled content stays clear of the rounded corners.
+    outer->setContentsMargins(1, 14, 1, 14);
+    _scroll = new QScrollArea(this);
+    keepFocusOff(_scroll);
+    _scroll->setFrameShape(QFrame::NoFrame);
+    _scroll->setWidgetResizable(true);
+    _scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    _scroll->setStyleSheet(
+        u"QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }"
+        "QScrollBar:vertical { background: transparent; width: 8px; margin: 16px 2px 16px 0; }"
+        "QScrollBar::handle:vertical { background: rgba(201,164,96,110); border-radius: 3px; min-height: 40px; }"
+        "QScrollBar::add-line, QScrollBar::sub-line, QScrollBar::add-page, QScrollBar::sub-page "
+        "{ background: none; height: 0; }"_qs);
+    _scroll->viewport()->setAutoFillBackground(false);
+    outer->addWidget(_scroll);
+    _content = bareWidget(_scroll);
+    _content->setObjectName(u"settingsContent"_qs);
+    _column = new QVBoxLayout(_content);
+    _column->setContentsMargins(28, 10, 28, 10);
+    _column->setSpacing(10);
+    _scroll->setWidget(_content);
+
+    // 1. Header.
+    {
+        auto* row = bareWidget(_content);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(12);
+        layout->addWidget(new GlyphIcon(Glyph::palette, 26, gallery::brass, row));
+        auto* title = new QLabel(t.settingsTitle(), row);
+        title->setObjectName(u"settingsTitle"_qs);
+        title->setFont(gallery::serifFont(21, QFont::DemiBold));
+        title->setStyleSheet(colorCss(gallery::ivory));
+        layout->addWidget(title, 1);
+        auto* close = new GalleryCircleButton(Glyph::close, 34, 16, row);
+        close->setObjectName(u"closeCross"_qs);
+        connect(close, &QAbstractButton::clicked, this, [this] { _onClose(); });
+        layout->addWidget(close);
+        _column->addWidget(row);
+    }
+    // 2. Subtitle.
+    _column->addWidget(_note(t.settingsSubtitle(), gallery::softGrey, 13));
+
+    // 3. The painting on the wall.
+    {
+        auto* card = new TintedBox(QColor(255, 255, 255, 10), QColor(201, 164, 96, 70), _content);
+        auto* layout = new QHBoxLayout(card);
+        layout->setContentsMargins(14, 12, 14, 12);
+        layout->setSpacing(12);
+        layout->addWidget(new GlyphIcon(Glyph::info, 20, gallery::brass, card), 0, Qt::AlignTop);
+        auto* lines = new QVBoxLayout;
+        lines->setSpacing(2);
+        auto* title = new QLabel(card);
+        title->setObjectName(u"artworkTitle"_qs);
+        title->setFont(gallery::serifFont(16, QFont::DemiBold));
+        title->setStyleSheet(colorCss(gallery::ivory));
+        title->setWordWrap(true);
+        auto* artist = new QLabel(card);
+        artist->setObjectName(u"artworkArtist"_qs);
+        artist->setFont(gallery::serifFont(13, QFont::Normal));
+        artist->setStyleSheet(colorCss(gallery::softGrey));
+        artist->setWordWrap(true);
+        auto* museum = new QLabel(card);
+        museum->setObjectName(u"artworkMuseum"_qs);
+        museum->setFont(gallery::serifFont(12));
+        museum->setStyleSheet(colorCss(gallery::brass));
+        museum->setWordWrap(true);
+        lines->addWidget(title);
+        lines->addWidget(artist);
+        lines->addWidget(museum);
+        layout->addLayout(lines, 1);
+        _column->addWidget(card);
+        _refreshers.push_back([this, title, artist, museum] {
+            const Artwork artwork = _controller.currentArtwork();
+            title->setText(artwork.title);
+            artist->setText(artwork.year.isEmpty() ? artwork.artist
+                                                   : artwork.artist + u" ("_qs + artwork.year + u')');
+            museum->setText(u"\U0001F3DB\uFE0F "_qs + artwork.museum);
+        });
+    }
+
+    // 4. Fit mode as two tiles.
+    _column->addWidget(_sectionHeader(t.sectionDisplayMode()));
+    {
+        auto* holder = bareWidget(_content);
+        auto* layout = new QVBoxLayout(holder);
+        layout->setContentsMargins(0, 0, 0, 0);
+        _column->addWidget(holder);
+        const std::vector<std::tuple<ArtworkFitMode, QString, QString>> entries{
+            {ArtworkFitMode::samsungNoMat, t.fitModeSamsungTitle(), t.fitModeSamsungDesc()},
+            {ArtworkFitMode::smartMat, t.fitModeSmartMatTitle(), t.fitModeSmartMatDesc()}};
+        auto tiles = std::make_shared<QPointer<QWidget>>();
+        _refreshers.push_back([this, holder, layout, entries, tiles] {
+            const ArtworkFitMode mode = _controller.settings().fitMode;
+            if (*tiles) {
+                // Cheaper than tracking: two tiles, redrawn for the mode.
+                const auto segments = (*tiles)->findChildren<GallerySegment*>();
+                for (int i = 0; i < segments.size(); ++i) {
+                    segments[i]->setSelected(std::get<0>(entries[i]) == mode);
+                }
+                return;
+            }
+            *tiles = _buildSegmentedOption(mode, entries, [this](ArtworkFitMode value) {
+                _writeSettings({.fitMode = value});
+            });
+            (*tiles)->setParent(holder);
+            layout->addWidget(*tiles);
+        });
+        auto* note = new TintedBox(QColor(201, 164, 96, 22), QColor(201, 164, 96, 60), _content);
+        auto* noteLayout = new QHBoxLayout(note);
+        noteLayout->setContentsMargins(12, 10, 12, 10);
+        noteLayout->setSpacing(10);
+        noteLayout->addWidget(new GlyphIcon(Glyph::television, 18, gallery::brass, note), 0, Qt::AlignTop);
+        QLabel* noteText = _note(t.samsungModeNote(), gallery::softGrey, 12);
+        noteText->setParent(note);
+        noteText->setObjectName(u"edgeToEdgeNote"_qs);
+        noteLayout->addWidget(noteText, 1);
+        _column->addWidget(note);
+        _refreshers.push_back([this, note] {
+            note->setVisible(_controller.settings().fitMode == ArtworkFitMode::samsungNoMat);
+        });
+    }
+
+    // 5. Idle timeout.
+    _column->addWidget(_sectionHeader(t.sectionIdleTimeout()));
+    {
+        std::vector<std::pair<int, QString>> choices;
+        for (int minutes : allowedIdleTimeoutMinutes) {
+            choices.emplace_back(minutes, t.minutesCount(minutes));
+        }
+        QWidget* chips = _choiceChips<int>(
+            choices, [this] { return _controller.settings().idleTimeoutMinutes; },
+            [this](int minutes) { _writeSettings({.idleTimeoutMinutes = minutes}); });
+        chips->setObjectName(u"idleTimeoutChips"_qs);
+        _column->addWidget(chips);
+        _column->addWidget(_note(t.idleTimeoutOsSleepNote(), gallery::dimGrey, 12));
+        auto* warning = new TintedBox(QColor(232, 168, 56, 34), QColor(232, 168, 56, 140), _content);
+        warning->setObjectName(u"idleUnsupportedWarning"_qs);
+        auto* layout = new QHBoxLayout(warning);
+        layout->setContentsMargins(12, 10, 12, 10);
+        layout->setSpacing(10);
+        layout->addWidget(new GlyphIcon(Glyph::warning, 18, gallery::amber, warning), 0, Qt::AlignTop);
+        QLabel* text = _note(t.idleDetectionUnsupportedWarning(), gallery::amber, 12);
+        text->setParent(warning);
+        layout->addWidget(text, 1);
+        _column->addWidget(warning);
+        _refreshers.push_back([this, warning] { warning->setVisible(_lifecycle.isIdleDetectionUnsupported()); });
+    }
+
+    // 6. Rotation interval.
+    _column->addWidget(_sectionHeader(t.sectionArtworkRotation()));
+    {
+        std::vector<std::pair<int, QString>> choices;
+        for (int seconds : rotationSeconds) {
+            choices.emplace_back(seconds, _rotationLabel(t, seconds));
+        }
+        QWidget* chips = _choiceChips<int>(
+            choices, [this] { return _controller.settings().autoCycleSeconds; },
+            [this](int seconds) { _writeSettings({.autoCycleSeconds = seconds}); });
+        chips->setObjectName(u"rotationChips"_qs);
+        _column->addWidget(chips);
+    }
+
+    // 7. Mat, bezel and plaque belong to the matted picture only.
+    {
+        auto* matted = bareWidget(_content);
+        matted->setObjectName(u"mattedSection"_qs);
+        auto* layout = new QVBoxLayout(matted);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(10);
+        layout->addWidget(_sectionHeader(t.sectionMatStyle()));
+        std::vector<std::pair<PassepartoutStyle, QString>> mats;
+        for (int i = 0; i < static_cast<int>(EnumNames<PassepartoutStyle>::names.size()); ++i) {
+            mats.emplace_back(static_cast<PassepartoutStyle>(i), _matLabel(t, static_cast<PassepartoutStyle>(i)));
+        }
+        QWidget* matChips = _choiceChips<PassepartoutStyle>(
+            mats, [this] { return _controller.settings().matStyle; },
+            [this](PassepartoutStyle style) { _writeSettings({.matStyle = style}); });
+        matChips->setObjectName(u"matChips"_qs);
+        layout->addWidget(matChips);
+        layout->addWidget(_sectionHeader(t.sectionBezelStyle()));
+        std::vector<std::pair<FrameBezelStyle, QString>> bezels;
+        for (int i = 0; i < static_cast<int>(EnumNames<FrameBezelStyle>::names.size()); ++i) {
+            bezels.emplace_back(static_cast<FrameBezelStyle>(i), _bezelLabel(t, static_cast<FrameBezelStyle>(i)));
+        }
+        QWidget* bezelChips = _choiceChips<FrameBezelStyle>(
+            bezels, [this] { return _controller.settings().bezelStyle; },
+            [this](FrameBezelStyle style) { _writeSettings({.bezelStyle = style}); });
+        bezelChips->setObjectName(u"bezelChips"_qs);
+        layout->addWidget(bezelChips);
+        QWidget* plaque = _switchRow(
+            t.toggleMuseumPlaqueTitle(), t.toggleMuseumPlaqueDesc(), nullptr,
+            [this] { return _controller.settings().showMuseumPlaque; },
+            [this](bool on) { _writeSettings({.showMuseumPlaque = on}); });
+        plaque->setParent(matted);
+        layout->addWidget(plaque);
+        _column->addWidget(matted);
+        _refreshers.push_back(
+            [this, matted] { matted->setVisible(_controller.settings().fitMode == ArtworkFitMode::smartMat); });
+    }
+
+    // 8, 9. Grain and dimming.
+    _column->addWidget(_switchRow(
+        t.toggleCanvasTextureTitle(), t.toggleCanvasTextureDesc(), nullptr,
+        [this] { return _controller.settings().enableCanvasTexture; },
+        [this](bool on) { _writeSettings({.enableCanvasTexture = on}); }));
+    _column->addWidget(_switchRow(
+        t.toggleAmbientDimmingTitle(), t.toggleAmbientDimmingDesc(), nullptr,
+        [this] { return _controller.settings().enableAmbientDimming; },
+        [this](bool on) { _writeSettings({.enableAmbientDimming = on}); }));
+
+    // 10. Light level.
+    {
+        auto* level = bareWidget(_content);
+        level->setObjectName(u"lightLevelSection"_qs);
+        auto* layout = new QVBoxLayout(level);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(2);
+        auto* line = new QHBoxLayout;
+        auto* label = new QLabel(t.matteLightLevelLabel(), level);
+        label->setFont(gallery::serifFont(14));
+        label->setStyleSheet(colorCss(gallery::ivory));
+        auto* name = new QLabel(level);
+        name->setObjectName(u"lightLevelName"_qs);
+        name->setFont(gallery::serifFont(14, QFont::DemiBold));
+        name->setStyleSheet(colorCss(gallery::brass));
+        line->addWidget(label, 1);
+        line->addWidget(name, 0, Qt::AlignRight);
+        layout->addLayout(line);
+        auto* slider = new LightLevelSlider(level);
+        layout->addWidget(slider);
+        connect(slider, &LightLevelSlider::valueChosen, this,
+                [this](double value) { _writeSettings({.matteDimmingFactor = value}); });
+        _column->addWidget(level);
+        _refreshers.push_back([this, level, name, slider] {
+            const FrameSettings& s = _controller.settings();
+            level->setVisible(s.enableAmbientDimming);
+            slider->setValue(s.matteDimmingFactor);
+            name->setText(_lightLevelName(*_texts, s.matteDimmingFactor));
+        });
+    }
+
+    // 11. Display and orientation.
+    _column->addWidget(_divider());
+    _column->addWidget(_sectionHeader(t.sectionDisplayOrientation()));
+    {
+        _column->addWidget(_note(t.orientationPreferenceLabel(), gallery::ivory, 14));
+        std::vector<std::pair<ArtworkOrientationPreference, QString>> prefs;
+        for (int i = 0; i < static_cast<int>(EnumNames<ArtworkOrientationPreference>::names.size()); ++i) {
+            const auto value = static_cast<ArtworkOrientationPreference>(i);
+            prefs.emplace_back(value, _orientationPrefLabel(t, value));
+        }
+        QWidget* prefChips = _choiceChips<ArtworkOrientationPreference>(
+            prefs, [this] { return _controller.settings().orientationPreference; },
+            [this](ArtworkOrientationPreference value) { _writeSettings({.orientationPreference = value}); });
+        prefChips->setObjectName(u"orientationChips"_qs);
+        _column->addWidget(prefChips);
+
+        auto* reset = new GalleryButton(GalleryButton::Kind::text, t.resetSettingsButton(), _content);
+        reset->setObjectName(u"resetSettings"_qs);
+        reset->setGlyph(Glyph::restart);
+        connect(reset, &QAbstractButton::clicked, this, [this] {
+            _controller.resetSettings();
+            _controller.showTransientStatus(_texts->resetSettingsDone());
+        });
+        _column->addWidget(reset, 0, Qt::AlignLeft);
+
+        _column->addWidget(_note(t.monitorModeLabel(), gallery::ivory, 14));
+        std::vector<std::pair<MonitorSelectionMode, QString>> monitorModes;
+        for (int i = 0; i < static_cast<int>(EnumNames<MonitorSelectionMode>::names.size()); ++i) {
+            const auto value = static_cast<MonitorSelectionMode>(i);
+            monitorModes.emplace_back(value, _monitorModeLabel(t, value));
+        }
+        QWidget* monitorChips = _choiceChips<MonitorSelectionMode>(
+            monitorModes, [this] { return _controller.settings().monitorMode; },
+            [this](MonitorSelectionMode value) { _writeSettings({.monitorMode = value}); });
+        monitorChips->setObjectName(u"monitorModeChips"_qs);
+        _column->addWidget(monitorChips);
+
+        _displayChips = bareWidget(_content);
+        _displayChips->setObjectName(u"displayChips"_qs);
+        new FlowLayout(_displayChips, 8);
+        _column->addWidget(_displayChips);
+        _refreshers.push_back([this] { _rebuildDisplayChips(); });
+
+        auto* pairing = bareWidget(_content);
+        pairing->setObjectName(u"pairingSection"_qs);
+        auto* layout = new QVBoxLayout(pairing);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(10);
+        QLabel* pairingLabel = _note(t.dualMonitorPairingLabel(), gallery::ivory, 14);
+        pairingLabel->setParent(pairing);
+        layout->addWidget(pairingLabel);
+        std::vector<std::pair<DualMonitorPairingMode, QString>> pairings;
+        for (int i = 0; i < static_cast<int>(EnumNames<DualMonitorPairingMode>::names.size()); ++i) {
+            const auto value = static_cast<DualMonitorPairingMode>(i);
+            pairings.emplace_back(value, _pairingLabel(t, value));
+        }
+        QWidget* pairingChips = _choiceChips<DualMonitorPairingMode>(
+            pairings, [this] { return _controller.settings().dualMonitorPairing; },
+            [this](DualMonitorPairingMode value) { _writeSettings({.dualMonitorPairing = value}); });
+        pairingChips->setParent(pairing);
+        layout->addWidget(pairingChips);
+        _column->addWidget(pairing);
+        _refreshers.push_back([this, pairing] {
+            pairing->setVisible(_controller.settings().monitorMode == MonitorSelectionMode::allMonitors);
+        });
+    }
+
+    // 12. Personal artworks.
+    _column->addWidget(_divider());
+    _column->addWidget(_sectionHeader(t.sectionMyArtworks()));
+    {
+        auto* buttons = bareWidget(_content);
+        auto* layout = new QHBoxLayout(buttons);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(10);
+        auto* files = new GalleryButton(GalleryButton::Kind::outlined, t.addArtworkFilesButton(), buttons);
+        files->setObjectName(u"addImages"_qs);
+        files->setGlyph(Glyph::addPicture);
+        auto* folder = new GalleryButton(GalleryButton::Kind::outlined, t.addArtworkFolderButton(), buttons);
+        folder->setObjectName(u"addFolder"_qs);
+        folder->setGlyph(Glyph::newFolder);
+        for (GalleryButton* button : {files, folder}) {
+            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            layout->addWidget(button, 1);
+        }
+        connect(files, &QAbstractButton::clicked, this, [this] { _pickAndImportFiles(); });
+        connect(folder, &QAbstractButton::clicked, this, [this] { _pickAndImportFolder(); });
+        _column->addWidget(buttons);
+
+        auto* countRow = bareWidget(_content);
+        auto* countLayout = new QHBoxLayout(countRow);
+        countLayout->setContentsMargins(0, 0, 0, 0);
+        countLayout->setSpacing(10);
+        countLayout->addWidget(new GlyphIcon(Glyph::collection, 18, gallery::brass, countRow));
+        auto* count = new QLabel(countRow);
+        count->setObjectName(u"customCount"_qs);
+        count->setFont(gallery::serifFont(14));
+        count->setStyleSheet(colorCss(gallery::ivory));
+        countLayout->addWidget(count, 1);
+        auto* clear = new GalleryButton(GalleryButton::Kind::text, t.clearCustomArtworksButton(), countRow);
+        clear->setObjectName(u"clearAll"_qs);
+        clear->setGlyph(Glyph::bin);
+        countLayout->addWidget(clear);
+        connect(clear, &QAbstractButton::clicked, this, [this] { _controller.clearCustomArtworks(); });
+        _column->addWidget(countRow);
+        QLabel* empty = _note(t.myArtworksEmpty(), gallery::dimGrey, 13);
+        empty->setObjectName(u"customEmpty"_qs);
+        _column->addWidget(empty);
+        _refreshers.push_back([this, countRow, count, empty] {
+            const QList<Artwork> custom = _controller.customArtworks();
+            countRow->setVisible(!custom.isEmpty());
+            empty->setVisible(custom.isEmpty());
+            count->setText(_texts->myArtworksCount(static_cast<int>(custom.size())));
+        });
+    }
+
+    // 13. Desktop and system.
+    _column->addWidget(_divider());
+    _column->addWidget(_sectionHeader(t.sectionDesktopSystem()));
+    _column->addWidget(_switchRow(
+        t.toggleLockOnExitTitle(), t.toggleLockOnExitDesc(), nullptr,
+        [this] { return _controller.settings().lockOnExit; },
+        [this](bool on) { _writeSettings({.lockOnExit = on}); }));
+    _column->addWidget(_switchRow(
+        t.togglePauseAutoTitle(), t.togglePauseAutoDesc(), nullptr, [this] { return _lifecycle.isPaused(); },
+        [this](bool on) { _lifecycle.setPaused(on); }));
+    {
+        QLabel* description = nullptr;
+        _column->addWidget(_switchRow(
+            t.toggleLaunchAtLoginTitle(), QString(), &description, [this] { return _lifecycle.isLaunchAtLoginEnabled(); },
+            [this](bool on) { _lifecycle.setLaunchAtLogin(on); }, [this] { return _lifecycle.isAutostartSupported(); }));
+        _refreshers.push_back([this, description] {
+            description->setText(_lifecycle.isAutostartSupported() ? _texts->toggleLaunchAtLoginDesc()
+                                                                   : _texts->toggleLaunchAtLoginUnsupported());
+        });
+    }
+
+    // 14. Language: both kinds of chip write on every tap.
+    _column->addWidget(_divider());
+    _column->addWidget(_sectionHeader(t.sectionLanguage()));
+    {
+        auto* box = bareWidget(_content);
+        box->setObjectName(u"languageChips"_qs);
+        auto* flow = new FlowLayout(box, 8);
+        auto* system = new GalleryChip(t.systemLanguageLabel(), box);
+        flow->addWidget(system);
+        connect(system, &QAbstractButton::clicked, this, [this] { _writeSettings({.clearLocaleCode = true}); });
+        std::vector<std::pair<GalleryChip*, QString>> chips;
+        for (const AppLanguageOption& option : appLanguageOptions()) {
+            auto* chip = new GalleryChip(option.label, box);
+            flow->addWidget(chip);
+            chips.emplace_back(chip, option.code);
+            connect(chip, &QAbstractButton::clicked, this,
+                    [this, code = option.code] { _writeSettings({.localeCode = code}); });
+        }
+        _column->addWidget(box);
+        _refreshers.push_back([this, system, chips] {
+            const std::optional<QString>& code = _controller.settings().localeCode;
+            system->setSelected(!code.has_value());
+            for (const auto& [chip, value] : chips) {
+                chip->setSelected(code == value);
+            }
+        });
+    }
+
+    // 15, 16. Start and close.
+    _column->addWidget(_divider());
+    {
+        auto* start = new GalleryButton(GalleryButton::Kind::outlined, t.startScreensaverNowButton(), _content);
+        start->setObjectName(u"startNow"_qs);
+        start->setGlyph(Glyph::fullscreen);
+        connect(start, &QAbstractButton::clicked, this, [this] {
+            // Closing may delete this panel; the lifecycle outlives it.
+            ScreenLifecycle* lifecycle = &_lifecycle;
+            _onClose();
+            lifecycle->enterScreensaverMode();
+        });
+        _column->addWidget(start);
+        _refreshers.push_back([this, start] { start->setVisible(_lifecycle.mode() != DesktopAppMode::screensaver); });
+        auto* close = new GalleryButton(GalleryButton::Kind::filled, t.closeButton(), _content);
+        close->setObjectName(u"closeButton"_qs);
+        connect(close, &QAbstractButton::clicked, this, [this] { _onClose(); });
+        _column->addWidget(close);
+    }
+
+    // 17. Updates.
+    {
+        auto* box = new TintedBox(QColor(201, 164, 96, 34), QColor(201, 164, 96, 120), _content);
+        box->setObjectName(u"updateBox"_qs);
+        auto* layout = new QHBoxLayout(box);
+        layout->setContentsMargins(12, 6, 6, 6);
+        layout->setSpacing(10);
+        layout->addWidget(new GlyphIcon(Glyph::update, 18, gallery::brass, box));
+        auto* title = new QLabel(box);
+        title->setObjectName(u"updateTitle"_qs);
+        title->setFont(gallery::serifFont(14, QFont::DemiBold));
+        title->setStyleSheet(colorCss(gallery::ivory));
+        layout->addWidget(title, 1);
+        auto* download = new GalleryButton(GalleryButton::Kind::text, t.updateDownloadButton(), box);
+        download->setObjectName(u"updateDownload"_qs);
+        connect(download, &QAbstractButton::clicked, this, [this] { _lifecycle.openDownloadPage(); });
+        layout->addWidget(download);
+        _column->addWidget(box);
+
+        auto* row = bareWidget(_content);
+        auto* rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(10);
+        auto* version = new QLabel(t.appVersionLabel(appVersion()), row);
+        version->setFont(gallery::serifFont(12));
+        version->setStyleSheet(colorCss(gallery::dimGrey));
+        auto* upToDate = new QLabel(t.upToDateStatus(), row);
+        upToDate->setObjectName(u"upToDate"_qs);
+        upToDate->setFont(gallery::serifFont(12, QFont::DemiBold));
+        upToDate->setStyleSheet(colorCss(gallery::brass));
+        auto* check = new GalleryButton(GalleryButton::Kind::text, t.checkForUpdatesButton(), row);
+        check->setObjectName(u"checkForUpdates"_qs);
+        check->setGlyph(Glyph::refresh);
+        connect(check, &QAbstractButton::clicked, this, [this] { _lifecycle.checkForUpdates(); });
+        rowLayout->addWidget(version);
+        rowLayout->addWidget(upToDate);
+        rowLayout->addStretch(1);
+        rowLayout->addWidget(check);
+        _column->addWidget(row);
+
+        _refreshers.push_back([this, box, title, upToDate, check] {
+            const std::optional<UpdateInfo> update = _lifecycle.availableUpdate();
+            box->setVisible(update.has_value());
+            if (update) {
+                title->setText(_texts->updateAvailableTitle(update->version));
+            }
+            const bool checking = _lifecycle.isCheckingForUpdates();
+            // Keeps its place while hidden so the row does not jump.
+            QSizePolicy policy = upToDate->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            upToDate->setSizePolicy(policy);
+            upToDate->setVisible(_lifecycle.hasCheckedForUpdates() && !update && !checking);
+            check->setBusy(checking);
+            check->setEnabled(!checking);
+        });
+    }
+
+    _column->addStretch(1);
+
+    // The lifecycle's rows follow its notifications without waiting for the screen.
+    connect(_lifecycle.notifier(), SIGNAL(changed()), this, SLOT(refresh()));
+}
+
+void SettingsOverlay::_rebuildDisplayChips() {
+    const QList<DisplayInfo> displays = _lifecycle.displays();
+    auto* flow = static_cast<FlowLayout*>(_displayChips->layout());
+    if (displays != _shownDisplays) {
+        _shownDisplays = displays;
+        while (QLayoutItem* item = flow->takeAt(0)) {
+            delete item->widget();
+            delete item;
+        }
+        for (const DisplayInfo& display : displays) {
+            auto* chip = new GalleryChip(_displayChipLabel(*_texts, display), _displayChips);
+            chip->setProperty("displayId", display.id);
+            flow->addWidget(chip);
+            // Every tap writes, even on the chip already chosen.
+            connect(chip, &QAbstractButton::clicked, this,
+                    [this, id = display.id] { _writeSettings({.selectedDisplayId = id}); });
+        }
+    }
+    _displayChips->setVisible(!displays.isEmpty());
+    const FrameSettings& s = _controller.settings();
+    const bool choosable = s.monitorMode == MonitorSelectionMode::selectedMonitor;
+    const auto chips = _displayChips->findChildren<GalleryChip*>(Qt::FindDirectChildrenOnly);
+    for (GalleryChip* chip : chips) {
+        const QString id = chip->property("displayId").toString();
+        const auto display = std::find_if(displays.begin(), displays.end(),
+                                          [&id](const DisplayInfo& d) { return d.id == id; });
+        const bool isPrimary = display != displays.end() && display->isPrimary;
+        chip->setInteractive(choosable);
+        chip->setSelected(choosable && (s.selectedDisplayId ? *s.selectedDisplayId == id : isPrimary));
+    }
+}
+
+namespace {
+
+// A failed import shows nothing; otherwise the total now present, not the number just added.
+void reportImport(ScreensaverController& controller, const AppLocalizations& texts, const StorageResult<int>& result) {
+    if (!result.ok()) {
+        return;
+    }
+    controller.showTransientStatus(result.value.value_or(0) < 1
+                                       ? texts.customArtworksNoneFound()
+                                       : texts.myArtworksCount(controller.customArtworkCount()));
+}
+
+} // namespace
+
+QFuture<void> SettingsOverlay::_pickAndImportFiles() {
+    // The import outlives a closed panel; its outcome still reaches the status line.
+    ScreensaverController* controller = &_controller;
+    std::shared_ptr<const AppLocalizations> texts = _texts;
+    return _filePicker.pickImageFiles().then(controller, [controller, texts](const QStringList& paths) {
+        if (paths.isEmpty()) {
+            return QFuture<void>(QtFuture::makeReadyFuture());
+        }
+        return controller->importCustomFiles(paths, texts->customArtworkMuseumLabel())
+            .then(controller, [controller, texts](const StorageResult<int>& result) {
+                reportImport(*controller, *texts, result);
+            });
+    }).unwrap();
+}
+
+QFuture<void> SettingsOverlay::_pickAndImportFolder() {
+    ScreensaverController* controller = &_controller;
+    std::shared_ptr<const AppLocalizations> texts = _texts;
+    return _filePicker.pickFolder()
+        .then(controller,
+              [controller, texts](const std::optional<QString>& folder) {
+                  if (!folder || folder->isEmpty()) {
+                      return QFuture<void>(QtFuture::makeReadyFuture());
+                  }
+                  return controller->importCustomFolder(*folder, texts->customArtworkMuseumLabel())
+                      .then(controller, [controller, texts](const StorageResult<int>& result) {
+                          reportImport(*controller, *texts, result);
+                      });
+              })
+        .unwrap();
+}
+
+} // namespace velanto

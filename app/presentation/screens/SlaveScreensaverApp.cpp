@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/screens/SlaveScreensaverApp.h"
+
+#include "core/platform/HostSurface.h"
+#include "core/platform/NativeDesktopWindowService.h"
+#include "presentation/controllers/SlaveScreensaverController.h"
+#include "presentation/views/CrossFadeFrameView.h"
+#include "presentation/views/FrameCanvas.h"
+
+#include <QHash>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace velanto {
+
+SlaveScreensaverApp::SlaveScreensaverApp(SlaveScreensaverController* controller, QWidget* parent)
+    : QWidget(parent), _controller(controller) {
+    setWindowTitle(QStringLiteral("Velanto"));
+    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    setFont(QFont(QStringLiteral("serif")));
+    QPalette dark = palette();
+    dark.setColor(QPalette::Window, Qt::black);
+    dark.setColor(QPalette::WindowText, QColor(0xFF, 0xF8, 0xE7));
+    setPalette(dark);
+    setAutoFillBackground(true);
+    setCursor(Qt::BlankCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    if (_controller) {
+        connect(_controller, &SlaveScreensaverController::changed, this, &SlaveScreensaverApp::_rebuild);
+    }
+    _rebuild();
+}
+
+void SlaveScreensaverApp::_rebuild() {
+    if (!_controller || !_controller->artwork()) {
+        return; // plain black
+    }
+    if (!_frame) {
+        _frame = new CrossFadeFrameView(this);
+        _frame->setCursor(Qt::BlankCursor);
+        layout()->addWidget(_frame);
+    }
+    // A new painting or fit mode fades in; other settings update the picture in place.
+    _frame->setFrame(*_controller->artwork(), _controller->settings());
+}
+
+void SlaveScreensaverApp::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!_focusRequested) {
+        _focusRequested = true;
+        // After the first frame, so the window exists to take the focus.
+        QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+    }
+}
+
+void SlaveScreensaverApp::_dismiss() {
+    if (_dismissSent || !_controller) {
+        return;
+    }
+    _dismissSent = true;
+    _controller->sendCommand(SecondaryDisplayCommand::dismiss);
+}
+
+void SlaveScreensaverApp::keyPressEvent(QKeyEvent* event) {
+    using C = SecondaryDisplayCommand;
+    static const QHash<int, C> commands{
+        {Qt::Key_Escape, C::dismiss},    {Qt::Key_Return, C::dismiss},        {Qt::Key_Enter, C::dismiss},
+        {Qt::Key_Q, C::dismiss},         {Qt::Key_Right, C::nextArtwork},     {Qt::Key_Left, C::previousArtwork},
+        {Qt::Key_F, C::cycleFrameStyle}, {Qt::Key_M, C::cycleMatStyle},       {Qt::Key_C, C::toggleFitMode},
+        {Qt::Key_I, C::togglePlaque},    {Qt::Key_T, C::toggleCanvasTexture}, {Qt::Key_B, C::cycleBacklightBrightness},
+    };
+    const auto found = commands.constFind(event->key());
+    if (found == commands.cend()) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    if (*found == C::dismiss) {
+        _dismiss();
+    } else if (_controller) {
+        _controller->sendCommand(*found);
+    }
+    event->accept();
+}
+
+void SlaveScreensaverApp::mousePressEvent(QMouseEvent* event) {
+    if (event->buttons() == Qt::LeftButton) {
+        _dismiss();
+    }
+    event->accept();
+}
+
+void SlaveScreensaverApp::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF position = event->globalPosition();
+    if (!_firstPointer) {
+        _firstPointer = position;
+    } else {
+        const QPointF d = position - *_firstPointer;
+        if (std::hypot(d.x(), d.y()) > dismissDistance) {
+            _dismiss();
+        }
+    }
+    event->accept();
+}
+
+void runSlaveDisplayApp(const SlaveLaunchConfig& config, MethodMessenger* messenger, HostSurface& host) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    // A secondary keeps nothing worth saving; ending at once, without waiting for a painting still being decoded
+    // or for the teardown, takes its window off the monitor as soon as the show ends.
+    auto* controller = new SlaveScreensaverController(config, [] {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    });
+
+    QWidget* window = host.window();
+    NativeDesktopWindowService windowService(messenger, [window] { return window; });
+    windowService.showScreensaverFullscreen(config.display, false);
+    if (window) {
+        window->setWindowTitle(QStringLiteral("Velanto"));
+        window->setCursor(Qt::BlankCursor);
+    }
+
+    controller->connect();
+    auto* view = new SlaveScreensaverApp(controller);
+    controller->setParent(view);
+    host.setContent(view);
+}
+
+} // namespace velanto

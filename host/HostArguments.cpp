@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "HostArguments.h"
+
+#include <QStringDecoder>
+
+namespace velanto {
+
+QStringList hostArguments(int argc, const char* const* argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = decoder(QByteArrayView(argv[i]));
+        arguments.append(decoder.hasError() ? QString() : text);
+    }
+    return arguments;
+}
+
+bool keepHiddenOnFirstFrame(const QStringList& arguments) {
+    static const QStringList hidingOptions{QStringLiteral("--background"), QStringLiteral("--tray"),
+                                           QStringLiteral("--display-slave")};
+    for (const QString& argument : arguments) {
+        if (hidingOptions.contains(argument, Qt::CaseSensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace velanto

@@ -1,0 +1,174 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "HostWindow.h"
+
+#include "core/platform/WindowFlags.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <limits>
+
+namespace velanto {
+
+namespace {
+
+// The screen holding most of the rectangle, or the closest one when it lies on none.
+QScreen* nearestScreen(const QRect& rect) {
+    QScreen* best = nullptr;
+    qint64 bestArea = 0;
+    qint64 bestDistance = std::numeric_limits<qint64>::max();
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect overlap = screen->geometry().intersected(rect);
+        const qint64 area = overlap.isEmpty() ? 0 : qint64(overlap.width()) * overlap.height();
+        const QPoint d = screen->geometry().center() - rect.center();
+        const qint64 distance = qint64(d.x()) * d.x() + qint64(d.y()) * d.y();
+        if (area > bestArea || (bestArea == 0 && area == 0 && distance < bestDistance)) {
+            best = screen;
+            bestArea = area;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
+HostWindow::HostWindow(bool keepHiddenOnFirstFrame, QWidget* parent)
+    : QWidget(parent), _keepHiddenOnFirstFrame(keepHiddenOnFirstFrame) {
+    setWindowTitle(QStringLiteral("Velanto"));
+    setAttribute(Qt::WA_QuitOnClose);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::black);
+    setPalette(background);
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    move(initialOrigin);
+    resize(initialSize);
+
+    for (QScreen* screen : QGuiApplication::screens()) {
+        _watchScreen(screen);
+    }
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+        _watchScreen(screen);
+        _keepOnFullscreenMonitor();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, [this] {
+        // The removed screen is still listed while this runs.
+        QTimer::singleShot(0, this, &HostWindow::_keepOnFullscreenMonitor);
+    });
+}
+
+bool HostWindow::createNative() {
+    winId();
+    return windowHandle() != nullptr && windowHandle()->handle() != nullptr;
+}
+
+void HostWindow::showAfterFirstFrame() {
+    if (_keepHiddenOnFirstFrame) {
+        return;
+    }
+    // Queued, so the library's view has been laid out and can paint the first frame as the window maps.
+    QTimer::singleShot(0, this, [this] { show(); });
+}
+
+void HostWindow::setContent(QWidget* view) {
+    delete _content.data();
+    _content = view;
+    if (view) {
+        layout()->addWidget(view);
+    }
+}
+
+void HostWindow::_watchScreen(QScreen* screen) {
+    connect(screen, &QScreen::geometryChanged, this, &HostWindow::_keepOnFullscreenMonitor);
+    connect(screen, &QScreen::logicalDotsPerInchChanged, this, &HostWindow::_keepOnFullscreenMonitor);
+}
+
+void HostWindow::_keepOnFullscreenMonitor() {
+    if (!_inMonitorFullscreen) {
+        return;
+    }
+    QScreen* screen = nearestScreen(_fullscreenRect);
+    if (!screen) {
+        return;
+    }
+    _fullscreenRect = screen->geometry();
+    if (geometry() != _fullscreenRect) {
+        setGeometry(_fullscreenRect);
+    }
+}
+
+bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayId, bool focus) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QScreen* target = nullptr;
+    if (!displayId.isEmpty()) {
+        const auto match =
+            std::find_if(screens.cbegin(), screens.cend(), [&](const QScreen* s) { return s->name() == displayId; });
+        if (match != screens.cend()) {
+            target = *match;
+        }
+    }
+    if (!target) {
+        if (screens.isEmpty()) {
+            target = screen() ? screen() : QGuiApplication::primaryScreen();
+        } else {
+            target = screens[std::clamp<qlonglong>(index, 0, screens.size() - 1)];
+        }
+    }
+    if (!target) {
+        return false;
+    }
+
+    if (!_inMonitorFullscreen) {
+        _savedFlags = windowFlags();
+        _savedState = windowState();
+        _savedGeometry = normalGeometry().isValid() ? normalGeometry() : geometry();
+        _savedShowWithoutActivating = testAttribute(Qt::WA_ShowWithoutActivating);
+        _inMonitorFullscreen = true;
+    }
+    _fullscreenRect = target->geometry();
+
+    const Qt::WindowFlags frameHints =
+        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags flags = (_savedFlags & ~(frameHints | Qt::WindowType_Mask)) | Qt::Tool |
+                                  Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+    applyWindowFlags(this, flags);
+    setWindowState(Qt::WindowNoState);
+    setScreen(target);
+    setGeometry(_fullscreenRect);
+    setAttribute(Qt::WA_ShowWithoutActivating, !focus);
+    setShownInTaskbar(this, false);
+    show();
+    if (focus) {
+        raise();
+        activateWindow();
+    }
+    return true;
+}
+
+void HostWindow::exitMonitorFullscreen() {
+    if (!_inMonitorFullscreen) {
+        return;
+    }
+    const bool visible = isVisible();
+    applyWindowFlags(this, _savedFlags);
+    setAttribute(Qt::WA_ShowWithoutActivating, _savedShowWithoutActivating);
+    if (QScreen* screen = nearestScreen(_savedGeometry)) {
+        setScreen(screen);
+    }
+    setGeometry(_savedGeometry);
+    setWindowState(_savedState);
+    setShownInTaskbar(this, true);
+    if (visible) {
+        show();
+    }
+    _inMonitorFullscreen = false;
+    _fullscreenRect = QRect();
+}
+
+} // namespace velanto

@@ -1,0 +1,98 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include <QDir>
+#include <QProcess>
+#include <QTest>
+
+// clang-format off
+// After every Qt header: Xlib defines macros such as None and Bool.
+#include "X11WindowProbe.h"
+// clang-format on
+
+using velanto::test::X11WindowProbe;
+
+// The real `velanto` executable as a child process on the test's own X server.
+class TestHostProcess : public QObject {
+    Q_OBJECT
+
+    X11WindowProbe _x;
+
+    static QString executable() {
+        return QDir(qEnvironmentVariable("VELANTO_BINARY_DIR")).filePath(QStringLiteral("host/velanto"));
+    }
+
+    // Waits until the child has created its top-level window (mapped or not); 0 when it never does.
+    Window waitForWindow(const QProcess& process) {
+        QList<Window> windows;
+        QTest::qWaitFor(
+            [&] {
+                windows = _x.windowsTitled("Velanto", process.processId());
+                return !windows.isEmpty() || process.state() == QProcess::NotRunning;
+            },
+            10000);
+        return windows.isEmpty() ? 0 : windows.first();
+    }
+
+    static void stop(QProcess& process) {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(_x.isOpen(), "no X server"); }
+
+    void windowVisibilityFollowsTheStartOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("no arguments") << QStringList() << true;
+        QTest::newRow("other case is not hidden") << QStringList{QStringLiteral("--Background")} << true;
+        QTest::newRow("background") << QStringList{QStringLiteral("--background")} << false;
+        QTest::newRow("tray") << QStringList{QStringLiteral("--tray")} << false;
+        QTest::newRow("display slave") << QStringList{QStringLiteral("--display-slave"), QStringLiteral("--port=1")}
+                                       << false;
+    }
+
+    void windowVisibilityFollowsTheStartOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, shown);
+
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(executable(), arguments);
+        QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+        const Window window = waitForWindow(process);
+        QVERIFY2(window != 0, "the host made no window titled Velanto");
+
+        if (shown) {
+            QTRY_VERIFY_WITH_TIMEOUT(_x.isViewable(window), 10000);
+            const QRect geometry = _x.rootGeometry(window);
+            QCOMPARE(geometry.size(), QSize(1280, 720));
+        } else {
+            // A hidden start shows itself no later than a normal one would; give it ample time to misbehave.
+            QTest::qWait(1000);
+            QVERIFY(!_x.isViewable(window));
+            QCOMPARE(process.state(), QProcess::Running);
+        }
+        stop(process);
+    }
+
+    void closingTheWindowEndsTheProcessWithZero() {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(executable(), QStringList());
+        QVERIFY(process.waitForStarted());
+        const Window window = waitForWindow(process);
+        QVERIFY(window != 0);
+        QTRY_VERIFY_WITH_TIMEOUT(_x.isViewable(window), 10000);
+
+        _x.requestClose(window);
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHostProcess)
+#include "tst_host_process.moc"

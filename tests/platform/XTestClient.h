@@ -1,0 +1,15 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Raw X11 pieces for the tests, kept out of the Qt translation unit (X headers define None, Bool, KeyPress...).
+namespace xclient {
+
+// Process id of the window manager's active window (_NET_ACTIVE_WINDOW / _NET_WM_PID); -1 when unknown.
+long activeWindowPid();
+// Moves the pointer through XTest, as a person would; false without the XTEST extension.
+bool fakePointerMotion();
+// Child-process body: maps a top-level window (fullscreen if asked), prints "mapped", stays until stdin closes.
+int runWindow(bool fullscreen);
+
+} // namespace xclient

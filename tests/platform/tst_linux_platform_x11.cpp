@@ -1,0 +1,135 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "XTestClient.h"
+#include "core/platform/linux/LinuxPlatformService.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QWidget>
+#include <QtTest>
+
+using namespace velanto;
+
+namespace {
+
+template <typename T> T await(QFuture<T> future) {
+    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 3000) || future.resultCount() != 1) {
+        qFatal("platform call did not complete in time");
+    }
+    return future.result();
+}
+
+std::unique_ptr<LinuxPlatformService> x11Service() {
+    LinuxPlatformOptions options;
+    options.dbusTimeout = std::chrono::milliseconds(200);
+    // No session bus here: only the X server can answer.
+    return std::make_unique<LinuxPlatformService>(QDBusConnection(QStringLiteral("none")),
+                                                  QDBusConnection(QStringLiteral("none")), options);
+}
+
+// Another X client in its own process, holding one top-level window until it is told to go.
+class WindowProcess {
+public:
+    explicit WindowProcess(bool fullscreen) {
+        _process.start(
+            QCoreApplication::applicationFilePath(),
+            {QStringLiteral("--x-window"), fullscreen ? QStringLiteral("fullscreen") : QStringLiteral("plain")});
+    }
+    ~WindowProcess() {
+        _process.closeWriteChannel();
+        if (!_process.waitForFinished(3000)) {
+            _process.kill();
+            _process.waitForFinished();
+        }
+    }
+    bool waitMapped() {
+        return QTest::qWaitFor([this] { return _process.canReadLine(); }, 5000) &&
+               _process.readLine().trimmed() == "mapped";
+    }
+    void close() {
+        _process.closeWriteChannel();
+        _process.waitForFinished(3000);
+    }
+    qint64 pid() const { return _process.processId(); }
+
+private:
+    QProcess _process;
+};
+
+bool inhibited(LinuxPlatformService& service) {
+    return await(service.checkInhibition()).inhibited;
+}
+
+} // namespace
+
+class TestLinuxPlatformX11 : public QObject {
+    Q_OBJECT
+private slots:
+    void idleGrowsAndInputResetsIt() {
+        auto service = x11Service();
+        const IdleDuration first = await(service->getIdleDuration());
+        QVERIFY(first.has_value());
+        QTest::qWait(400);
+        const IdleDuration later = await(service->getIdleDuration());
+        QVERIFY(later.has_value());
+        QVERIFY2(*later >= *first + std::chrono::milliseconds(350),
+                 qPrintable(QStringLiteral("%1 -> %2").arg(first->count()).arg(later->count())));
+
+        QVERIFY(xclient::fakePointerMotion());
+        const IdleDuration afterInput = await(service->getIdleDuration());
+        QVERIFY(afterInput.has_value());
+        QVERIFY2(*afterInput < *later && *afterInput < std::chrono::milliseconds(300),
+                 qPrintable(QString::number(afterInput->count())));
+    }
+
+    void foreignFullscreenWindowInhibits() {
+        auto service = x11Service();
+        QVERIFY(!inhibited(*service));
+        {
+            WindowProcess window(true);
+            QVERIFY(window.waitMapped());
+            QTRY_COMPARE_WITH_TIMEOUT(xclient::activeWindowPid(), window.pid(), 5000);
+            QTRY_VERIFY_WITH_TIMEOUT(inhibited(*service), 5000);
+            const MediaInhibitionStatus status = await(service->checkInhibition());
+            QCOMPARE(status.reason, std::optional<QString>(LinuxPlatformService::fullscreenWindowReason));
+            window.close();
+        }
+        // Its window is gone: nothing holds the show off any more.
+        QTRY_VERIFY_WITH_TIMEOUT(!inhibited(*service), 5000);
+    }
+
+    void foreignOrdinaryWindowDoesNotInhibit() {
+        auto service = x11Service();
+        WindowProcess window(false);
+        QVERIFY(window.waitMapped());
+        QTRY_COMPARE_WITH_TIMEOUT(xclient::activeWindowPid(), window.pid(), 5000);
+        QVERIFY(!inhibited(*service));
+    }
+
+    void ownFullscreenWindowDoesNotInhibit() {
+        auto service = x11Service();
+        QWidget show;
+        show.showFullScreen();
+        QVERIFY(QTest::qWaitForWindowActive(&show));
+        QTRY_COMPARE_WITH_TIMEOUT(xclient::activeWindowPid(), QCoreApplication::applicationPid(), 5000);
+        QTRY_VERIFY(show.windowState() & Qt::WindowFullScreen);
+        QVERIFY(!inhibited(*service));
+    }
+
+    void disposedServiceKeepsAnswering() {
+        auto service = x11Service();
+        service->dispose();
+        QVERIFY(await(service->getIdleDuration()).has_value());
+    }
+};
+
+int main(int argc, char** argv) {
+    if (argc >= 2 && qstrcmp(argv[1], "--x-window") == 0) {
+        return xclient::runWindow(argc >= 3 && qstrcmp(argv[2], "fullscreen") == 0);
+    }
+    QApplication app(argc, argv);
+    TestLinuxPlatformX11 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_linux_platform_x11.moc"

@@ -1,0 +1,287 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "core/update/UpdateService.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+using namespace velanto;
+
+namespace {
+
+const QString downloadPage = QStringLiteral("https://example.test/#download");
+
+struct Response {
+    int status = 200;
+    QByteArray headers; // extra header lines, each ending in "\r\n"
+    QByteArray body;
+    int delayMs = 0;
+    bool never = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Response)
+
+namespace {
+
+// A loopback HTTP/1.1 server with one canned response per path; it remembers the request targets it saw.
+class ManifestServer : public QObject {
+public:
+    ManifestServer() {
+        QVERIFY(_server.listen(QHostAddress::LocalHost));
+        connect(&_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = _server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { _serve(socket); });
+            }
+        });
+    }
+    QUrl url(const QString& path) const {
+        return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(_server.serverPort()).arg(path));
+    }
+    QHash<QString, Response> routes;
+    QList<QUrl> requests;
+
+private:
+    void _serve(QTcpSocket* socket) {
+        QByteArray& buffer = _buffers[socket];
+        buffer += socket->readAll();
+        if (!buffer.contains("\r\n\r\n")) {
+            return;
+        }
+        const QList<QByteArray> requestLine = buffer.left(buffer.indexOf("\r\n")).split(' ');
+        const QUrl target = url(QString::fromLatin1(requestLine.value(1)));
+        requests.append(target);
+        const Response response = routes.value(target.path(), Response{404, {}, {}});
+        if (response.never) {
+            return;
+        }
+        QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + " Canned\r\n" + response.headers +
+                           "Content-Length: " + QByteArray::number(response.body.size()) +
+                           "\r\nConnection: close\r\n\r\n" + response.body;
+        QPointer<QTcpSocket> guard(socket);
+        QTimer::singleShot(response.delayMs, this, [guard, bytes] {
+            if (guard) {
+                guard->write(bytes);
+                guard->disconnectFromHost();
+            }
+        });
+    }
+    QTcpServer _server;
+    QHash<QTcpSocket*, QByteArray> _buffers;
+};
+
+// Manifests are written with ' for " to keep them readable.
+QByteArray q(const char* text) {
+    return QByteArray(text).replace('\'', '"');
+}
+
+QByteArray json(const char* contentType) {
+    return QByteArray("Content-Type: ") + contentType + "\r\n";
+}
+
+std::optional<std::optional<UpdateInfo>> await(QFuture<std::optional<UpdateInfo>> future, int timeoutMs = 8000) {
+    if (!QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs) || future.resultCount() != 1) {
+        return std::nullopt;
+    }
+    return future.result();
+}
+
+} // namespace
+
+class TestUpdateService : public QObject {
+    Q_OBJECT
+private slots:
+    void newerVersion_data() {
+        QTest::addColumn<QString>("offered");
+        QTest::addColumn<bool>("newer");
+        const std::pair<const char*, bool> cases[] = {
+            {"1.3.1", false},    {"1.3.2", true},     {"1.4", true},
+            {"2", true},         {"v1.10.0", true},   {"1.3.1-beta.2", false},
+            {"1.3.1+45", false}, {"1.3.2-rc1", true}, {"1.3.0.9", false},
+            {" V1.3.5 ", true},  {"1.3.x", false},    {"1..4", false},
+            {"1.-3.0", false},   {"", false},         {"1.2.9", false},
+            {"0.9", false},      {"1.3.10", true},    {"99999999999999999999999", false},
+        };
+        for (const auto& [offered, newer] : cases) {
+            QTest::newRow(offered[0] ? offered : "empty") << QString::fromLatin1(offered) << newer;
+        }
+    }
+    void newerVersion() {
+        QFETCH(QString, offered);
+        QFETCH(bool, newer);
+        UpdateService service(UpdateService::defaultManifestUrl, downloadPage, QStringLiteral("1.3.1"));
+        QCOMPARE(service.isNewerVersion(offered), newer);
+    }
+
+    void runningVersionThatCannotBeParsedNeverAnnouncesAnything() {
+        UpdateService service(UpdateService::defaultManifestUrl, downloadPage, QStringLiteral("dev"));
+        QVERIFY(!service.isNewerVersion(QStringLiteral("9.9.9")));
+    }
+
+    void manifestRecord_data() {
+        QTest::addColumn<QByteArray>("manifest");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("notes");
+        QTest::addColumn<QString>("downloadUrl");
+        QTest::addColumn<bool>("force");
+        const QString page = downloadPage;
+        QTest::newRow("full") << q("{'version':' 1.4.0 ','releaseDate':'2026-01-01','notes':' Fixes ',"
+                                   "'downloadUrl':' https://dl.example.test/v ','force_update':true,'platforms':[1]}")
+                              << true << "1.4.0"
+                              << "Fixes"
+                              << "https://dl.example.test/v" << true;
+        QTest::newRow("nulls and absent")
+            << QByteArray(q("{'version':null,'notes':null,'downloadUrl':null}")) << true << ""
+            << "" << page << false;
+        QTest::newRow("blank download address") << QByteArray(q("{'version':'2','downloadUrl':'   '}")) << true << "2"
+                                                << "" << page << false;
+        QTest::newRow("force as text") << QByteArray(q("{'version':'2','force_update':'true'}")) << true << "2"
+                                       << "" << page << false;
+        QTest::newRow("force as number") << QByteArray(q("{'version':'2','force_update':1}")) << true << "2"
+                                         << "" << page << false;
+        QTest::newRow("local file") << QByteArray(q("{'version':'2','downloadUrl':'file:///etc/passwd'}")) << true
+                                    << "2"
+                                    << "" << page << false;
+        QTest::newRow("plain http") << QByteArray(q("{'version':'2','downloadUrl':'http://example.test/'}")) << true
+                                    << "2"
+                                    << "" << page << false;
+        QTest::newRow("custom scheme") << QByteArray(q("{'version':'2','downloadUrl':'steam://run/1'}")) << true << "2"
+                                       << "" << page << false;
+        QTest::newRow("relative") << QByteArray(q("{'version':'2','downloadUrl':'/download'}")) << true << "2"
+                                  << "" << page << false;
+        QTest::newRow("version as number") << QByteArray(q("{'version':1.4}")) << false << ""
+                                           << ""
+                                           << "" << false;
+        QTest::newRow("releaseDate as number") << QByteArray(q("{'version':'2','releaseDate':20260101}")) << false << ""
+                                               << ""
+                                               << "" << false;
+        QTest::newRow("notes as list") << QByteArray(q("{'version':'2','notes':['a']}")) << false << ""
+                                       << ""
+                                       << "" << false;
+        QTest::newRow("download as object") << QByteArray(q("{'version':'2','downloadUrl':{}}")) << false << ""
+                                            << ""
+                                            << "" << false;
+    }
+    void manifestRecord() {
+        QFETCH(QByteArray, manifest);
+        QFETCH(bool, valid);
+        const auto info = UpdateInfo::fromJson(Json::parse(manifest.toStdString()), downloadPage);
+        QCOMPARE(info.has_value(), valid);
+        if (!valid) {
+            return;
+        }
+        QTEST(info->version, "version");
+        QTEST(info->notes, "notes");
+        QTEST(info->downloadUrl, "downloadUrl");
+        QTEST(info->forceUpdate, "force");
+    }
+
+    void check_data() {
+        QTest::addColumn<Response>("response");
+        QTest::addColumn<QString>("expectedNotes"); // null: no update
+        const QByteArray newer = q("{'version':'1.4.0','notes':'Café'}");
+        const QByteArray app = json("application/json");
+        QTest::newRow("200 newer") << Response{200, app, newer} << QStringLiteral("Café");
+        QTest::newRow("200 same version") << Response{200, app, q("{'version':'1.3.1'}")} << QString();
+        QTest::newRow("200 empty version") << Response{200, app, q("{'version':'  '}")} << QString();
+        QTest::newRow("304") << Response{304, app, {}} << QString();
+        QTest::newRow("500") << Response{500, app, newer} << QString();
+        QTest::newRow("204") << Response{204, app, {}} << QString();
+        QTest::newRow("array") << Response{200, app, "[" + newer + "]"} << QString();
+        QTest::newRow("malformed") << Response{200, app, q("{'version':'1.4.0',")} << QString();
+        QTest::newRow("mistyped key") << Response{200, app, q("{'version':'1.4.0','notes':3}")} << QString();
+        QTest::newRow("json without charset is utf-8") << Response{200, app, newer} << QStringLiteral("Café");
+        QTest::newRow("declared utf-8") << Response{200, json("text/plain; charset=\"UTF-8\""), newer}
+                                        << QStringLiteral("Café");
+        QTest::newRow("undeclared text is latin-1")
+            << Response{200, json("text/plain"), newer} << QString::fromUtf8("CafÃ©");
+        QTest::newRow("no content type is latin-1")
+            << Response{200, {}, QByteArray(q("{'version':'1.4.0','notes':'Caf")) + '\xE9' + "\"}"}
+            << QStringLiteral("Café");
+        QTest::newRow("unknown charset is latin-1")
+            << Response{200, json("application/json; charset=klingon"), newer} << QString::fromUtf8("CafÃ©");
+        QTest::newRow("locale is not a server charset")
+            << Response{200, json("application/json; charset=locale"), newer} << QString::fromUtf8("CafÃ©");
+        const QString utf16Text = QString::fromUtf8(newer);
+        QTest::newRow("declared utf-16le")
+            << Response{200, json("application/json; Charset=utf-16le"),
+                        QByteArray(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2)}
+            << QStringLiteral("Café");
+        QTest::newRow("redirect followed") << Response{301, "Location: /moved.json\r\n", {}} << QStringLiteral("moved");
+    }
+    void check() {
+        QFETCH(Response, response);
+        QFETCH(QString, expectedNotes);
+        ManifestServer server;
+        server.routes.insert(QStringLiteral("/version.json"), response);
+        server.routes.insert(QStringLiteral("/moved.json"),
+                             Response{200, json("application/json"), q("{'version':'1.3.2','notes':'moved'}")});
+        UpdateService service(server.url(QStringLiteral("/version.json")), downloadPage, QStringLiteral("1.3.1"));
+        const auto result = await(service.checkForUpdates());
+        QVERIFY(result);
+        QCOMPARE(result->has_value(), !expectedNotes.isNull());
+        if (*result) {
+            QCOMPARE((*result)->notes, expectedNotes);
+            QCOMPARE((*result)->downloadUrl, downloadPage);
+        }
+    }
+
+    void requestCarriesFreshTimestamp() {
+        ManifestServer server;
+        server.routes.insert(QStringLiteral("/version.json"), Response{200, json("application/json"), "{}"});
+        QUrl manifest = server.url(QStringLiteral("/version.json"));
+        manifest.setQuery(QStringLiteral("channel=stable&t=1"));
+        UpdateService service(manifest, downloadPage, QStringLiteral("1.3.1"));
+        const qint64 before = QDateTime::currentMSecsSinceEpoch();
+        QVERIFY(await(service.checkForUpdates()));
+        const qint64 after = QDateTime::currentMSecsSinceEpoch();
+        QCOMPARE(server.requests.size(), 1);
+        const QUrlQuery query(server.requests.constFirst());
+        QCOMPARE(query.queryItemValue(QStringLiteral("channel")), QStringLiteral("stable"));
+        QCOMPARE(query.allQueryItemValues(QStringLiteral("t")).size(), 1);
+        const QString t = query.queryItemValue(QStringLiteral("t"));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9]+$")).match(t).hasMatch());
+        QVERIFY(t.toLongLong() >= before && t.toLongLong() <= after);
+    }
+
+    void answerAfterSixSecondsIsNoUpdate() {
+        ManifestServer server;
+        server.routes.insert(QStringLiteral("/version.json"),
+                             Response{200, json("application/json"), q("{'version':'9.0.0'}"), 6000});
+        UpdateService service(server.url(QStringLiteral("/version.json")), downloadPage, QStringLiteral("1.3.1"));
+        QElapsedTimer clock;
+        clock.start();
+        const auto result = await(service.checkForUpdates());
+        QVERIFY(result);
+        QVERIFY(!result->has_value());
+        // Gave up at the limit, neither early nor after the late answer.
+        QVERIFY2(clock.elapsed() >= 4900 && clock.elapsed() < 5900, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    void disposeEndsPendingCheckAndLaterChecks() {
+        ManifestServer server;
+        Response silent;
+        silent.never = true;
+        server.routes.insert(QStringLiteral("/version.json"), silent);
+        UpdateService service(server.url(QStringLiteral("/version.json")), downloadPage, QStringLiteral("1.3.1"));
+        auto pending = service.checkForUpdates();
+        QTRY_COMPARE(server.requests.size(), 1);
+        service.dispose();
+        const auto ended = await(pending, 1000);
+        QVERIFY(ended);
+        QVERIFY(!ended->has_value());
+
+        const auto later = await(service.checkForUpdates(), 1000);
+        QVERIFY(later);
+        QVERIFY(!later->has_value());
+        QTest::qWait(50);
+        QCOMPARE(server.requests.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUpdateService)
+#include "tst_update_service.moc"
