@@ -87,9 +87,8 @@ done
 needs_package qt6-image-formats-plugins "WebP images"
 needs_package fonts-noto-core "a serif face"
 
-# Until the program's entry lands, the placeholder host (one that includes nothing of the library) is run
-# for nothing: it knows no options and would only open a window.
-host_is_placeholder() { ! grep -q '^#include "' "$source_dir/host/main.cpp"; }
+# Until the program's entry (options, smoke test) lands, the program is not run: it would only open a window.
+entry_landed() { grep -rqF -- '"--version"' "$source_dir/app/main" "$source_dir/host"; }
 
 run_installed() {
     local prefix=$1
@@ -98,8 +97,8 @@ run_installed() {
     export QT_QPA_PLATFORM=offscreen
     mkdir -p "$HOME"
 
-    if host_is_placeholder; then
-        echo "note: the host is still a placeholder; --version, the smoke test and --help not run"
+    if ! entry_landed; then
+        echo "note: the program's entry has no --version and smoke test yet; the installed program is not run"
         return 0
     fi
 
