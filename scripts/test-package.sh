@@ -19,7 +19,7 @@ tmp=$(mktemp -d)
 installed=0
 cleanup() {
     if [ "$installed" = 1 ]; then
-        dpkg -r velanto >"$tmp/remove.log" 2>&1 || cat "$tmp/remove.log"
+        dpkg --purge velanto >"$tmp/remove.log" 2>&1 || cat "$tmp/remove.log"
     fi
     rm -rf "$tmp"
 }
@@ -148,7 +148,7 @@ fi
 run_installed ""
 
 echo "== Removing"
-dpkg -r velanto >"$tmp/remove.log" 2>&1 || { cat "$tmp/remove.log"; fail "dpkg -r failed"; }
+dpkg --purge velanto >"$tmp/remove.log" 2>&1 || { cat "$tmp/remove.log"; fail "dpkg --purge failed"; }
 installed=0
 [ ! -e /usr/bin/velanto ] || fail "/usr/bin/velanto is still there after removal"
 [ ! -e "/usr/share/applications/$app_id.desktop" ] || fail "the desktop entry is still there after removal"
