@@ -73,7 +73,10 @@ QFuture<StorageResult<Artwork>> ArtworkRepository::addCustomArtworkFile(const QS
     if (StorageStatus status = init(); !status.ok()) {
         return QtFuture::makeReadyFuture(StorageResult<Artwork>{.value = {}, .error = status.error});
     }
-    return _importer.submit([this, path, museumLabel] { return _addFile(path, museumLabel); });
+    return _importer.submit([this, path, museumLabel] {
+        ImportList list;
+        return _addFile(list, path, museumLabel);
+    });
 }
 
 QFuture<StorageResult<int>> ArtworkRepository::addCustomArtworkFolder(const QString& dirPath,
@@ -84,17 +87,30 @@ QFuture<StorageResult<int>> ArtworkRepository::addCustomArtworkFolder(const QStr
     return _importer.submit([this, dirPath, museumLabel] { return _addFolder(dirPath, museumLabel); });
 }
 
-StorageResult<Artwork> ArtworkRepository::_addFile(const QString& path, const QString& museumLabel) {
+void ArtworkRepository::_refreshImportList(ImportList& list) {
+    if (list.generation == _listGeneration) {
+        return;
+    }
+    list = {};
+    for (const Artwork& artwork : loadCustomArtworks()) {
+        list.paths.insert(*artwork.localFilePath);
+        if (!list.entries.isEmpty()) {
+            list.entries += ',';
+        }
+        list.entries += _encodeArtwork(artwork);
+    }
+    list.generation = _listGeneration;
+}
+
+StorageResult<Artwork> ArtworkRepository::_addFile(ImportList& list, const QString& path, const QString& museumLabel) {
     if (!QFileInfo(path).isFile() || !hasImageExtension(path)) {
         return {};
     }
     const QString localPath = resolvedPath(path);
 
     std::lock_guard lock(_listMutex);
-    QList<Artwork> list = loadCustomArtworks();
-    const bool known =
-        std::any_of(list.cbegin(), list.cend(), [&](const Artwork& a) { return a.localFilePath == localPath; });
-    if (known) {
+    _refreshImportList(list);
+    if (list.paths.contains(localPath)) {
         return {};
     }
 
@@ -113,10 +129,19 @@ StorageResult<Artwork> ArtworkRepository::_addFile(const QString& path, const QS
     artwork.orientation = artworkOrientationForSize(ratio, 1.0);
     artwork.isUserCustom = true;
 
-    list.append(artwork);
-    if (StorageStatus status = _saveCustomArtworksList(list); !status.ok()) {
+    QByteArray entries = list.entries;
+    if (!entries.isEmpty()) {
+        entries += ',';
+    }
+    entries += _encodeArtwork(artwork);
+    if (StorageStatus status = _writeCustomArtworksEntries(entries); !status.ok()) {
+        // Whatever the file holds now, the next file reads it again.
+        list.generation = 0;
         return {.value = {}, .error = status.error};
     }
+    list.entries = std::move(entries);
+    list.paths.insert(localPath);
+    list.generation = _listGeneration;
     return {.value = artwork, .error = {}};
 }
 
@@ -150,8 +175,9 @@ StorageResult<int> ArtworkRepository::_addFolder(const QString& dirPath, const Q
     std::sort(files.begin(), files.end());
 
     int added = 0;
+    ImportList list;
     for (const QString& path : files) {
-        const StorageResult<Artwork> result = _addFile(path, museumLabel);
+        const StorageResult<Artwork> result = _addFile(list, path, museumLabel);
         if (!result.ok()) {
             return {.value = added, .error = result.error};
         }

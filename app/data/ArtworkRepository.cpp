@@ -143,12 +143,24 @@ StorageStatus ArtworkRepository::_saveCustomArtworksList(const QList<Artwork>& a
     if (StorageStatus status = init(); !status.ok()) {
         return status;
     }
-    Json array = Json::array();
+    QByteArray entries;
     for (const Artwork& artwork : artworks) {
-        array.push_back(artwork.toJson());
+        if (!entries.isEmpty()) {
+            entries += ',';
+        }
+        entries += _encodeArtwork(artwork);
     }
+    return _writeCustomArtworksEntries(entries);
+}
+
+QByteArray ArtworkRepository::_encodeArtwork(const Artwork& artwork) {
+    return encode(artwork.toJson());
+}
+
+StorageStatus ArtworkRepository::_writeCustomArtworksEntries(const QByteArray& entries) {
     std::lock_guard lock(_listMutex);
-    return {writeFileDurably(_customArtworksFile, encode(array))};
+    ++_listGeneration;
+    return {writeFileDurably(_customArtworksFile, '[' + entries + ']')};
 }
 
 StorageStatus ArtworkRepository::clearCustomArtworks() {
@@ -156,6 +168,7 @@ StorageStatus ArtworkRepository::clearCustomArtworks() {
         return status;
     }
     std::lock_guard lock(_listMutex);
+    ++_listGeneration;
     QFile file(_customArtworksFile);
     if (file.exists() && !file.remove()) {
         return {file.errorString()};

@@ -11,6 +11,7 @@
 #include <QByteArrayView>
 #include <QFuture>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <mutex>
@@ -85,8 +86,20 @@ public:
     QString customArtworksFilePath() const { return _customArtworksFile; }
 
 private:
-    StorageResult<Artwork> _addFile(const QString& path, const QString& museumLabel);
+    // The personal list as an import sees it, read and its files checked once, then kept equal to what it writes,
+    // so a folder of n images costs n list writes instead of n full reads and existence checks as well.
+    struct ImportList {
+        QSet<QString> paths;    // every entry's localFilePath
+        QByteArray entries;     // the entries' JSON texts, comma-separated
+        quint64 generation = 0; // `_listGeneration` when it last matched the file; 0: never read
+    };
+    // Called with `_listMutex` held; re-reads the file when something else wrote it since.
+    void _refreshImportList(ImportList& list);
+    StorageResult<Artwork> _addFile(ImportList& list, const QString& path, const QString& museumLabel);
     StorageResult<int> _addFolder(const QString& dirPath, const QString& museumLabel);
+    // Writes the comma-separated entry texts as the list file.
+    StorageStatus _writeCustomArtworksEntries(const QByteArray& entries);
+    static QByteArray _encodeArtwork(const Artwork& artwork);
 
     const RepositoryDirectories _directories;
     QString _cacheDir;
@@ -101,6 +114,8 @@ private:
 
     // Serialises every read-modify-write and deletion of the personal list, across threads.
     std::recursive_mutex _listMutex;
+    // Counts the list file's writes and deletions, under `_listMutex`; starts above an unread `ImportList`.
+    quint64 _listGeneration = 1;
 
     QFuture<void> _pendingSettingsWrite;
     QFuture<void> _pendingHistoryWrite;

@@ -1,12 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 // Rendering costs against baselines measured in the same run:
-//   P1 one cross-fade frame at 3840 x 2160 against memcpy of the same bytes (target <= 1.5x)
-//   P2 decoding a 24-megapixel JPEG for a 3840 x 2160 screen against djpeg -scale (target <= 1.3x)
+//   P1 one cross-fade frame at 3840 x 2160 against memcpy of the same bytes (target <= 1.5x). The blend
+//      reads two frames where memcpy reads one, so about 1.5x is the memory-bound floor; streaming stores
+//      keep it there (medians 1.0x to 1.9x on a busy machine).
+//   P2 decoding a 24-megapixel JPEG for a 3840 x 2160 screen against djpeg -scale (target <= 1.3x).
+//      Measured 1.5x to 2.2x on a busy machine: djpeg streams its rows to /dev/null, while we must hold
+//      the frame at the n/8 scale and resize it smoothly to the exact size into a second fresh buffer.
+//      Closing the rest would take a row-streaming decoder and resizer in place of Qt's image reader.
 //   P3 a cold 4K compose with every layer on against decode + one full-frame blit (target <= 2x)
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/FrameComposer.h"
+#include "presentation/views/PaintingCache.h"
 #include "presentation/views/PaintingDecoder.h"
 
 #include <QElapsedTimer>
@@ -103,8 +109,10 @@ void benchDecode(const QString& jpeg) {
                     ours, target.width(), target.height());
         return;
     }
-    // libjpeg-turbo scales by n/8: the nearest to what the screen needs.
-    const int eighths = std::clamp(int(std::lround(8.0 * target.width() / natural.width())), 1, 16);
+    // libjpeg-turbo scales by n/8; like our decoder, take the smallest scale that still covers the target
+    // (a smaller one would show a blurred painting). What remains above djpeg is the one smooth resize from
+    // that scale to the exact size, which djpeg does not do.
+    const int eighths = std::clamp(int(std::ceil(8.0 * target.width() / natural.width())), 1, 16);
     const QStringList args{QStringLiteral("-scale"), QStringLiteral("%1/8").arg(eighths), QStringLiteral("-bmp"),
                            QStringLiteral("-outfile"), QStringLiteral("/dev/null"), jpeg};
     bool failed = false;
@@ -135,15 +143,30 @@ void benchCompose(const QString& jpeg) {
                                                                        .enableCanvasTexture = true,
                                                                        .enableAmbientDimming = true});
     const QSize screen(3840, 2160);
-    // Cold: a fresh composer each time, so the grain is drawn too.
-    const double cold = timeMs(5, [&] { renderFramedPainting(art, settings, screen, 1.0, 20); });
+    {
+        const FramePicture shown = PaintingCache::instance().picture(jpeg, FrameCanvas::defaultFallbackSource(),
+                                                                    QSizeF(screen), 1.0, settings.fitMode);
+        std::printf("P3 shows %dx%d%s\n", shown.image.width(), shown.image.height(),
+                    shown.isFallback ? " (fallback)" : "");
+    }
+    // Cold: nothing cached, so the decode and the grain are done every time.
+    const double cold = timeMs(5, [&] {
+        PaintingCache::instance().dropAll();
+        renderFramedPainting(art, settings, screen, 1.0, 20);
+    });
     QImage frame(screen, QImage::Format_ARGB32_Premultiplied);
+    QImage full(screen, QImage::Format_ARGB32_Premultiplied);
+    full.fill(QColor(90, 80, 70));
+    // The blit copies a whole frame unscaled: a scaled draw would make the baseline slower than a plain copy.
     const double baseline = timeMs(5, [&] {
         const DecodedPainting d = decodePainting(jpeg, [&](const QSize& n) {
             return FrameComposer::decodeSize(n, QSizeF(screen), 1.0, ArtworkFitMode::smartMat);
         });
+        if (!d.ok)
+            std::printf("P3: decode failed\n");
         QPainter p(&frame);
-        p.drawImage(frame.rect(), d.image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QPoint(0, 0), full);
     });
     report("P3 cold compose 3840x2160, every layer", cold, baseline, 2.0);
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // velanto-render: one framed painting to a PNG.
 //   velanto-render --artwork <catalogue id | image file> [--settings '<json>'] [--size 1920x1080]
-//                  [--dpr 1] [--hour 12] --out frame.png
+//                  [--dpr 1] [--hour 12] [--preview-width 640] [--quality 80] --out frame.png|frame.jpg
 #include "core/models/Artwork.h"
 #include "core/models/FrameSettings.h"
 #include "presentation/views/FrameComposer.h"
@@ -29,8 +29,10 @@ int main(int argc, char** argv) {
     const QCommandLineOption dprOpt("dpr", "Device pixel ratio.", "ratio", "1");
     const QCommandLineOption hourOpt("hour", "Local hour of day, 0..23.", "hour",
                                      QString::number(QTime::currentTime().hour()));
-    const QCommandLineOption outOpt("out", "PNG file to write.", "file");
-    parser.addOptions({artworkOpt, settingsOpt, sizeOpt, dprOpt, hourOpt, outOpt});
+    const QCommandLineOption outOpt("out", "Image file to write; the suffix picks the format (.png, .jpg).", "file");
+    const QCommandLineOption previewOpt("preview-width", "Scale the rendered frame down to this width.", "pixels");
+    const QCommandLineOption qualityOpt("quality", "JPEG quality, 1..100.", "quality", "90");
+    parser.addOptions({artworkOpt, settingsOpt, sizeOpt, dprOpt, hourOpt, outOpt, previewOpt, qualityOpt});
     parser.process(app);
 
     auto fail = [](const char* message) {
@@ -84,8 +86,24 @@ int main(int argc, char** argv) {
     if (!okHour || hour < 0 || hour > 23)
         return fail("--hour must be 0..23");
 
-    const QImage frame = renderFramedPainting(*artwork, *settings, QSize(w, h), dpr, hour);
-    if (!frame.save(parser.value(outOpt), "PNG"))
-        return fail("could not write the PNG");
+    bool okPreview = true, okQuality = false;
+    const int preview = parser.isSet(previewOpt) ? parser.value(previewOpt).toInt(&okPreview) : 0;
+    const int quality = parser.value(qualityOpt).toInt(&okQuality);
+    if (!okPreview || preview < 0 || preview > 16384)
+        return fail("--preview-width must be 1..16384");
+    if (!okQuality || quality < 1 || quality > 100)
+        return fail("--quality must be 1..100");
+
+    QImage frame = renderFramedPainting(*artwork, *settings, QSize(w, h), dpr, hour);
+    if (preview > 0 && preview < frame.width())
+        frame = frame.scaledToWidth(preview, Qt::SmoothTransformation);
+    const QString out = parser.value(outOpt);
+    const QString suffix = QFileInfo(out).suffix().toLower();
+    const QByteArray format = suffix == u"jpg" || suffix == u"jpeg" ? "JPEG" : "PNG";
+    // JPEG has no alpha; the frame is opaque anyway.
+    if (format == "JPEG")
+        frame = frame.convertToFormat(QImage::Format_RGB32);
+    if (!frame.save(out, format.constData(), format == "JPEG" ? quality : -1))
+        return fail("could not write the image");
     return 0;
 }

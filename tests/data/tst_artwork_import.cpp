@@ -364,6 +364,41 @@ private slots:
         QCOMPARE(resultThread, thread());
     }
 
+    // A folder import keeps the list between its files; a list written meanwhile by anyone else must still be
+    // what the next file is added to.
+    void listWrittenDuringAFolderImportIsKept() {
+        const QString dir = path(QStringLiteral("pictures"));
+        QStringList names;
+        for (int i = 0; i < 200; ++i) {
+            names.append(QStringLiteral("img%1.png").arg(i, 3, 10, QChar(u'0')));
+            writeBytes(dir + u'/' + names.last(), png(10, 10));
+        }
+        const QString marker = path(QStringLiteral("marker.png"));
+        writeBytes(marker, png(10, 10));
+        Artwork saved;
+        saved.id = QStringLiteral("custom-marker");
+        saved.title = QStringLiteral("marker");
+        saved.artist = QStringLiteral("Personal Collection");
+        saved.localFilePath = QFileInfo(marker).canonicalFilePath();
+
+        QFuture<StorageResult<int>> import = _repo->addCustomArtworkFolder(dir, label);
+        // Polled closely, so the write lands while the import still has files to go.
+        const QDeadlineTimer deadline(10000);
+        while (!QFile::exists(listFile()) && !deadline.hasExpired()) {
+            QThread::usleep(100);
+        }
+        QVERIFY(_repo->_saveCustomArtworksList({saved}).ok());
+        const StorageResult<int> result = await(import);
+        QVERIFY(result.ok());
+
+        // The saved list, then the files added after it: the import's last files, in order.
+        const QStringList stored = fileNames(_repo->loadCustomArtworks());
+        QVERIFY(!stored.isEmpty());
+        QCOMPARE(stored.first(), QStringLiteral("marker.png"));
+        QCOMPARE(stored.mid(1), names.mid(names.size() - (stored.size() - 1)));
+        QCOMPARE(result.value.value_or(-1), 200);
+    }
+
     void failedListWriteEndsTheImport() {
         const QString dir = path(QStringLiteral("pictures"));
         for (const char* name : {"a.png", "b.png", "c.png"}) {

@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QPointer>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QtTest>
-
 #include "RenderProbe.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
+
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
 
 using namespace velanto;
 
@@ -43,9 +44,36 @@ private slots:
         blendFrames(from, to, 1.0, out);
         QCOMPARE(out, to);
         blendFrames(from, to, 0.5, out);
-        QVERIFY2(probe::near(out.pixelColor(7, 1), QColor(100, 100, 70), 1), qPrintable(probe::describe(out.pixelColor(7, 1))));
+        QVERIFY2(probe::near(out.pixelColor(7, 1), QColor(100, 100, 70), 1),
+                 qPrintable(probe::describe(out.pixelColor(7, 1))));
         blendFrames(from, to, 0.25, out);
         QVERIFY(probe::near(out.pixelColor(3, 0), QColor(150, 50, 85), 1));
+    }
+
+    // The vector paths work in blocks after an unaligned head; every byte must still follow the formula.
+    void blendMatchesTheFormulaOnEveryByte() {
+        QImage from(37, 5, QImage::Format_ARGB32_Premultiplied), to(37, 5, QImage::Format_ARGB32_Premultiplied);
+        QRandomGenerator rng(3);
+        for (QImage* image : {&from, &to})
+            for (int y = 0; y < image->height(); ++y)
+                for (int x = 0; x < image->width(); ++x) {
+                    const int a = int(rng.bounded(256));
+                    image->setPixel(
+                        x, y, qRgba(int(rng.bounded(a + 1)), int(rng.bounded(a + 1)), int(rng.bounded(a + 1)), a));
+                }
+        QImage out;
+        for (double t : {0.1, 0.5, 0.93}) {
+            blendFrames(from, to, t, out);
+            const int w = int(t * 256 + 0.5);
+            for (int y = 0; y < out.height(); ++y) {
+                const uchar* a = from.constScanLine(y);
+                const uchar* b = to.constScanLine(y);
+                const uchar* o = out.constScanLine(y);
+                for (int i = 0; i < out.width() * 4; ++i)
+                    QVERIFY2(o[i] == uchar((a[i] * (256 - w) + b[i] * w) >> 8),
+                             qPrintable(QStringLiteral("t %1, row %2, byte %3").arg(t).arg(y).arg(i)));
+            }
+        }
     }
 
     void keyJoinsIdAndFitMode() {

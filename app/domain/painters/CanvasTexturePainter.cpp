@@ -18,6 +18,20 @@ QColor rgbAt(int r, int g, int b, double opacity) {
     return c;
 }
 
+// Calls fill(k, weighted) for each device row or column k that [d0, d1) touches, with `color` weighted by the
+// share of k that it covers.
+template <typename Fill>
+void forEachCovered(double d0, double d1, const QColor& color, Fill fill) {
+    for (int k = int(std::floor(d0)); k < int(std::ceil(d1)); ++k) {
+        const double share = std::min(d1, k + 1.0) - std::max(d0, double(k));
+        if (share <= 0)
+            continue;
+        QColor c = color;
+        c.setAlphaF(float(color.alphaF() * share));
+        fill(k, c);
+    }
+}
+
 // A 1-wide butt-capped line, starting `from` across the axis and `length` along it. The antialiasing
 // rasteriser is very slow for thousands of long lines, so each device row or column it touches is filled
 // whole with the colour weighted by the share it covers, which gives the same pixels.
@@ -28,16 +42,44 @@ void fillBand(QPainter& painter, Qt::Orientation orientation, double from, doubl
     const QPointF start = t.map(rows ? QPointF(0, from) : QPointF(from, 0));
     const QPointF end = t.map(rows ? QPointF(length, from + 1) : QPointF(from + 1, length));
     const double d0 = rows ? start.y() : start.x(), d1 = rows ? end.y() : end.x();
-    for (int k = int(std::floor(d0)); k < int(std::ceil(d1)); ++k) {
-        const double share = std::min(d1, k + 1.0) - std::max(d0, double(k));
-        if (share <= 0)
-            continue;
-        QColor c = color;
-        c.setAlphaF(float(color.alphaF() * share));
+    forEachCovered(d0, d1, color, [&](int k, const QColor& c) {
         const QRectF device = rows ? QRectF(QPointF(start.x(), k), QPointF(end.x(), k + 1))
                                    : QRectF(QPointF(k, start.y()), QPointF(k + 1, end.y()));
         painter.fillRect(back.mapRect(device), c);
+    });
+}
+
+// The warp as one row of column coverages repeated down the surface: a single tiled fill in place of
+// one one-pixel-wide fill per thread, with the same pixels as drawing each thread with fillBand.
+void fillWarp(QPainter& painter, double w, double h, const QColor& color) {
+    const QTransform t = painter.deviceTransform();
+    // Below half a device pixel per logical pixel two threads could share a column; tilted or mirrored
+    // surfaces are not tiled either.
+    if (t.type() > QTransform::TxScale || t.m11() < 0.5 || t.m22() <= 0) {
+        for (int x = 0; x < w; x += 3)
+            fillBand(painter, Qt::Vertical, x - 0.5, h, color);
+        return;
     }
+    const int lastThread = (int(std::ceil(w)) - 1) / 3 * 3;
+    const int k0 = int(std::floor(t.map(QPointF(-0.5, 0)).x()));
+    const int k1 = int(std::ceil(t.map(QPointF(lastThread + 0.5, 0)).x()));
+    QImage row(k1 - k0, 1, QImage::Format_ARGB32_Premultiplied);
+    row.fill(Qt::transparent);
+    {
+        // Let the raster engine turn each weighted colour into the pixel a solid fill would blend.
+        QPainter rp(&row);
+        rp.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int x = 0; x < w; x += 3) {
+            const double d0 = t.map(QPointF(x - 0.5, 0)).x(), d1 = t.map(QPointF(x + 0.5, 0)).x();
+            forEachCovered(d0, d1, color, [&](int k, const QColor& c) { rp.fillRect(k - k0, 0, 1, 1, c); });
+        }
+    }
+    const QTransform back = t.inverted();
+    QBrush tiled(row);
+    // Pattern pixel i lands on device column k0 + i whatever the painter's scale.
+    tiled.setTransform(QTransform::fromTranslate(k0, 0) * back);
+    const double top = t.map(QPointF(0, 0)).y(), bottom = t.map(QPointF(0, h)).y();
+    painter.fillRect(back.mapRect(QRectF(QPointF(k0, top), QPointF(k1, bottom))), tiled);
 }
 
 } // namespace
@@ -75,8 +117,7 @@ void CanvasTexturePainter::paintThreads(QPainter& painter, const QSizeF& size) c
         fillBand(painter, Qt::Horizontal, y - 0.5, w, weftDark);
         fillBand(painter, Qt::Horizontal, y + 0.5, w, weftLight);
     }
-    for (int x = 0; x < w; x += 3)
-        fillBand(painter, Qt::Vertical, x - 0.5, h, warp);
+    fillWarp(painter, w, h, warp);
     painter.restore();
 }
 

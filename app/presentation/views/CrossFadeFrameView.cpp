@@ -3,16 +3,79 @@
 #include "presentation/views/CrossFadeFrameView.h"
 
 #include "presentation/views/FrameCanvas.h"
+#include "presentation/views/PaintingCache.h"
 
 #include <QPainter>
-
 #include <cstring>
 
-#ifdef __SSE2__
-#include <emmintrin.h>
+#if defined(__x86_64__) || defined(__SSE2__)
+#include <immintrin.h>
+#define VELANTO_BLEND_SIMD 1
 #endif
 
 namespace velanto {
+
+namespace {
+
+// o = (a * (256 - w) + b * w) >> 8, byte by byte; 16-bit lanes never overflow since the weights sum to 256.
+void blendScalar(const uchar* a, const uchar* b, uchar* o, size_t from, size_t to, int w) {
+    for (size_t i = from; i < to; ++i)
+        o[i] = uchar((a[i] * (256 - w) + b[i] * w) >> 8);
+}
+
+#ifdef VELANTO_BLEND_SIMD
+// A whole frame is larger than the caches: streaming stores write around them, which spares reading the
+// destination first. Returns how many bytes were done; the caller finishes the tail.
+size_t blendSse2(const uchar* a, const uchar* b, uchar* o, size_t bytes, int w) {
+    size_t i = 0;
+    while (i < bytes && (reinterpret_cast<quintptr>(o + i) & 15) != 0)
+        ++i;
+    blendScalar(a, b, o, 0, i, w);
+    const __m128i wa = _mm_set1_epi16(short(256 - w)), wb = _mm_set1_epi16(short(w));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 16 <= bytes; i += 16) {
+        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
+        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), wa),
+                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), wb)),
+                                          8);
+        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), wa),
+                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), wb)),
+                                          8);
+        _mm_stream_si128(reinterpret_cast<__m128i*>(o + i), _mm_packus_epi16(lo, hi));
+    }
+    _mm_sfence();
+    return i;
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VELANTO_BLEND_AVX2 1
+__attribute__((target("avx2"))) size_t blendAvx2(const uchar* a, const uchar* b, uchar* o, size_t bytes, int w) {
+    size_t i = 0;
+    while (i < bytes && (reinterpret_cast<quintptr>(o + i) & 31) != 0)
+        ++i;
+    blendScalar(a, b, o, 0, i, w);
+    const __m256i wa = _mm256_set1_epi16(short(256 - w)), wb = _mm256_set1_epi16(short(w));
+    const __m256i zero = _mm256_setzero_si256();
+    for (; i + 32 <= bytes; i += 32) {
+        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
+        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
+        // Unpacking and packing work within each 128-bit lane, so the byte order comes out unchanged.
+        const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(va, zero), wa),
+                                                              _mm256_mullo_epi16(_mm256_unpacklo_epi8(vb, zero), wb)),
+                                             8);
+        const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(va, zero), wa),
+                                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(vb, zero), wb)),
+                                             8);
+        _mm256_stream_si256(reinterpret_cast<__m256i*>(o + i), _mm256_packus_epi16(lo, hi));
+    }
+    _mm_sfence();
+    return i;
+}
+#endif
+#endif
+
+} // namespace
 
 void blendFrames(const QImage& from, const QImage& to, double t, QImage& out) {
     if (out.size() != to.size() || out.format() != QImage::Format_ARGB32_Premultiplied)
@@ -27,26 +90,14 @@ void blendFrames(const QImage& from, const QImage& to, double t, QImage& out) {
     const uchar* a = from.constBits();
     const uchar* b = to.constBits();
     uchar* o = out.bits();
-    size_t i = 0;
-#ifdef __SSE2__
-    // 16-bit lanes: a * (256 - w) + b * w stays below 65536.
-    const __m128i wa = _mm_set1_epi16(short(256 - w));
-    const __m128i wb = _mm_set1_epi16(short(w));
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= bytes; i += 16) {
-        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), wa),
-                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), wb)),
-                                          8);
-        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), wa),
-                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), wb)),
-                                          8);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(o + i), _mm_packus_epi16(lo, hi));
-    }
+    size_t done = 0;
+#ifdef VELANTO_BLEND_AVX2
+    static const bool avx2 = __builtin_cpu_supports("avx2");
+    done = avx2 ? blendAvx2(a, b, o, bytes, w) : blendSse2(a, b, o, bytes, w);
+#elif defined(VELANTO_BLEND_SIMD)
+    done = blendSse2(a, b, o, bytes, w);
 #endif
-    for (; i < bytes; ++i)
-        o[i] = uchar((a[i] * (256 - w) + b[i] * w) >> 8);
+    blendScalar(a, b, o, done, bytes, w);
 }
 
 namespace {
@@ -81,6 +132,13 @@ CrossFadeFrameView::CrossFadeFrameView(QWidget* parent)
     _fade.setEasingCurve(QEasingCurve::InOutSine);
     connect(&_fade, &QVariantAnimation::valueChanged, _fadeLayer, qOverload<>(&QWidget::update));
     connect(&_fade, &QVariantAnimation::finished, this, &CrossFadeFrameView::_finishFade);
+    // Back in the tray nothing is on screen, so a fade in progress has nothing left to show.
+    connect(&PaintingCache::instance(), &PaintingCache::dropped, this, [this] {
+        if (isVisible())
+            return;
+        _fade.stop();
+        _finishFade();
+    });
 }
 
 QString CrossFadeFrameView::keyFor(const Artwork& artwork, const FrameSettings& settings) {

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/views/FrameCanvas.h"
 
+#include "presentation/views/PaintingCache.h"
+
+#include <QEvent>
 #include <QFileInfo>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
@@ -17,6 +20,7 @@ FrameCanvas::FrameCanvas(const Artwork& artwork, const FrameSettings& settings, 
     // Clicks and moves belong to the host.
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&PaintingCache::instance(), &PaintingCache::dropped, this, &FrameCanvas::_dropCaches);
 }
 
 FrameCanvas::~FrameCanvas() { _detachAspectListener(); }
@@ -123,7 +127,7 @@ void FrameCanvas::_attachAspectListener(const QString& source) {
     _detachAspectListener();
     const quint64 generation = ++_generation;
     _pending = true;
-    auto* watcher = new QFutureWatcher<DecodeResult>(this);
+    auto* watcher = new QFutureWatcher<FramePicture>(this);
     _watcher = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
@@ -138,26 +142,32 @@ void FrameCanvas::_attachAspectListener(const QString& source) {
     const ArtworkFitMode mode = _settings.fitMode;
     const QString fallback = _fallbackSource;
     watcher->setFuture(QtConcurrent::run([source, fallback, canvas, ratio, mode] {
-        auto target = [&](const QSize& natural) { return FrameComposer::decodeSize(natural, canvas, ratio, mode); };
-        DecodeResult result;
-        DecodedPainting decoded = decodePainting(source, target);
-        result.sourceOk = decoded.ok;
-        if (!decoded.ok && source != fallback)
-            decoded = decodePainting(fallback, target);
-        result.picture = {decoded.image, decoded.naturalSize, !result.sourceOk};
-        return result;
+        return PaintingCache::instance().picture(source, fallback, canvas, ratio, mode);
     }));
 }
 
-void FrameCanvas::_onDecoded(const DecodeResult& result) {
+void FrameCanvas::_onDecoded(const FramePicture& picture) {
     _pending = false;
     _hasPicture = true;
     // The fallback tells nothing about this painting's shape.
-    if (result.sourceOk && result.picture.naturalSize.height() > 0)
-        _imageAspectRatio = double(result.picture.naturalSize.width()) / result.picture.naturalSize.height();
-    _picture = result.picture;
+    if (!picture.isFallback && picture.naturalSize.height() > 0)
+        _imageAspectRatio = double(picture.naturalSize.width()) / picture.naturalSize.height();
+    _picture = picture;
     _invalidate();
     emit imageReady();
+}
+
+void FrameCanvas::_dropCaches() {
+    _frame = QImage();
+    _dirty = true;
+    // A canvas on screen needs its painting for the next paint; a hidden one decodes again when shown.
+    if (!isVisible()) {
+        _detachAspectListener();
+        _pending = false;
+        _picture = FramePicture();
+        _hasPicture = false;
+        _requestKey.clear();
+    }
 }
 
 QImage FrameCanvas::frame() {
@@ -183,5 +193,20 @@ void FrameCanvas::resizeEvent(QResizeEvent*) {
 }
 
 void FrameCanvas::showEvent(QShowEvent*) { _ensureImage(); }
+
+bool FrameCanvas::event(QEvent* event) {
+    // Moved to a monitor with another device pixel ratio: decode and compose again at the new ratio.
+    const bool ratioMayChange = event->type() == QEvent::ScreenChangeInternal
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+                                || event->type() == QEvent::DevicePixelRatioChange
+#endif
+        ;
+    const bool handled = QWidget::event(event);
+    if (ratioMayChange) {
+        _invalidate();
+        _ensureImage();
+    }
+    return handled;
+}
 
 } // namespace velanto

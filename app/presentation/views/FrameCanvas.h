@@ -53,19 +53,16 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    struct DecodeResult {
-        FramePicture picture;
-        bool sourceOk = false;
-    };
-
     void _resolveImage();
     void _attachAspectListener(const QString& source);
     void _detachAspectListener();
     void _ensureImage();
-    void _onDecoded(const DecodeResult& result);
+    void _onDecoded(const FramePicture& picture);
     void _invalidate();
+    void _dropCaches();
 
     Artwork _artwork;
     FrameSettings _settings;
@@ -78,7 +75,7 @@ private:
     bool _pending = false;
     QString _requestKey;
     quint64 _generation = 0;
-    QPointer<QFutureWatcher<DecodeResult>> _watcher;
+    QPointer<QFutureWatcher<FramePicture>> _watcher;
 
     FrameComposer _composer;
     QImage _frame;

@@ -8,7 +8,7 @@
 #include "domain/painters/MuseumPlaque.h"
 #include "domain/painters/Shadows.h"
 #include "presentation/views/FrameCanvas.h"
-#include "presentation/views/PaintingDecoder.h"
+#include "presentation/views/PaintingCache.h"
 
 #include <QPainter>
 #include <QPolygonF>
@@ -107,29 +107,10 @@ QSize FrameComposer::decodeSize(const QSize& natural, const QSizeF& canvas, qrea
                  std::max(1, int(std::ceil(natural.height() * scale))));
 }
 
-const QImage& FrameComposer::_grainFor(const QSizeF& size, qreal devicePixelRatio) {
-    if (_grain.isNull() || _grainSize != size || _grainRatio != devicePixelRatio) {
-        const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
-                           int(std::ceil(size.height() * devicePixelRatio)));
-        _grain = QImage(device, QImage::Format_ARGB32_Premultiplied);
-        _grain.setDevicePixelRatio(devicePixelRatio);
-        _grain.fill(Qt::transparent);
-        QPainter p(&_grain);
-        p.setClipRect(QRectF(QPointF(0, 0), size));
-        const CanvasTexturePainter grain(fg::textureIntensity);
-        grain.paintThreads(p, size);
-        grain.paintFlecks(p, size);
-        _grainSize = size;
-        _grainRatio = devicePixelRatio;
-        ++_grainPaints;
-    }
-    return _grain;
-}
-
 void FrameComposer::_paintGrain(QPainter& painter, const QRectF& area, qreal devicePixelRatio) {
     if (area.isEmpty())
         return;
-    const QImage& grain = _grainFor(area.size(), devicePixelRatio);
+    const QImage grain = PaintingCache::instance().grain(area.size(), devicePixelRatio);
     painter.save();
     painter.translate(area.topLeft());
     // The wash darkens what lies below, so it cannot live in the cached layer.
@@ -224,16 +205,11 @@ QImage renderFramedPainting(const Artwork& artwork, const FrameSettings& setting
                             qreal devicePixelRatio, int hour, const QString& fallbackSource) {
     const QString fallback = fallbackSource.isEmpty() ? FrameCanvas::defaultFallbackSource() : fallbackSource;
     const QString source = FrameCanvas::_getImageProvider(artwork, fallback);
-    auto target = [&](const QSize& natural) {
-        return FrameComposer::decodeSize(natural, QSizeF(size), devicePixelRatio, settings.fitMode);
-    };
-    DecodedPainting decoded = decodePainting(source, target);
-    const bool ok = decoded.ok;
-    if (!ok && source != fallback)
-        decoded = decodePainting(fallback, target);
-    FrameLayers layers{artwork, settings, {decoded.image, decoded.naturalSize, !ok}, artwork.aspectRatio, hour};
-    if (ok && decoded.naturalSize.height() > 0)
-        layers.imageAspectRatio = double(decoded.naturalSize.width()) / decoded.naturalSize.height();
+    const FramePicture picture =
+        PaintingCache::instance().picture(source, fallback, QSizeF(size), devicePixelRatio, settings.fitMode);
+    FrameLayers layers{artwork, settings, picture, artwork.aspectRatio, hour};
+    if (!picture.isFallback && picture.naturalSize.height() > 0)
+        layers.imageAspectRatio = double(picture.naturalSize.width()) / picture.naturalSize.height();
     FrameComposer composer;
     return composer.compose(layers, QSizeF(size), devicePixelRatio);
 }

@@ -44,8 +44,8 @@ inline constexpr double fallbackScreenRatio = 1.77;
 inline constexpr double bevelTop = 1.5, bevelRight = 1.5, bevelBottom = 2.0, bevelLeft = 1.5;
 } // namespace frame_geometry
 
-// Composes the framed picture into an image at device pixels. Keeps the grain of the last size,
-// which is the costly layer and depends on nothing but the size.
+// Composes the framed picture into an image at device pixels. The grain, the costly layer that depends on
+// nothing but the size, comes from the process-wide cache.
 class FrameComposer {
 public:
     QImage compose(const FrameLayers& layers, const QSizeF& size, qreal devicePixelRatio);
@@ -64,16 +64,8 @@ public:
     // The mat's rim: 15 % of the way to black.
     static QColor matRimColor(PassepartoutStyle style);
 
-    int grainPaints() const { return _grainPaints; }
-
 private:
-    const QImage& _grainFor(const QSizeF& size, qreal devicePixelRatio);
-    void _paintGrain(QPainter& painter, const QRectF& area, qreal devicePixelRatio);
-
-    QImage _grain;
-    QSizeF _grainSize;
-    qreal _grainRatio = 0;
-    int _grainPaints = 0;
+    static void _paintGrain(QPainter& painter, const QRectF& area, qreal devicePixelRatio);
 };
 
 // Decodes the artwork's image synchronously and composes one frame: the entry point of the render tool

@@ -25,7 +25,12 @@ bool jpegLooksComplete(const QString& source) {
 
 } // namespace
 
-DecodedPainting decodePainting(const QString& source, const std::function<QSize(const QSize&)>& targetFor) {
+QSize boundedDecodeTarget(const QSize& natural, const DecodeTarget& targetFor) {
+    const QSize target = targetFor ? targetFor(natural) : natural;
+    return target.boundedTo(natural).expandedTo(QSize(1, 1));
+}
+
+DecodedPainting decodePainting(const QString& source, const DecodeTarget& targetFor) {
     DecodedPainting out;
     QImageReader reader(source);
     reader.setAutoTransform(true);
@@ -40,19 +45,22 @@ DecodedPainting decodePainting(const QString& source, const std::function<QSize(
 
     const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
     const QSize natural = turned ? raw.transposed() : raw;
-    QSize target = targetFor ? targetFor(natural) : natural;
-    target = target.boundedTo(natural).expandedTo(QSize(1, 1));
+    const QSize target = boundedDecodeTarget(natural, targetFor);
     // The reader scales before it turns the image upright.
     const QSize rawTarget = turned ? target.transposed() : target;
     if (rawTarget != raw)
         reader.setScaledSize(rawTarget);
 
+    // The JPEG reader decodes at the smallest n/8 scale that covers the scaled size and smooth-resizes to it
+    // in the same call.
     QImage image = reader.read();
     if (image.isNull())
         return out;
     if (image.size() != target)
         image = image.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    out.image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // In place: opaque 32-bit pixels are already premultiplied, so no second frame-sized buffer is needed.
+    image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    out.image = std::move(image);
     out.naturalSize = natural;
     out.ok = true;
     return out;

@@ -1,0 +1,140 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/views/PaintingCache.h"
+
+#include "domain/painters/CanvasTexturePainter.h"
+#include "presentation/views/FrameCanvas.h"
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPainter>
+#include <QtConcurrent/QtConcurrentRun>
+#include <cmath>
+
+namespace velanto {
+
+namespace {
+
+// A rewritten file gets a new stamp, so its old decode is never shown again. Resources have none.
+qint64 modificationStamp(const QString& source) {
+    const QDateTime modified = QFileInfo(source).lastModified();
+    return modified.isValid() ? modified.toMSecsSinceEpoch() : -1;
+}
+
+} // namespace
+
+PaintingCache& PaintingCache::instance() {
+    static PaintingCache* cache = new PaintingCache; // never destroyed: workers may still use it at exit
+    return *cache;
+}
+
+DecodedPainting PaintingCache::decode(const QString& source, const DecodeTarget& targetFor) {
+    const qint64 modified = modificationStamp(source);
+    QMutexLocker lock(&_mutex);
+    for (;;) {
+        for (auto it = _paintings.begin(); it != _paintings.end(); ++it) {
+            if (it->source != source || it->modified != modified ||
+                it->decoded.image.size() != boundedDecodeTarget(it->decoded.naturalSize, targetFor))
+                continue;
+            _paintings.splice(_paintings.begin(), _paintings, it);
+            return _paintings.front().decoded;
+        }
+        // A preload of the same file is on its way: wait for it rather than decode twice.
+        if (!_decoding.contains(source))
+            break;
+        _settled.wait(&_mutex);
+    }
+    _decoding.insert(source);
+    const quint64 generation = _generation;
+    lock.unlock();
+
+    DecodedPainting decoded = decodePainting(source, targetFor);
+
+    lock.relock();
+    _decoding.remove(source);
+    // A drop while decoding means the result belongs to a show that has ended.
+    if (decoded.ok && generation == _generation) {
+        _paintings.push_front({source, modified, decoded});
+        while (int(_paintings.size()) > paintingCapacity)
+            _paintings.pop_back();
+    }
+    _settled.wakeAll();
+    return decoded;
+}
+
+FramePicture PaintingCache::picture(const QString& source, const QString& fallback, const QSizeF& canvas,
+                                    qreal devicePixelRatio, ArtworkFitMode mode) {
+    auto target = [&](const QSize& natural) {
+        return FrameComposer::decodeSize(natural, canvas, devicePixelRatio, mode);
+    };
+    DecodedPainting decoded = decode(source, target);
+    const bool sourceOk = decoded.ok;
+    if (!sourceOk && source != fallback)
+        decoded = decode(fallback, target);
+    return {decoded.image, decoded.naturalSize, !sourceOk};
+}
+
+QFuture<void> PaintingCache::preload(const Artwork& artwork, const FrameSettings& settings, const QSizeF& canvas,
+                                     qreal devicePixelRatio, const QString& fallbackSource) {
+    const QString fallback = fallbackSource.isEmpty() ? FrameCanvas::defaultFallbackSource() : fallbackSource;
+    const QString source = FrameCanvas::_getImageProvider(artwork, fallback);
+    const ArtworkFitMode mode = settings.fitMode;
+    return QtConcurrent::run([this, source, fallback, canvas, devicePixelRatio, mode] {
+        picture(source, fallback, canvas, devicePixelRatio, mode);
+    });
+}
+
+QImage PaintingCache::grain(const QSizeF& size, qreal devicePixelRatio) {
+    QMutexLocker lock(&_mutex);
+    for (auto it = _grains.begin(); it != _grains.end(); ++it) {
+        if (it->size == size && it->ratio == devicePixelRatio) {
+            _grains.splice(_grains.begin(), _grains, it);
+            return _grains.front().image;
+        }
+    }
+    const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
+                       int(std::ceil(size.height() * devicePixelRatio)));
+    QImage image(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setClipRect(QRectF(QPointF(0, 0), size));
+        // The wash darkens what lies below, so it cannot live in a cached layer; the composer lays it.
+        const CanvasTexturePainter texture(frame_geometry::textureIntensity);
+        texture.paintThreads(p, size);
+        texture.paintFlecks(p, size);
+    }
+    ++_grainPaints;
+    _grains.push_front({size, devicePixelRatio, image});
+    while (int(_grains.size()) > grainCapacity)
+        _grains.pop_back();
+    return image;
+}
+
+void PaintingCache::dropAll() {
+    {
+        QMutexLocker lock(&_mutex);
+        _paintings.clear();
+        _grains.clear();
+        ++_generation;
+    }
+    emit dropped();
+}
+
+int PaintingCache::paintingCount() const {
+    QMutexLocker lock(&_mutex);
+    return int(_paintings.size());
+}
+
+int PaintingCache::grainCount() const {
+    QMutexLocker lock(&_mutex);
+    return int(_grains.size());
+}
+
+int PaintingCache::grainPaints() const {
+    QMutexLocker lock(&_mutex);
+    return _grainPaints;
+}
+
+} // namespace velanto
