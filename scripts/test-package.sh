@@ -8,6 +8,7 @@
 #   scripts/test-package.sh <build dir> <version>
 # Exit status: 0 pass, 1 fail, 77 skipped.
 set -euo pipefail
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 
 build=$(cd "${1:?build directory}" && pwd)
 version=${2:?version}
@@ -69,16 +70,18 @@ owner_of() {
     local real candidate
     real=$(readlink -f "$1")
     for candidate in "$1" "$real" "${real#/usr}" "/usr${1#/usr}"; do
-        dpkg -S "$candidate" 2>/dev/null | head -n1 | cut -d: -f1 | grep . && return 0
+        dpkg -S "$candidate" 2>/dev/null | awk -F: 'NR == 1 {print $1}' | grep . && return 0
     done
     return 1
 }
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
 for elf in "$tmp/root/usr/bin/velanto" "$tmp"/root/usr/lib/*velanto/libapp.so.*; do
     [ -L "$elf" ] && continue
     for soname in $(readelf -d "$elf" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
         case "$soname" in libapp.so.*) continue ;; esac
-        path=$(ldconfig -p | awk -v name="$soname" '$1 == name && /x86-64/ {print $NF; exit}')
-        [ -n "$path" ] || path=$(ldconfig -p | awk -v name="$soname" '$1 == name {print $NF; exit}')
+        # awk reads to the end: leaving early would kill ldconfig with SIGPIPE and fail the pipeline.
+        path=$(ldconfig -p | awk -v name="$soname" -v arch="/$multiarch/" \
+            '$1 == name && index($NF, arch) && !found {found = $NF} END {print found}')
         [ -n "$path" ] || fail "$soname, needed by $(basename "$elf"), is not installed here"
         owner=$(owner_of "$path") || fail "no package owns $path"
         needs_package "$owner" "$soname"
