@@ -3,7 +3,9 @@
 
 # Warnings every target of ours carries.
 add_library(velanto_warnings INTERFACE)
-target_compile_options(velanto_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-missing-field-initializers)
+target_compile_options(velanto_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter
+    # Designated initialisers (copyWith, records) leave the other fields at their defaults on purpose.
+    -Wno-missing-field-initializers)
 
 # Sanitizer flags travel with this target so that the library, the host, tests and benchmarks agree.
 add_library(velanto_sanitizers INTERFACE)

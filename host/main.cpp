@@ -5,6 +5,7 @@
 #include "WindowControlHandler.h"
 #include "core/platform/MethodChannel.h"
 #include "main/AppEntry.h"
+#include "main/CommandLine.h"
 
 #include <QApplication>
 
@@ -15,6 +16,10 @@
 int main(int argc, char** argv) {
     // Taken before QApplication strips the options it knows, so the library sees them unchanged.
     const QStringList arguments = velanto::hostArguments(argc, argv);
+    // Help, version and a missing display are answered before Qt would abort without a display.
+    if (const auto exitCode = velanto::handleEarlyCommandLine(arguments)) {
+        return *exitCode;
+    }
     QApplication application(argc, argv);
 
     velanto::HostWindow window(velanto::keepHiddenOnFirstFrame(arguments));

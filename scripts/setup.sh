@@ -77,8 +77,16 @@ case "$cmd" in
         if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
             exec build/host/velanto
         fi
-        echo "No display found: running the headless smoke test instead of the preview window."
-        QT_QPA_PLATFORM=offscreen exec build/host/velanto --smoke-test
+        screenshot="$PWD/build/smoke/velanto-smoke.png"
+        echo "No display found (neither DISPLAY nor WAYLAND_DISPLAY is set): running the headless smoke test instead of the preview window."
+        status=0
+        QT_QPA_PLATFORM=offscreen build/host/velanto --smoke-test --smoke-screenshot "$screenshot" || status=$?
+        if [ "$status" -eq 0 ]; then
+            echo "Smoke test passed; its screenshot of the preview is at $screenshot"
+        else
+            echo "Smoke test failed with exit code $status" >&2
+        fi
+        exit "$status"
         ;;
     test)
         install_deps

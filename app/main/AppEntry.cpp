@@ -2,31 +2,118 @@
 // SPDX-License-Identifier: MIT
 #include "main/AppEntry.h"
 
+#include "core/diagnostics/SmokeTest.h"
+#include "core/diagnostics/SmokeTestConfig.h"
+#include "core/platform/AppDirectories.h"
 #include "core/platform/HostSurface.h"
+#include "core/platform/NativeAutostartService.h"
+#include "core/platform/NativeDesktopTrayService.h"
+#include "core/platform/NativeDesktopWindowService.h"
+#include "core/platform/NativeDisplayService.h"
+#include "core/platform/PlatformService.h"
+#include "core/platform/SingleInstanceGuard.h"
 #include "core/platform/SlaveLaunchConfig.h"
+#include "core/update/UpdateService.h"
+#include "data/ArtworkRepository.h"
+#include "main/LaunchOptions.h"
+#include "main/OstrelApp.h"
+#include "presentation/controllers/DesktopLifecycleController.h"
+#include "presentation/controllers/ScreensaverController.h"
 #include "presentation/screens/SlaveScreensaverApp.h"
 
-#include <QLabel>
-#include <QPalette>
+#include <QCoreApplication>
+#include <QFutureWatcher>
+#include <QProcessEnvironment>
+#include <cstdio>
 
 namespace velanto {
 
-// Until the process assembly lands, the window shows a plain black view with the product name.
+namespace {
+
+// Keeps the main process's repository and controllers alive for the life of the host window; destroys them
+// controllers first, repository last.
+class MainProcess : public QObject {
+public:
+    using QObject::QObject;
+    ~MainProcess() override {
+        lifecycle.reset();
+        screensaver.reset();
+        repository.reset();
+    }
+
+    std::unique_ptr<ArtworkRepository> repository;
+    std::unique_ptr<ScreensaverController> screensaver;
+    std::unique_ptr<DesktopLifecycleController> lifecycle;
+};
+
+} // namespace
+
 std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger& messenger, HostSurface& host) {
     // A secondary display process does nothing else.
     if (const auto slave = SlaveLaunchConfig::tryParseArgs(arguments)) {
         runSlaveDisplayApp(*slave, &messenger, host);
         return std::nullopt;
     }
-    auto* view = new QLabel(QStringLiteral("Velanto"));
-    view->setAlignment(Qt::AlignCenter);
-    view->setAutoFillBackground(true);
-    QPalette palette = view->palette();
-    palette.setColor(QPalette::Window, Qt::black);
-    palette.setColor(QPalette::WindowText, QColor(0xFF, 0xF8, 0xE7));
-    view->setPalette(palette);
-    view->setFont(QFont(QStringLiteral("serif"), 28));
-    host.setContent(view);
+
+    const SmokeTestConfig smoke = SmokeTestConfig::fromArgs(arguments);
+    const LaunchOptions launch = LaunchOptions::fromArgs(arguments, smoke.enabled);
+
+    std::unique_ptr<PlatformService> platform = createPlatformService();
+
+    const AppDirectories directories = resolveDefaultAppDirectories();
+    std::unique_ptr<SingleInstanceGuard> guard;
+    if (!launch.oneshot && !smoke.enabled) {
+        guard = SingleInstanceGuard::tryAcquire(directories.configDir);
+        if (!guard) {
+            std::fputs("Velanto is already running.\n", stderr);
+            std::fflush(stderr);
+            platform->dispose();
+            return 0;
+        }
+    }
+
+    auto* process = new MainProcess(host.window());
+    process->repository = std::make_unique<ArtworkRepository>(directories);
+    process->screensaver = std::make_unique<ScreensaverController>(*process->repository);
+    process->screensaver->initialize();
+
+    DesktopLifecycleController::Services services;
+    services.platform = std::move(platform);
+    services.tray = std::make_unique<NativeDesktopTrayService>();
+    services.autostart = std::make_unique<NativeAutostartService>(QCoreApplication::applicationFilePath(),
+                                                                  QProcessEnvironment::systemEnvironment());
+    if (!smoke.enabled) {
+        services.update = std::make_unique<UpdateService>();
+    }
+    QWidget* window = host.window();
+    services.window = std::make_unique<NativeDesktopWindowService>(&messenger, [window] { return window; });
+    services.display = std::make_unique<NativeDisplayService>();
+    services.guard = std::move(guard);
+
+    DesktopLifecycleController::Options options;
+    options.oneShot = launch.oneshot;
+    options.forceLockOnExit = launch.lockOnExit;
+    process->lifecycle =
+        std::make_unique<DesktopLifecycleController>(*process->screensaver, std::move(services), options);
+
+    ScreensaverController* screensaver = process->screensaver.get();
+    DesktopLifecycleController* lifecycle = process->lifecycle.get();
+    auto* initialized = new QFutureWatcher<void>(process);
+    QObject::connect(initialized, &QFutureWatcher<void>::finished, process, [=, &host] {
+        initialized->deleteLater();
+        QPointer<QTimer> watchdog;
+        if (smoke.enabled) {
+            watchdog = startSmokeWatchdog(smoke, process);
+        }
+        auto* root = new OstrelApp(*screensaver, *lifecycle, smoke.enabled);
+        if (smoke.enabled) {
+            QPointer<QWidget> boundary = root->screenshotBoundary();
+            afterFirstFrame(root->screenshotBoundary(),
+                            [=] { runSmokeTest(smoke, *screensaver, *lifecycle, boundary, watchdog); });
+        }
+        host.setContent(root);
+    });
+    initialized->setFuture(lifecycle->initialize(launch.mode));
     return std::nullopt;
 }
 

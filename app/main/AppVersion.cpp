@@ -4,6 +4,8 @@
 
 namespace velanto {
 
-QString appVersion() { return QStringLiteral(VELANTO_VERSION); }
+QString appVersion() {
+    return QStringLiteral(VELANTO_VERSION);
+}
 
 } // namespace velanto

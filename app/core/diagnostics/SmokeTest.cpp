@@ -1,0 +1,222 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "core/diagnostics/SmokeTest.h"
+
+#include "presentation/controllers/DesktopLifecycleController.h"
+#include "presentation/controllers/ScreensaverController.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFutureWatcher>
+#include <QImage>
+#include <QSaveFile>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace velanto {
+
+namespace {
+
+void writeLine(FILE* stream, const QString& line) {
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stream);
+    std::fflush(stream);
+}
+
+SmokeTestOutput withDefaults(SmokeTestOutput output) {
+    if (!output.writeOut) {
+        output.writeOut = [](const QString& line) { writeLine(stdout, line); };
+    }
+    if (!output.writeErr) {
+        output.writeErr = [](const QString& line) { writeLine(stderr, line); };
+    }
+    if (!output.exit) {
+        output.exit = [](int code) { QCoreApplication::exit(code); };
+    }
+    return output;
+}
+
+struct SmokeFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// The PNG bytes of the boundary as it is drawn now.
+QByteArray capturePng(QWidget* boundary) {
+    if (!boundary || boundary->size().isEmpty()) {
+        throw SmokeFailure("Smoke-test capture boundary is unavailable or has an empty size");
+    }
+    QByteArray png;
+    {
+        QImage image = boundary->grab().toImage();
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+    }
+    if (png.size() <= 8) {
+        throw SmokeFailure("Captured screenshot PNG data is empty");
+    }
+    static constexpr unsigned char header[] = {0x89, 0x50, 0x4E, 0x47};
+    for (int i = 0; i < 4; ++i) {
+        if (static_cast<unsigned char>(png[i]) != header[i]) {
+            throw SmokeFailure("Captured screenshot does not have a valid PNG header");
+        }
+    }
+    return png;
+}
+
+void writeScreenshot(const QString& path, const QByteArray& png) {
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) {
+        throw SmokeFailure(QStringLiteral("Could not create the directory %1").arg(info.absolutePath()).toStdString());
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
+        throw SmokeFailure(
+            QStringLiteral("Could not write the screenshot to %1: %2").arg(path, file.errorString()).toStdString());
+    }
+}
+
+// Releases the lifecycle controller's resources, then ends the process with `code`.
+void finish(DesktopLifecycleController& lifecycle, const SmokeTestOutput& output, int code) {
+    QPointer<DesktopLifecycleController> guard(&lifecycle);
+    QFuture<void> disposed;
+    try {
+        disposed = lifecycle.disposeResources();
+    } catch (...) {
+        // A failing teardown must not hide the result.
+        output.exit(code);
+        return;
+    }
+    auto* watcher = new QFutureWatcher<void>(&lifecycle);
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, watcher, [watcher, output, code] {
+        watcher->deleteLater();
+        output.exit(code);
+    });
+    watcher->setFuture(disposed);
+}
+
+} // namespace
+
+QString smokePlatformName() {
+#if defined(Q_OS_WIN)
+    return QStringLiteral("windows");
+#elif defined(Q_OS_MACOS)
+    return QStringLiteral("macos");
+#else
+    return QStringLiteral("linux");
+#endif
+}
+
+QTimer* startSmokeWatchdog(const SmokeTestConfig& config, QObject* parent, SmokeTestOutput output) {
+    if (!output.exit) {
+        // A hung run may not get through an orderly shutdown either.
+        output.exit = [](int code) {
+            std::fflush(stdout);
+            std::fflush(stderr);
+            std::_Exit(code);
+        };
+    }
+    output = withDefaults(std::move(output));
+    auto* timer = new QTimer(parent);
+    timer->setSingleShot(true);
+    QObject::connect(timer, &QTimer::timeout, timer, [output] {
+        output.writeErr(QStringLiteral("[SMOKE_TEST] FAIL: timed out after 60s"));
+        output.exit(smokeExitTimedOut);
+    });
+    timer->start(config.timeout);
+    return timer;
+}
+
+void runSmokeTest(const SmokeTestConfig& config, ScreensaverController& screensaver,
+                  DesktopLifecycleController& lifecycle, QPointer<QWidget> boundary, QPointer<QTimer> watchdog,
+                  SmokeTestOutput output) {
+    output = withDefaults(std::move(output));
+    QPointer<ScreensaverController> screensaverGuard(&screensaver);
+    QPointer<DesktopLifecycleController> lifecycleGuard(&lifecycle);
+    const auto fail = [watchdog, output, lifecycleGuard](const QString& message) {
+        if (watchdog) {
+            watchdog->stop();
+        }
+        output.writeErr(QStringLiteral("[SMOKE_TEST] FAIL: ") + message);
+        if (lifecycleGuard) {
+            finish(*lifecycleGuard, output, smokeExitFailed);
+        } else {
+            output.exit(smokeExitFailed);
+        }
+    };
+    if (screensaver.playableArtworks().isEmpty()) {
+        fail(QStringLiteral("No bundled artworks loaded"));
+        return;
+    }
+    // The delay, then one more turn of the event loop so the frame in progress is painted.
+    QTimer::singleShot(config.delay, &lifecycle, [=, &lifecycle] {
+        QTimer::singleShot(0, &lifecycle, [config, screensaverGuard, lifecycleGuard, boundary, watchdog, output, fail] {
+            if (!screensaverGuard || !lifecycleGuard) {
+                return;
+            }
+            qsizetype bytes = 0;
+            try {
+                if (config.screenshotPath) {
+                    const QByteArray png = capturePng(boundary);
+                    writeScreenshot(*config.screenshotPath, png);
+                    bytes = png.size();
+                }
+            } catch (const std::exception& error) {
+                fail(QString::fromUtf8(error.what()));
+                return;
+            }
+            if (watchdog) {
+                watchdog->stop();
+            }
+            output.writeOut(
+                QStringLiteral("[SMOKE_TEST] PASS platform=%1 artworks=%2 current=%3 screenshot=%4 bytes=%5")
+                    .arg(smokePlatformName())
+                    .arg(screensaverGuard->playableArtworks().size())
+                    .arg(screensaverGuard->currentArtwork().id)
+                    .arg(config.screenshotPath.value_or(QStringLiteral("none")))
+                    .arg(bytes));
+            finish(*lifecycleGuard, output, smokeExitPassed);
+        });
+    });
+}
+
+namespace {
+
+// Watches the whole application: opaque children paint in place of the widget itself.
+class FirstFrameFilter : public QObject {
+public:
+    FirstFrameFilter(QWidget* widget, std::function<void()> then)
+        : QObject(widget), _widget(widget), _then(std::move(then)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !_then || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* painted = static_cast<QWidget*>(watched);
+        if (painted == _widget || _widget->isAncestorOf(painted)) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After the paint has finished.
+            QTimer::singleShot(0, _widget, std::move(_then));
+            _then = nullptr;
+        }
+        return false;
+    }
+
+private:
+    QWidget* _widget;
+    std::function<void()> _then;
+};
+
+} // namespace
+
+void afterFirstFrame(QWidget* widget, std::function<void()> then) {
+    new FirstFrameFilter(widget, std::move(then));
+}
+
+} // namespace velanto

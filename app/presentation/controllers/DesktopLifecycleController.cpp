@@ -1,0 +1,641 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/controllers/DesktopLifecycleController.h"
+
+#include "core/platform/AsyncResult.h"
+#include "core/platform/DisplayService.h"
+#include "core/platform/NativeAutostartService.h"
+#include "core/platform/PlatformService.h"
+#include "core/platform/ProcessSecondaryDisplayCoordinator.h"
+#include "core/platform/SingleInstanceGuard.h"
+#include "core/platform/WindowService.h"
+#include "core/update/UpdateService.h"
+#include "l10n/LocaleHelper.h"
+#include "presentation/controllers/ScreensaverController.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QPromise>
+
+namespace velanto {
+
+const QString DesktopLifecycleController::defaultSupportEmail = QStringLiteral("support@velanto.app");
+
+namespace {
+
+using Done = std::shared_ptr<QPromise<void>>;
+
+Done startDone() {
+    auto done = std::make_shared<QPromise<void>>();
+    done->start();
+    return done;
+}
+
+QFuture<void> ready() {
+    return QtFuture::makeReadyFuture();
+}
+
+// Runs `then` on the context's thread once `future` has ended, whether or not it was cancelled.
+template <typename F> void afterVoid(const QFuture<void>& future, QObject* context, F then) {
+    auto* watcher = new QFutureWatcher<void>(context);
+    QObject::connect(watcher, &QFutureWatcher<void>::finished, context, [watcher, then = std::move(then)]() mutable {
+        watcher->deleteLater();
+        then();
+    });
+    watcher->setFuture(future);
+}
+
+} // namespace
+
+DesktopLifecycleController::DesktopLifecycleController(ScreensaverController& screensaver, Services services,
+                                                       Options options, QObject* parent)
+    : QObject(parent), _screensaver(screensaver), _services(std::move(services)), _options(std::move(options)),
+      _coordinator(new ProcessSecondaryDisplayCoordinator(this)) {
+    if (!_options.clock) {
+        _options.clock = [] { return QDateTime::currentDateTime(); };
+    }
+    if (!_options.exitAction) {
+        _options.exitAction = [] { QCoreApplication::exit(0); };
+    }
+    if (!_options.urlOpener) {
+        _options.urlOpener = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    }
+    _lastResumeTime = _now();
+    _lastBusyTime = _lastResumeTime;
+    _pollTimer.setTimerType(Qt::CoarseTimer);
+    connect(&_pollTimer, &QTimer::timeout, this, [this] { pollOnce(); });
+}
+
+DesktopLifecycleController::~DesktopLifecycleController() = default;
+
+QDateTime DesktopLifecycleController::_now() const {
+    return _options.clock();
+}
+
+bool DesktopLifecycleController::effectiveLockOnExit() const {
+    return _options.forceLockOnExit || _screensaver.settings().lockOnExit;
+}
+
+bool DesktopLifecycleController::isAutostartSupported() const {
+    return _services.autostart && _services.autostart->isSupported();
+}
+
+bool DesktopLifecycleController::shouldShowUpdateBanner() const {
+    if (!_availableUpdate || _availableUpdate->forceUpdate) {
+        return false;
+    }
+    return _screensaver.settings().dismissedUpdateVersion != std::optional<QString>(_availableUpdate->version);
+}
+
+QFuture<void> DesktopLifecycleController::initialize(DesktopAppMode mode) {
+    _mode = mode;
+    const FrameSettings& settings = _screensaver.settings();
+    _lastIdleTimeoutMinutes = settings.idleTimeoutMinutes;
+    _lastLocaleCode = settings.localeCode;
+    _lastMonitorMode = settings.monitorMode;
+    _lastSelectedDisplayId = settings.selectedDisplayId;
+
+    auto done = startDone();
+    whenFinished(_services.platform->isSystemLocked(), this, [this, done](std::optional<bool> locked) {
+        _sessionWasLocked = locked.value_or(false);
+        whenFinished(_services.autostart->isEnabled(), this, [this, done](std::optional<bool> enabled) {
+            _isLaunchAtLoginEnabled = enabled.value_or(false);
+            whenFinished(_services.platform->getIdleDuration(), this, [this, done](std::optional<IdleDuration> idle) {
+                _isIdleDetectionUnsupported = !idle || !idle->has_value();
+                refreshDisplays();
+
+                QPointer<DesktopLifecycleController> self(this);
+                _services.window->initialize(
+                    [self] {
+                        if (self) {
+                            self->hideToTray();
+                        }
+                    },
+                    _mode == DesktopAppMode::hiddenInTray);
+                const auto action = [self](auto method) {
+                    return [self, method] {
+                        if (self) {
+                            (self->*method)();
+                        }
+                    };
+                };
+                TrayActions actions;
+                actions.onStartScreensaver = action(&DesktopLifecycleController::enterScreensaverMode);
+                actions.onOpenPreview = [self] {
+                    if (self) {
+                        self->openPreviewWindow(false);
+                    }
+                };
+                actions.onOpenSettings = [self] {
+                    if (self) {
+                        self->openPreviewWindow(true);
+                    }
+                };
+                actions.onTogglePause = action(&DesktopLifecycleController::togglePaused);
+                actions.onToggleLaunchAtLogin = action(&DesktopLifecycleController::toggleLaunchAtLogin);
+                actions.onSupport = action(&DesktopLifecycleController::_openSupport);
+                actions.onQuit = action(&DesktopLifecycleController::quitApp);
+                _services.tray->initialize(actions);
+
+                disconnect(_screensaverListener);
+                _screensaverListener = connect(&_screensaver, &ScreensaverController::changed, this,
+                                               &DesktopLifecycleController::_onScreensaverSettingsChanged);
+
+                const auto finish = [this, done] {
+                    _syncTray();
+                    _pollTimer.stop();
+                    _pollTimer.start(_options.pollInterval);
+                    if (_services.update) {
+                        checkForUpdates();
+                    }
+                    emit changed();
+                    done->finish();
+                };
+                switch (_mode) {
+                case DesktopAppMode::screensaver:
+                    _screensaver.setAutoCyclePaused(false);
+                    afterVoid(_activateScreensaverWindow(), this, finish);
+                    return;
+                case DesktopAppMode::preview:
+                    _screensaver.setAutoCyclePaused(false);
+                    _services.window->showPreviewWindow();
+                    break;
+                case DesktopAppMode::hiddenInTray:
+                    _screensaver.setAutoCyclePaused(true);
+                    _services.window->hideToTray();
+                    break;
+                }
+                finish();
+            });
+        });
+    });
+    return done->future();
+}
+
+QFuture<void> DesktopLifecycleController::pollOnce() {
+    if (_pollInProgress || _disposed) {
+        return ready();
+    }
+    _pollInProgress = true;
+    auto done = startDone();
+    QFuture<void> step;
+    const QDateTime now = _now();
+    if (_mode == DesktopAppMode::screensaver) {
+        auto inner = startDone();
+        step = inner->future();
+        whenFinished(_services.platform->isSystemLocked(), this, [this, inner](std::optional<bool> locked) {
+            if (!locked.value_or(false)) {
+                inner->finish();
+                return;
+            }
+            _sessionWasLocked = true;
+            // Leaving because of the lock must not lock again.
+            afterVoid(dismissScreensaver(false), this, [inner] { inner->finish(); });
+        });
+    } else if (_isPaused || _mode != DesktopAppMode::hiddenInTray) {
+        step = ready();
+    } else {
+        step = _pollTray(now);
+    }
+    afterVoid(step, this, [this, done] {
+        _pollInProgress = false;
+        done->finish();
+    });
+    return done->future();
+}
+
+QFuture<void> DesktopLifecycleController::_pollTray(const QDateTime& now) {
+    auto done = startDone();
+    whenFinished(_services.platform->isSystemLocked(), this, [this, done, now](std::optional<bool> locked) {
+        if (locked.value_or(false)) {
+            _sessionWasLocked = true;
+            done->finish();
+            return;
+        }
+        // The first unlocked poll after a lock restarts the countdown instead of activating.
+        if (_sessionWasLocked) {
+            _sessionWasLocked = false;
+            _lastResumeTime = now;
+            _lastBusyTime = now;
+            done->finish();
+            return;
+        }
+        const std::chrono::microseconds threshold = std::chrono::minutes(_screensaver.settings().idleTimeoutMinutes);
+        const auto since = [now](const QDateTime& then) { return std::chrono::milliseconds(then.msecsTo(now)); };
+        if (since(_lastResumeTime) < threshold) {
+            done->finish();
+            return;
+        }
+        whenFinished(_services.platform->checkInhibition(), this,
+                     [this, done, now, threshold, since](std::optional<MediaInhibitionStatus> inhibition) {
+                         if (inhibition && inhibition->inhibited) {
+                             _lastBusyTime = now;
+                             done->finish();
+                             return;
+                         }
+                         // After a presentation ends a full threshold must pass again.
+                         if (since(_lastBusyTime) < threshold) {
+                             done->finish();
+                             return;
+                         }
+                         afterVoid(_pollIdle(threshold), this, [done] { done->finish(); });
+                     });
+    });
+    return done->future();
+}
+
+QFuture<void> DesktopLifecycleController::_pollIdle(std::chrono::microseconds threshold) {
+    auto done = startDone();
+    whenFinished(_services.platform->getIdleDuration(), this, [this, done, threshold](std::optional<IdleDuration> r) {
+        const IdleDuration idle = r ? *r : IdleDuration();
+        if (!idle.has_value() != _isIdleDetectionUnsupported) {
+            _isIdleDetectionUnsupported = !idle.has_value();
+            emit changed();
+        }
+        if (idle && *idle >= threshold && !_disposed && _mode == DesktopAppMode::hiddenInTray) {
+            afterVoid(enterScreensaverMode(), this, [done] { done->finish(); });
+            return;
+        }
+        done->finish();
+    });
+    return done->future();
+}
+
+QFuture<void> DesktopLifecycleController::enterScreensaverMode() {
+    if (_disposed) {
+        return ready();
+    }
+    // Each activation from the tray starts on a fresh painting.
+    if (_mode == DesktopAppMode::hiddenInTray && _screensaver.playableArtworks().size() > 1) {
+        _screensaver.nextArtwork();
+    }
+    _mode = DesktopAppMode::screensaver;
+    _hasPendingSettingsRequest = false;
+    _screensaver.setAutoCyclePaused(false);
+    auto done = startDone();
+    afterVoid(_activateScreensaverWindow(), this, [this, done] {
+        _syncTray();
+        emit changed();
+        done->finish();
+    });
+    return done->future();
+}
+
+QFuture<void> DesktopLifecycleController::_activateScreensaverWindow() {
+    refreshDisplays();
+    const FrameSettings settings = _screensaver.settings();
+    _lastMonitorMode = settings.monitorMode;
+    _lastSelectedDisplayId = settings.selectedDisplayId;
+
+    if (_displays.isEmpty()) {
+        _secondaryDisplays.clear();
+        QFuture<void> stopped = _coordinator->stopAll();
+        _services.window->showScreensaverFullscreen(std::nullopt);
+        return stopped;
+    }
+
+    DisplayInfo primary = _displays.first();
+    for (const DisplayInfo& display : std::as_const(_displays)) {
+        if (display.isPrimary) {
+            primary = display;
+            break;
+        }
+    }
+
+    if (settings.monitorMode == MonitorSelectionMode::allMonitors && _displays.size() >= 2) {
+        _secondaryDisplays.clear();
+        for (const DisplayInfo& display : std::as_const(_displays)) {
+            if (!display.isSameDisplay(primary)) {
+                _secondaryDisplays.append(display);
+            }
+        }
+        _screensaver.updateScreenOrientation(primary.orientation());
+        _services.window->showScreensaverFullscreen(primary, true);
+        QPointer<DesktopLifecycleController> self(this);
+        return _coordinator->startDisplays(_buildSecondaryDisplayStates(), [self](SecondaryDisplayCommand command) {
+            if (self) {
+                self->_handleSecondaryCommand(command);
+            }
+        });
+    }
+
+    _secondaryDisplays.clear();
+    QFuture<void> stopped = _coordinator->stopAll();
+    DisplayInfo target = primary;
+    if (settings.monitorMode == MonitorSelectionMode::selectedMonitor) {
+        for (const DisplayInfo& display : std::as_const(_displays)) {
+            if (settings.selectedDisplayId && display.id == *settings.selectedDisplayId) {
+                target = display;
+                break;
+            }
+        }
+    }
+    _screensaver.updateScreenOrientation(target.orientation());
+    _services.window->showScreensaverFullscreen(target, true);
+    return stopped;
+}
+
+QList<SecondaryDisplayState> DesktopLifecycleController::_buildSecondaryDisplayStates() {
+    QList<SecondaryDisplayState> states;
+    for (const DisplayInfo& display : std::as_const(_secondaryDisplays)) {
+        states.append({display, _screensaver.artworkForDisplay(display), _screensaver.settings()});
+    }
+    return states;
+}
+
+QFuture<void> DesktopLifecycleController::dismissScreensaver(bool triggerLock) {
+    if (_mode != DesktopAppMode::screensaver || _disposed) {
+        return ready();
+    }
+    const bool lock = triggerLock && effectiveLockOnExit();
+    auto done = startDone();
+    afterVoid(hideToTray(), this, [this, done, lock] {
+        const auto afterLock = [this, done] {
+            if (_options.oneShot) {
+                afterVoid(quitApp(), this, [done] { done->finish(); });
+                return;
+            }
+            done->finish();
+        };
+        if (lock) {
+            whenFinished(_services.platform->lockScreen(), this, [afterLock](std::optional<bool>) { afterLock(); });
+            return;
+        }
+        afterLock();
+    });
+    return done->future();
+}
+
+QFuture<void> DesktopLifecycleController::hideToTray() {
+    if (_disposed) {
+        return ready();
+    }
+    const QDateTime now = _now();
+    _secondaryDisplays.clear();
+    QFuture<void> stopped = _coordinator->stopAll();
+    _mode = DesktopAppMode::hiddenInTray;
+    _hasPendingSettingsRequest = false;
+    _lastResumeTime = now;
+    _lastBusyTime = now;
+    _screensaver.setAutoCyclePaused(true);
+    _services.window->hideToTray();
+    _syncTray();
+    emit changed();
+    return stopped;
+}
+
+QFuture<void> DesktopLifecycleController::openPreviewWindow(bool openSettings) {
+    if (_disposed) {
+        return ready();
+    }
+    refreshDisplays();
+    _secondaryDisplays.clear();
+    QFuture<void> stopped = _coordinator->stopAll();
+    _mode = DesktopAppMode::preview;
+    _hasPendingSettingsRequest = openSettings;
+    _screensaver.setAutoCyclePaused(false);
+    _services.window->showPreviewWindow();
+    _syncTray();
+    emit changed();
+    return stopped;
+}
+
+void DesktopLifecycleController::consumeSettingsRequest() {
+    _hasPendingSettingsRequest = false;
+}
+
+void DesktopLifecycleController::_onScreensaverSettingsChanged() {
+    const FrameSettings& settings = _screensaver.settings();
+    if (settings.idleTimeoutMinutes != _lastIdleTimeoutMinutes || settings.localeCode != _lastLocaleCode) {
+        _lastIdleTimeoutMinutes = settings.idleTimeoutMinutes;
+        _lastLocaleCode = settings.localeCode;
+        _syncTray();
+    }
+    if (_mode != DesktopAppMode::screensaver || _disposed) {
+        return;
+    }
+    if (std::optional(settings.monitorMode) == _lastMonitorMode &&
+        settings.selectedDisplayId == _lastSelectedDisplayId) {
+        if (!_secondaryDisplays.isEmpty()) {
+            _coordinator->updateDisplays(_buildSecondaryDisplayStates());
+        }
+        return;
+    }
+    _activateScreensaverWindow();
+}
+
+void DesktopLifecycleController::_handleSecondaryCommand(SecondaryDisplayCommand command) {
+    if (_disposed) {
+        return;
+    }
+    const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
+    switch (command) {
+    case SecondaryDisplayCommand::dismiss:
+        dismissScreensaver(true);
+        break;
+    case SecondaryDisplayCommand::nextArtwork:
+        _screensaver.nextArtwork();
+        break;
+    case SecondaryDisplayCommand::previousArtwork:
+        _screensaver.previousArtwork();
+        break;
+    case SecondaryDisplayCommand::cycleFrameStyle:
+        _screensaver.cycleFrameStyle();
+        break;
+    case SecondaryDisplayCommand::cycleMatStyle:
+        _screensaver.cycleMatStyle();
+        break;
+    case SecondaryDisplayCommand::toggleFitMode:
+        // The status names the mode being switched to.
+        _screensaver.toggleFitMode(_screensaver.settings().fitMode == ArtworkFitMode::samsungNoMat
+                                       ? texts->fitModeSmartMatTitle()
+                                       : texts->fitModeSamsungTitle());
+        break;
+    case SecondaryDisplayCommand::togglePlaque:
+        _screensaver.togglePlaque();
+        break;
+    case SecondaryDisplayCommand::toggleCanvasTexture:
+        _screensaver.toggleCanvasTexture();
+        break;
+    case SecondaryDisplayCommand::cycleBacklightBrightness:
+        _screensaver.cycleBacklightBrightness(texts->statusLightFull(), texts->statusLightGallery(),
+                                              texts->statusLightDimNight());
+        break;
+    }
+}
+
+void DesktopLifecycleController::_syncTray() {
+    if (_resourcesDisposed) {
+        return;
+    }
+    _services.tray->updateState(isAutostartSupported(), _isPaused, _mode == DesktopAppMode::screensaver,
+                                _buildTrayLabels(), _isLaunchAtLoginEnabled);
+}
+
+TrayLabels DesktopLifecycleController::_buildTrayLabels() const {
+    const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
+    TrayLabels labels;
+    labels.startScreensaver = texts->trayStartScreensaver();
+    labels.openPreview = texts->trayOpenPreview();
+    labels.settingsLabel = texts->traySettings();
+    labels.pauseAuto = texts->trayPauseAuto();
+    labels.launchAtLogin = texts->trayLaunchAtLogin();
+    labels.support = texts->traySupport();
+    labels.quit = texts->trayQuit();
+    labels.tooltipActive = texts->trayTooltipActive(_screensaver.settings().idleTimeoutMinutes);
+    labels.tooltipPaused = texts->trayTooltipPaused();
+    labels.tooltipRunning = texts->trayTooltipRunning();
+    return labels;
+}
+
+QFuture<void> DesktopLifecycleController::setPaused(bool paused) {
+    if (paused == _isPaused || _disposed) {
+        return ready();
+    }
+    _isPaused = paused;
+    // The full idle threshold counts from the moment of resuming.
+    if (!paused) {
+        const QDateTime now = _now();
+        _lastResumeTime = now;
+        _lastBusyTime = now;
+    }
+    _syncTray();
+    emit changed();
+    return ready();
+}
+
+QFuture<void> DesktopLifecycleController::togglePaused() {
+    return setPaused(!_isPaused);
+}
+
+QFuture<void> DesktopLifecycleController::setLaunchAtLogin(bool enabled) {
+    if (_disposed || !isAutostartSupported()) {
+        return ready();
+    }
+    auto done = startDone();
+    whenFinished(_services.autostart->setEnabled(enabled), this, [this, done](std::optional<bool>) {
+        if (_disposed) {
+            done->finish();
+            return;
+        }
+        // What the system reports, not what was asked.
+        whenFinished(_services.autostart->isEnabled(), this, [this, done](std::optional<bool> isEnabled) {
+            _isLaunchAtLoginEnabled = isEnabled.value_or(false);
+            _syncTray();
+            emit changed();
+            done->finish();
+        });
+    });
+    return done->future();
+}
+
+QFuture<void> DesktopLifecycleController::toggleLaunchAtLogin() {
+    return setLaunchAtLogin(!_isLaunchAtLoginEnabled);
+}
+
+void DesktopLifecycleController::refreshDisplays() {
+    try {
+        _displays = _services.display ? _services.display->getDisplays() : QList<DisplayInfo>();
+    } catch (...) {
+        _displays.clear();
+    }
+}
+
+QFuture<std::optional<UpdateInfo>> DesktopLifecycleController::checkForUpdates() {
+    if (!_services.update || _disposed || _isCheckingForUpdates) {
+        return QtFuture::makeReadyFuture(_availableUpdate);
+    }
+    _isCheckingForUpdates = true;
+    emit changed();
+    auto done = std::make_shared<QPromise<std::optional<UpdateInfo>>>();
+    done->start();
+    whenFinished(_services.update->checkForUpdates(), this,
+                 [this, done](std::optional<std::optional<UpdateInfo>> result) {
+                     _isCheckingForUpdates = false;
+                     if (result) {
+                         _availableUpdate = *result;
+                         _hasCheckedForUpdates = true;
+                     }
+                     emit changed();
+                     done->addResult(_availableUpdate);
+                     done->finish();
+                 });
+    return done->future();
+}
+
+void DesktopLifecycleController::dismissUpdate() {
+    if (!_availableUpdate) {
+        return;
+    }
+    _screensaver.updateSettings(
+        _screensaver.settings().copyWith({.dismissedUpdateVersion = _availableUpdate->version}));
+}
+
+QFuture<void> DesktopLifecycleController::openDownloadPage() {
+    if (!_availableUpdate) {
+        return ready();
+    }
+    return _openExternalUrl(QUrl(_availableUpdate->downloadUrl));
+}
+
+QFuture<void> DesktopLifecycleController::_openExternalUrl(const QUrl& url) {
+    // Handed to the desktop's opener as one address; no command interpreter sees it.
+    try {
+        _options.urlOpener(url);
+    } catch (...) {
+    }
+    return ready();
+}
+
+QUrl DesktopLifecycleController::_supportMailLink() const {
+    QUrl link;
+    link.setScheme(QStringLiteral("mailto"));
+    link.setPath(_options.supportEmail);
+    link.setQuery(QStringLiteral("subject=Velanto%20Support"));
+    return link;
+}
+
+QFuture<void> DesktopLifecycleController::_openSupport() {
+    return _openExternalUrl(_supportMailLink());
+}
+
+QFuture<void> DesktopLifecycleController::quitApp() {
+    if (_disposed) {
+        return ready();
+    }
+    _disposed = true;
+    auto done = startDone();
+    afterVoid(disposeResources(), this, [this, done] {
+        _options.exitAction();
+        done->finish();
+    });
+    return done->future();
+}
+
+QFuture<void> DesktopLifecycleController::disposeResources() {
+    if (_resourcesDisposed) {
+        return ready();
+    }
+    _resourcesDisposed = true;
+    _pollTimer.stop();
+    disconnect(_screensaverListener);
+    auto done = startDone();
+    afterVoid(_coordinator->dispose(), this, [this, done] {
+        _services.tray->dispose();
+        _services.window->dispose();
+        _services.platform->dispose();
+        if (_services.autostart) {
+            _services.autostart->dispose();
+        }
+        if (_services.update) {
+            _services.update->dispose();
+        }
+        if (_services.guard) {
+            _services.guard->release();
+        }
+        done->finish();
+    });
+    return done->future();
+}
+
+} // namespace velanto

@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/models/DesktopAppMode.h"
+#include "core/models/DisplayInfo.h"
+#include "core/models/FrameSettings.h"
+#include "core/platform/SecondaryDisplayProtocol.h"
+#include "core/platform/TrayService.h"
+#include "core/update/UpdateInfo.h"
+#include "presentation/screens/ScreenLifecycle.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace velanto {
+
+class DisplayService;
+class NativeAutostartService;
+class PlatformService;
+class ProcessSecondaryDisplayCoordinator;
+class ScreensaverController;
+class SingleInstanceGuard;
+class TrayService;
+class UpdateService;
+class WindowService;
+
+// The main process between the desktop and the show: the desktop mode, the idle poll that starts the show from
+// the tray, the monitor layout, dismissal (lock, one-shot quit), the tray menu, pause, launch at login and the
+// update check. Owns the services it is given and releases them in a fixed order on quit. Views re-read it on
+// changed().
+class DesktopLifecycleController : public QObject, public ScreenLifecycle {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds defaultPollInterval = std::chrono::seconds(2);
+    static const QString defaultSupportEmail;
+
+    struct Services {
+        std::unique_ptr<PlatformService> platform;
+        std::unique_ptr<WindowService> window;
+        std::unique_ptr<TrayService> tray;
+        std::unique_ptr<DisplayService> display;
+        std::unique_ptr<NativeAutostartService> autostart;
+        std::unique_ptr<UpdateService> update;      // none in a smoke test
+        std::unique_ptr<SingleInstanceGuard> guard; // none when the lock was skipped
+    };
+
+    struct Options {
+        bool oneShot = false;         // "--oneshot": quit after the first dismissal
+        bool forceLockOnExit = false; // "--lock-on-exit": lock on dismissal whatever the setting says
+        std::chrono::milliseconds pollInterval = defaultPollInterval;
+        std::function<QDateTime()> clock; // local time; the system clock when empty
+        std::function<void()> exitAction; // ends the process with code 0; QCoreApplication::exit(0) when empty
+        std::function<bool(const QUrl&)> urlOpener; // the desktop's default handler when empty
+        QString supportEmail = defaultSupportEmail;
+    };
+
+    DesktopLifecycleController(ScreensaverController& screensaver, Services services, Options options,
+                               QObject* parent = nullptr);
+    ~DesktopLifecycleController() override;
+
+    // Stands for the object whose changed() the views listen to.
+    QObject* notifier() override { return this; }
+
+    QFuture<void> initialize(DesktopAppMode mode);
+    QFuture<void> pollOnce();
+    QFuture<void> enterScreensaverMode() override;
+    QFuture<void> dismissScreensaver(bool triggerLock = true) override;
+    QFuture<void> hideToTray();
+    QFuture<void> openPreviewWindow(bool openSettings = false);
+    void consumeSettingsRequest() override;
+    QFuture<void> setPaused(bool paused) override;
+    QFuture<void> togglePaused();
+    QFuture<void> setLaunchAtLogin(bool enabled) override;
+    QFuture<void> toggleLaunchAtLogin();
+    void refreshDisplays();
+    QFuture<std::optional<UpdateInfo>> checkForUpdates() override;
+    void dismissUpdate() override;
+    QFuture<void> openDownloadPage() override;
+    QFuture<void> quitApp();
+    QFuture<void> disposeResources();
+
+    DesktopAppMode mode() const override { return _mode; }
+    bool isPaused() const override { return _isPaused; }
+    bool isLaunchAtLoginEnabled() const override { return _isLaunchAtLoginEnabled; }
+    bool hasPendingSettingsRequest() const override { return _hasPendingSettingsRequest; }
+    bool isIdleDetectionUnsupported() const override { return _isIdleDetectionUnsupported; }
+    bool isDisposed() const { return _disposed; }
+    bool effectiveLockOnExit() const;
+    QList<DisplayInfo> displays() const override { return _displays; }
+    QList<DisplayInfo> secondaryDisplays() const { return _secondaryDisplays; }
+    bool isAutostartSupported() const override;
+    std::optional<UpdateInfo> availableUpdate() const override { return _availableUpdate; }
+    bool isCheckingForUpdates() const override { return _isCheckingForUpdates; }
+    bool hasCheckedForUpdates() const override { return _hasCheckedForUpdates; }
+    bool shouldShowUpdateBanner() const override;
+    bool isPollTimerActive() const { return _pollTimer.isActive(); }
+    std::chrono::milliseconds pollInterval() const { return _options.pollInterval; }
+    QString supportEmail() const { return _options.supportEmail; }
+
+    // The coordinator of the secondary display processes; its process starter may be replaced before a show.
+    ProcessSecondaryDisplayCoordinator& coordinator() { return *_coordinator; }
+
+    QFuture<void> _activateScreensaverWindow();
+    QList<SecondaryDisplayState> _buildSecondaryDisplayStates();
+    void _handleSecondaryCommand(SecondaryDisplayCommand command);
+    void _onScreensaverSettingsChanged();
+    void _syncTray();
+    TrayLabels _buildTrayLabels() const;
+    QFuture<void> _openExternalUrl(const QUrl& url);
+    QFuture<void> _openSupport();
+    // The mail link of the support address with its subject.
+    QUrl _supportMailLink() const;
+
+signals:
+    void changed();
+
+private:
+    QDateTime _now() const;
+    QFuture<void> _pollTray(const QDateTime& now);
+    QFuture<void> _pollIdle(std::chrono::microseconds threshold);
+
+    ScreensaverController& _screensaver;
+    Services _services;
+    Options _options;
+    ProcessSecondaryDisplayCoordinator* _coordinator;
+
+    DesktopAppMode _mode = DesktopAppMode::preview;
+    bool _isPaused = false;
+    bool _isLaunchAtLoginEnabled = false;
+    bool _hasPendingSettingsRequest = false;
+    bool _sessionWasLocked = false;
+    bool _isIdleDetectionUnsupported = false;
+    bool _pollInProgress = false;
+    bool _disposed = false;
+    bool _resourcesDisposed = false;
+    int _lastIdleTimeoutMinutes = 3;
+    std::optional<QString> _lastLocaleCode;
+    std::optional<MonitorSelectionMode> _lastMonitorMode;
+    std::optional<QString> _lastSelectedDisplayId;
+    QList<DisplayInfo> _displays;
+    QList<DisplayInfo> _secondaryDisplays;
+    QDateTime _lastResumeTime;
+    QDateTime _lastBusyTime;
+    QTimer _pollTimer;
+    QMetaObject::Connection _screensaverListener;
+    std::optional<UpdateInfo> _availableUpdate;
+    bool _isCheckingForUpdates = false;
+    bool _hasCheckedForUpdates = false;
+};
+
+} // namespace velanto

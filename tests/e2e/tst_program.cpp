@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+namespace {
+
+QString executable() {
+    return qEnvironmentVariable("VELANTO_BINARY_DIR") + QStringLiteral("/host/velanto");
+}
+
+QProcessEnvironment environmentWithoutDisplay() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    return environment;
+}
+
+// A velanto process with its own configuration and cache directories (or shared ones when given).
+struct Program {
+    explicit Program(const QString& configHome, const QString& cacheHome, const QProcessEnvironment& base = {}) {
+        QProcessEnvironment environment = base.isEmpty() ? QProcessEnvironment::systemEnvironment() : base;
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), cacheHome);
+        environment.insert(QStringLiteral("HOME"), configHome);
+        // Qt complains on standard error without one; the refusal line must stand alone there.
+        QDir().mkpath(configHome + QStringLiteral("/runtime"));
+        QFile::setPermissions(configHome + QStringLiteral("/runtime"),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), configHome + QStringLiteral("/runtime"));
+        process.setProcessEnvironment(environment);
+    }
+    ~Program() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+    void start(const QStringList& arguments) { process.start(executable(), arguments); }
+    bool finish(int timeoutMs = 60000) {
+        return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
+    }
+    QString out() { return QString::fromUtf8(process.readAllStandardOutput()); }
+    QString err() { return QString::fromUtf8(process.readAllStandardError()); }
+
+    QProcess process;
+};
+
+} // namespace
+
+class TestProgram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        _dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(_dir->isValid());
+    }
+    void smokeTestWritesScreenshot();
+    void secondMainProcessIsRefused();
+    void informationalOptions_data();
+    void informationalOptions();
+    void noDisplay_data();
+    void noDisplay();
+
+private:
+    QString path(const QString& name) const { return _dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> _dir;
+};
+
+void TestProgram::smokeTestWritesScreenshot() {
+    const QString shot = path(QStringLiteral("shots/a/b.png"));
+    Program smoke(path(QStringLiteral("config")), path(QStringLiteral("cache")));
+    // With --screensaver too: a smoke test always draws the preview.
+    smoke.start({"--smoke-test", "--screensaver", "--smoke-screenshot", shot, "--smoke-delay-ms=100"});
+    QVERIFY(smoke.finish());
+    const QString err = smoke.err();
+    QVERIFY2(!err.contains(QStringLiteral("[SMOKE_TEST]")), qPrintable(err));
+    QCOMPARE(smoke.process.exitCode(), 0);
+
+    const QString out = smoke.out();
+    static const QRegularExpression pass(QStringLiteral(
+        R"(^\[SMOKE_TEST\] PASS platform=linux artworks=(\d+) current=(\S+) screenshot=(.+) bytes=(\d+)\n$)"));
+    const auto match = pass.match(out);
+    QVERIFY2(match.hasMatch(), qPrintable(out));
+    QVERIFY(match.captured(1).toInt() > 0);
+    QCOMPARE(match.captured(3), shot);
+
+    QFile file(shot);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray png = file.readAll();
+    QCOMPARE(QString::number(png.size()), match.captured(4));
+    const QImage image = QImage::fromData(png, "PNG");
+    QVERIFY(!image.isNull());
+    QVERIFY(image.width() > 100 && image.height() > 100);
+    // A painting, not a blank window.
+    QVERIFY(image.pixelColor(image.width() / 2, image.height() / 2) != image.pixelColor(1, 1) ||
+            image.pixelColor(image.width() / 3, image.height() / 2) != image.pixelColor(1, 1));
+
+    // Without the lock: no lock file was taken.
+    QVERIFY(!QFile::exists(path(QStringLiteral("config/velanto/velanto.lock"))));
+}
+
+void TestProgram::secondMainProcessIsRefused() {
+    const QString config = path(QStringLiteral("config"));
+    Program first(config, path(QStringLiteral("cache1")));
+    first.start({"--background"});
+    // The first process holds the lock once its history is pruned and stored.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("cache1/velanto/shown_history.json"))), 30000);
+    QCOMPARE(first.process.state(), QProcess::Running);
+
+    Program second(config, path(QStringLiteral("cache2")));
+    second.start({"--background"});
+    QVERIFY(second.finish());
+    QCOMPARE(second.process.exitCode(), 0);
+    QCOMPARE(second.err(), QStringLiteral("Velanto is already running.\n"));
+    QVERIFY(!QFile::exists(path(QStringLiteral("cache2/velanto/shown_history.json"))));
+
+    // A secondary display command line that cannot be used makes an ordinary main process.
+    Program badSlave(config, path(QStringLiteral("cache3")));
+    badSlave.start({"--display-slave", "--port=notaport", "--token=abc"});
+    QVERIFY(badSlave.finish());
+    QCOMPARE(badSlave.process.exitCode(), 0);
+    QCOMPARE(badSlave.err(), QStringLiteral("Velanto is already running.\n"));
+
+    // --oneshot takes no lock and runs beside it.
+    Program oneShot(config, path(QStringLiteral("cache4")));
+    oneShot.start({"--oneshot", "--background"});
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(path(QStringLiteral("cache4/velanto/shown_history.json"))), 30000);
+    QCOMPARE(oneShot.process.state(), QProcess::Running);
+    QCOMPARE(first.process.state(), QProcess::Running);
+}
+
+void TestProgram::informationalOptions_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("--help") << "--help"
+                            << "Usage: velanto";
+    QTest::newRow("-h") << "-h"
+                        << "--smoke-screenshot PATH";
+    QTest::newRow("--version") << "--version"
+                               << "velanto 1.3.1\n";
+}
+
+void TestProgram::informationalOptions() {
+    QFETCH(QString, option);
+    QFETCH(QString, expected);
+    // Answered without any display.
+    Program program(path(QStringLiteral("config")), path(QStringLiteral("cache")), environmentWithoutDisplay());
+    program.start({option});
+    QVERIFY(program.finish(20000));
+    QCOMPARE(program.process.exitCode(), 0);
+    QVERIFY2(program.out().contains(expected), qPrintable(expected));
+    QVERIFY(!QDir(path(QStringLiteral("config/velanto"))).exists());
+}
+
+void TestProgram::noDisplay_data() {
+    QTest::addColumn<QString>("display");
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("nothing set") << QString() << QString() << "no display found";
+    QTest::newRow("X server not there") << ":9473"
+                                        << "xcb"
+                                        << "cannot open the X display \":9473\"";
+    QTest::newRow("wayland asked, none there") << QString() << "wayland"
+                                               << "no Wayland display";
+}
+
+void TestProgram::noDisplay() {
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QFETCH(QString, reason);
+    QProcessEnvironment environment = environmentWithoutDisplay();
+    if (!display.isEmpty()) {
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    }
+    if (!platform.isEmpty()) {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+    }
+    Program program(path(QStringLiteral("config")), path(QStringLiteral("cache")), environment);
+    program.start({});
+    QVERIFY(program.finish(20000));
+    QCOMPARE(program.process.exitCode(), 1);
+    const QString err = program.err();
+    QVERIFY2(err.startsWith(QStringLiteral("velanto: ") + reason), qPrintable(err));
+    QVERIFY(err.contains(QStringLiteral("--smoke-test")));
+}
+
+QTEST_GUILESS_MAIN(TestProgram)
+#include "tst_program.moc"

@@ -1,0 +1,522 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "LifecycleFixture.h"
+#include "core/platform/SlaveLaunchConfig.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+
+using namespace velanto;
+using namespace velanto::testing;
+using namespace std::chrono_literals;
+
+namespace {
+
+// One tick of the idle poll: when it runs and what the session looks like then.
+struct Tick {
+    std::chrono::seconds at;
+    std::optional<std::chrono::seconds> idle; // none: idle time unknown
+    bool inhibited = false;
+    bool locked = false;
+};
+
+// Serves one fixed manifest over loopback HTTP.
+class ManifestServer : public QObject {
+public:
+    explicit ManifestServer(QByteArray body) : _body(std::move(body)) {
+        _server.listen(QHostAddress::LocalHost, 0);
+        connect(&_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = _server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    if (!socket->readAll().contains("\r\n\r\n")) {
+                        return;
+                    }
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nConnection: close\r\n"
+                                  "Content-Length: " +
+                                  QByteArray::number(_body.size()) + "\r\n\r\n" + _body);
+                    socket->disconnectFromHost();
+                });
+            }
+        });
+    }
+    QUrl url() const { return QUrl(QStringLiteral("http://127.0.0.1:%1/manifest.json").arg(_server.serverPort())); }
+
+private:
+    QTcpServer _server;
+    QByteArray _body;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Tick>)
+
+class TestLifecycleController : public QObject {
+    Q_OBJECT
+
+private slots:
+    void idlePoll_data();
+    void idlePoll();
+    void lockedSessionEndsShowWithoutLocking();
+    void manualStartWorksWhilePausedAndResumeRestartsCountdown();
+    void monitorLayout_data();
+    void monitorLayout();
+    void layoutFollowsSettingsDuringShow();
+    void secondaryCommands();
+    void dismissal_data();
+    void dismissal();
+    void oneShotQuitsAfterFirstDismissalAndQuitRunsOnce();
+    void trayMenuDrivesTransitions();
+    void trayLabelsFollowLanguageAndTimeout();
+    void launchAtLoginFollowsSystem();
+    void supportOpensMailLink();
+    void updateBanner_data();
+    void updateBanner();
+};
+
+void TestLifecycleController::idlePoll_data() {
+    QTest::addColumn<DesktopAppMode>("mode");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<QList<Tick>>("ticks");
+    QTest::addColumn<int>("activatingTick"); // -1: the show never starts
+
+    QTest::newRow("threshold reached at 3 minutes")
+        << DesktopAppMode::hiddenInTray << false << QList<Tick>{{178s, 178s}, {180s, 180s}} << 1;
+    QTest::newRow("user still active") << DesktopAppMode::hiddenInTray << false
+                                       << QList<Tick>{{180s, 20s}, {400s, 170s}} << -1;
+    QTest::newRow("presentation until minute 10, then 3 more minutes")
+        << DesktopAppMode::hiddenInTray << false
+        << QList<Tick>{{180s, 180s, true}, {600s, 600s, true}, {602s, 602s}, {778s, 778s}, {780s, 780s}} << 4;
+    QTest::newRow("first poll after unlock restarts the countdown")
+        << DesktopAppMode::hiddenInTray << false
+        << QList<Tick>{{180s, 180s, false, true}, {182s, 182s}, {360s, 360s}, {362s, 362s}} << 3;
+    QTest::newRow("idle time unknown") << DesktopAppMode::hiddenInTray << false
+                                       << QList<Tick>{{180s, std::nullopt}, {3600s, std::nullopt}} << -1;
+    QTest::newRow("paused") << DesktopAppMode::hiddenInTray << true << QList<Tick>{{180s, 180s}, {3600s, 3600s}} << -1;
+    QTest::newRow("preview never activates")
+        << DesktopAppMode::preview << false << QList<Tick>{{180s, 180s}, {3600s, 3600s}} << -1;
+}
+
+void TestLifecycleController::idlePoll() {
+    QFETCH(DesktopAppMode, mode);
+    QFETCH(bool, paused);
+    QFETCH(QList<Tick>, ticks);
+    QFETCH(int, activatingTick);
+
+    Lifecycle app;
+    app.initialize(mode);
+    QVERIFY(settle(app.controller->setPaused(paused)));
+    for (int i = 0; i < ticks.size(); ++i) {
+        const Tick& tick = ticks[i];
+        app.platform->idle = tick.idle ? IdleDuration(*tick.idle) : IdleDuration();
+        app.platform->inhibited = tick.inhibited;
+        app.platform->locked = tick.locked;
+        app.pollAt(tick.at);
+        const bool expectShow = activatingTick >= 0 && i >= activatingTick;
+        QCOMPARE(app.controller->mode() == DesktopAppMode::screensaver, expectShow);
+        if (i == activatingTick) {
+            QVERIFY(app.log->contains(QStringLiteral("window.fullscreen:-")));
+            QVERIFY(app.tray->last->screensaverActive);
+            QVERIFY(!app.screensaver.isAutoCyclePaused());
+        }
+    }
+    QCOMPARE(app.controller->isIdleDetectionUnsupported(), !ticks.last().idle.has_value());
+    QCOMPARE(app.platform->lockRequests, 0);
+    // Inhibition and idle time are not asked before the countdown has run.
+    if (mode == DesktopAppMode::hiddenInTray && !paused && ticks.first().at < 180s) {
+        QCOMPARE(app.platform->inhibitionQueries, ticks.size() - 1);
+    }
+}
+
+void TestLifecycleController::lockedSessionEndsShowWithoutLocking() {
+    Lifecycle app(FrameSettings::defaults().copyWith({.lockOnExit = true, .localeCode = QStringLiteral("en")}));
+    app.initialize(DesktopAppMode::screensaver);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::screensaver);
+    app.platform->idle = 3600s;
+
+    app.platform->locked = true;
+    app.pollAt(60s);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+    QCOMPARE(app.platform->lockRequests, 0);
+    QVERIFY(app.screensaver.isAutoCyclePaused());
+
+    // Still locked: nothing; first unlocked poll only restarts the countdown.
+    app.pollAt(400s);
+    app.platform->locked = false;
+    app.pollAt(402s);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+    app.pollAt(580s);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+    app.pollAt(582s);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::screensaver);
+}
+
+void TestLifecycleController::manualStartWorksWhilePausedAndResumeRestartsCountdown() {
+    Lifecycle app;
+    app.initialize(DesktopAppMode::hiddenInTray);
+    QVERIFY(app.window->startedHidden);
+    QVERIFY(app.screensaver.isAutoCyclePaused());
+    app.platform->idle = 3600s;
+    app.tray->actions.onTogglePause();
+    QVERIFY(app.controller->isPaused());
+    QVERIFY(app.tray->last->paused);
+
+    const QString before = app.screensaver.currentArtwork().id;
+    app.tray->actions.onStartScreensaver();
+    QTRY_COMPARE(app.controller->mode(), DesktopAppMode::screensaver);
+    QVERIFY2(app.screensaver.currentArtwork().id != before, "a start from the tray moves on to a fresh painting");
+
+    QVERIFY(settle(app.controller->dismissScreensaver()));
+    QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+
+    // Resumed at minute 10: the full threshold counts from then.
+    app.now = app.start.addSecs(600);
+    QVERIFY(settle(app.controller->setPaused(false)));
+    app.pollAt(778s);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+    app.pollAt(780s);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::screensaver);
+}
+
+void TestLifecycleController::monitorLayout_data() {
+    QTest::addColumn<MonitorSelectionMode>("monitorMode");
+    QTest::addColumn<std::optional<QString>>("selected");
+    QTest::addColumn<QList<DisplayInfo>>("monitors");
+    QTest::addColumn<QString>("fullscreenOn");
+    QTest::addColumn<QStringList>("secondaryIds");
+    QTest::addColumn<ScreenOrientation>("orientation");
+
+    const DisplayInfo wide = display(QStringLiteral("11"), 0, 3440, 1080, false);
+    const DisplayInfo main = display(QStringLiteral("22"), 1, 1920, 1080, true);
+    const DisplayInfo tall = display(QStringLiteral("33"), 2, 1080, 1920, false);
+    const QList<DisplayInfo> three{wide, main, tall};
+
+    QTest::newRow("primary only") << MonitorSelectionMode::primaryOnly << std::optional<QString>() << three << "22"
+                                  << QStringList{} << ScreenOrientation::landscape;
+    QTest::newRow("all monitors, one monitor")
+        << MonitorSelectionMode::allMonitors << std::optional<QString>() << QList<DisplayInfo>{main} << "22"
+        << QStringList{} << ScreenOrientation::landscape;
+    QTest::newRow("all monitors, three monitors")
+        << MonitorSelectionMode::allMonitors << std::optional<QString>() << three << "22" << QStringList{"11", "33"}
+        << ScreenOrientation::landscape;
+    QTest::newRow("selected monitor") << MonitorSelectionMode::selectedMonitor << std::optional<QString>("33") << three
+                                      << "33" << QStringList{} << ScreenOrientation::portrait;
+    QTest::newRow("selected monitor gone") << MonitorSelectionMode::selectedMonitor << std::optional<QString>("99")
+                                           << three << "22" << QStringList{} << ScreenOrientation::landscape;
+    QList<DisplayInfo> noPrimary = three;
+    noPrimary[1].isPrimary = false;
+    QTest::newRow("no primary flag") << MonitorSelectionMode::allMonitors << std::optional<QString>() << noPrimary
+                                     << "11" << QStringList{"22", "33"} << ScreenOrientation::ultrawide;
+    QTest::newRow("no monitors known") << MonitorSelectionMode::allMonitors << std::optional<QString>()
+                                       << QList<DisplayInfo>{} << "-" << QStringList{} << ScreenOrientation::landscape;
+}
+
+void TestLifecycleController::monitorLayout() {
+    QFETCH(MonitorSelectionMode, monitorMode);
+    QFETCH(std::optional<QString>, selected);
+    QFETCH(QList<DisplayInfo>, monitors);
+    QFETCH(QString, fullscreenOn);
+    QFETCH(QStringList, secondaryIds);
+    QFETCH(ScreenOrientation, orientation);
+
+    Lifecycle app(FrameSettings::defaults().copyWith(
+        {.localeCode = QStringLiteral("en"), .monitorMode = monitorMode, .selectedDisplayId = selected}));
+    app.displays->displays = monitors;
+    app.initialize(DesktopAppMode::preview);
+    QVERIFY(settle(app.controller->enterScreensaverMode()));
+
+    QCOMPARE(app.log->filter(QStringLiteral("window.fullscreen")), QStringList{"window.fullscreen:" + fullscreenOn});
+    QStringList ids;
+    for (const DisplayInfo& d : app.controller->secondaryDisplays()) {
+        ids.append(d.id);
+    }
+    QCOMPARE(ids, secondaryIds);
+    QCOMPARE(app.secondaryLaunches.size(), secondaryIds.size());
+    for (int i = 0; i < secondaryIds.size(); ++i) {
+        const auto launched = SlaveLaunchConfig::tryParseArgs(app.secondaryLaunches[i]);
+        QVERIFY(launched);
+        QCOMPARE(launched->display.id, secondaryIds[i]);
+    }
+    if (!monitors.isEmpty()) {
+        QCOMPARE(app.screensaver.screenOrientation(), orientation);
+    }
+
+    // Leaving the show stops every secondary process.
+    QVERIFY(settle(app.controller->openPreviewWindow()));
+    QVERIFY(app.controller->secondaryDisplays().isEmpty());
+    QTRY_COMPARE(app.runningSecondaries(), 0);
+}
+
+void TestLifecycleController::layoutFollowsSettingsDuringShow() {
+    Lifecycle app(FrameSettings::defaults().copyWith(
+        {.localeCode = QStringLiteral("en"), .monitorMode = MonitorSelectionMode::allMonitors}));
+    app.displays->displays = {display(QStringLiteral("1"), 0, 1920, 1080, true),
+                              display(QStringLiteral("2"), 1, 1920, 1080, false)};
+    app.initialize(DesktopAppMode::screensaver);
+    QTRY_COMPARE(app.runningSecondaries(), 1);
+    QCOMPARE(app.secondaryLaunches.size(), 1);
+
+    // A presentation setting keeps the layout; the secondary gets fresh state instead of a restart.
+    app.updateSettings({.showMuseumPlaque = true});
+    QTest::qWait(50);
+    QCOMPARE(app.secondaryLaunches.size(), 1);
+    QCOMPARE(app.log->filter(QStringLiteral("window.fullscreen")).size(), 1);
+
+    // A layout setting lays the show out again: one monitor, no secondaries.
+    app.updateSettings(
+        {.monitorMode = MonitorSelectionMode::selectedMonitor, .selectedDisplayId = QStringLiteral("2")});
+    QTRY_COMPARE(app.log->filter(QStringLiteral("window.fullscreen")).last(), QStringLiteral("window.fullscreen:2"));
+    QVERIFY(app.controller->secondaryDisplays().isEmpty());
+    QTRY_COMPARE(app.runningSecondaries(), 0);
+
+    // Outside the show, settings never move the window.
+    QVERIFY(settle(app.controller->hideToTray()));
+    app.updateSettings({.monitorMode = MonitorSelectionMode::primaryOnly});
+    QTest::qWait(20);
+    QCOMPARE(app.log->filter(QStringLiteral("window.fullscreen")).size(), 2);
+}
+
+void TestLifecycleController::secondaryCommands() {
+    Lifecycle app;
+    app.initialize(DesktopAppMode::screensaver);
+
+    QCOMPARE(app.screensaver.settings().fitMode, ArtworkFitMode::samsungNoMat);
+    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::toggleFitMode);
+    QCOMPARE(app.screensaver.settings().fitMode, ArtworkFitMode::smartMat);
+    QCOMPARE(app.screensaver.transientStatus(), std::optional<QString>(QStringLiteral("Museum Passepartout")));
+
+    const auto bezel = app.screensaver.settings().bezelStyle;
+    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::cycleFrameStyle);
+    QVERIFY(app.screensaver.settings().bezelStyle != bezel);
+
+    const bool plaque = app.screensaver.settings().showMuseumPlaque;
+    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::togglePlaque);
+    QCOMPARE(app.screensaver.settings().showMuseumPlaque, !plaque);
+
+    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::dismiss);
+    QTRY_COMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+
+    // After quitting, commands are ignored.
+    QVERIFY(settle(app.controller->quitApp()));
+    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::togglePlaque);
+    QCOMPARE(app.screensaver.settings().showMuseumPlaque, !plaque);
+}
+
+void TestLifecycleController::dismissal_data() {
+    QTest::addColumn<DesktopAppMode>("mode");
+    QTest::addColumn<bool>("lockSetting");
+    QTest::addColumn<bool>("forceLock");
+    QTest::addColumn<bool>("triggerLock");
+    QTest::addColumn<int>("locks");
+
+    QTest::newRow("plain") << DesktopAppMode::screensaver << false << false << true << 0;
+    QTest::newRow("lock setting") << DesktopAppMode::screensaver << true << false << true << 1;
+    QTest::newRow("--lock-on-exit") << DesktopAppMode::screensaver << false << true << true << 1;
+    QTest::newRow("lock not wanted by caller") << DesktopAppMode::screensaver << true << true << false << 0;
+    QTest::newRow("outside the show") << DesktopAppMode::preview << true << true << true << 0;
+}
+
+void TestLifecycleController::dismissal() {
+    QFETCH(DesktopAppMode, mode);
+    QFETCH(bool, lockSetting);
+    QFETCH(bool, forceLock);
+    QFETCH(bool, triggerLock);
+    QFETCH(int, locks);
+
+    DesktopLifecycleController::Options options;
+    options.forceLockOnExit = forceLock;
+    Lifecycle app(FrameSettings::defaults().copyWith({.lockOnExit = lockSetting, .localeCode = QStringLiteral("en")}),
+                  options);
+    app.initialize(mode);
+    app.now = app.start.addSecs(500);
+    QVERIFY(settle(app.controller->dismissScreensaver(triggerLock)));
+
+    QCOMPARE(app.platform->lockRequests, locks);
+    QCOMPARE(app.controller->mode(), mode == DesktopAppMode::screensaver ? DesktopAppMode::hiddenInTray : mode);
+    if (mode == DesktopAppMode::screensaver) {
+        // The window hides before the session locks, and the countdown restarts at the dismissal.
+        const qsizetype hidden = app.log->indexOf(QStringLiteral("window.hide"));
+        QVERIFY(hidden >= 0);
+        QVERIFY(locks == 0 || app.log->indexOf(QStringLiteral("platform.lockScreen")) > hidden);
+        app.platform->idle = 3600s;
+        app.pollAt(678s);
+        QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+        app.pollAt(680s);
+        QCOMPARE(app.controller->mode(), DesktopAppMode::screensaver);
+    }
+    QCOMPARE(app.exits, 0);
+}
+
+void TestLifecycleController::oneShotQuitsAfterFirstDismissalAndQuitRunsOnce() {
+    DesktopLifecycleController::Options options;
+    options.oneShot = true;
+    Lifecycle app(FrameSettings::defaults().copyWith({.lockOnExit = true, .localeCode = QStringLiteral("en")}),
+                  options);
+    app.initialize(DesktopAppMode::screensaver);
+    QVERIFY(app.controller->isPollTimerActive());
+
+    QVERIFY(settle(app.controller->dismissScreensaver()));
+    QCOMPARE(app.exits, 1);
+    QVERIFY(app.controller->isDisposed());
+    QVERIFY(!app.controller->isPollTimerActive());
+    const QStringList expected{"window.hide",    "platform.lockScreen", "tray.dispose",
+                               "window.dispose", "platform.dispose",    "exit"};
+    QStringList order = *app.log;
+    order.removeAll(QStringLiteral("window.initialize"));
+    order.removeIf([](const QString& call) { return call.startsWith(QLatin1String("window.fullscreen")); });
+    QCOMPARE(order, expected);
+    // The single-instance lock is free again.
+    QVERIFY(SingleInstanceGuard::tryAcquire(app.dir.filePath(QStringLiteral("lock"))) != nullptr);
+
+    // A disposed controller makes no transition, and a second quit does nothing.
+    QVERIFY(settle(app.controller->quitApp()));
+    QVERIFY(settle(app.controller->enterScreensaverMode()));
+    QVERIFY(settle(app.controller->setPaused(true)));
+    QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+    QVERIFY(!app.controller->isPaused());
+    QCOMPARE(app.exits, 1);
+    QCOMPARE(app.log->count(QStringLiteral("tray.dispose")), 1);
+}
+
+void TestLifecycleController::trayMenuDrivesTransitions() {
+    Lifecycle app;
+    app.displays->displays = {display(QStringLiteral("1"), 0, 1920, 1080, true)};
+    app.initialize(DesktopAppMode::preview);
+    QVERIFY(app.log->contains(QStringLiteral("window.preview")));
+    QVERIFY(!app.window->startedHidden);
+
+    // From the preview the start item keeps the painting.
+    const QString shown = app.screensaver.currentArtwork().id;
+    app.tray->actions.onStartScreensaver();
+    QTRY_COMPARE(app.controller->mode(), DesktopAppMode::screensaver);
+    QCOMPARE(app.screensaver.currentArtwork().id, shown);
+
+    QSignalSpy changed(app.controller.get(), &DesktopLifecycleController::changed);
+    app.tray->actions.onOpenSettings();
+    QTRY_COMPARE(app.controller->mode(), DesktopAppMode::preview);
+    QVERIFY(app.controller->hasPendingSettingsRequest());
+    QVERIFY(!changed.isEmpty());
+    app.controller->consumeSettingsRequest();
+    QVERIFY(!app.controller->hasPendingSettingsRequest());
+
+    // Closing the window goes to the tray.
+    app.window->onClose();
+    QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+    QVERIFY(app.screensaver.isAutoCyclePaused());
+    QVERIFY(!app.tray->last->screensaverActive);
+
+    app.tray->actions.onOpenPreview();
+    QTRY_COMPARE(app.controller->mode(), DesktopAppMode::preview);
+    QVERIFY(!app.controller->hasPendingSettingsRequest());
+    QVERIFY(!app.screensaver.isAutoCyclePaused());
+
+    app.tray->actions.onQuit();
+    QTRY_COMPARE(app.exits, 1);
+}
+
+void TestLifecycleController::trayLabelsFollowLanguageAndTimeout() {
+    Lifecycle app;
+    app.initialize(DesktopAppMode::hiddenInTray);
+    const TrayLabels english = app.tray->last->labels;
+    QCOMPARE(english.startScreensaver, QStringLiteral("Start Velanto"));
+    QCOMPARE(english.settingsLabel, QStringLiteral("Settings…"));
+    QCOMPARE(english.support, QStringLiteral("Support / Feedback"));
+    QCOMPARE(english.tooltipActive, QStringLiteral("Velanto — Active (3 min)"));
+    QCOMPARE(english.tooltipPaused, QStringLiteral("Velanto — Paused"));
+    QCOMPARE(english.tooltipRunning, QStringLiteral("Velanto — Art Frame Active"));
+
+    app.updateSettings({.idleTimeoutMinutes = 15});
+    QTRY_COMPARE(app.tray->last->labels.tooltipActive, QStringLiteral("Velanto — Active (15 min)"));
+    app.updateSettings({.localeCode = QStringLiteral("de")});
+    QTRY_VERIFY(app.tray->last->labels.quit != english.quit);
+
+    // A presentation change alone leaves the tray as it is.
+    const int updates = app.tray->updates;
+    app.updateSettings({.showMuseumPlaque = true});
+    QTest::qWait(20);
+    QCOMPARE(app.tray->updates, updates);
+}
+
+void TestLifecycleController::launchAtLoginFollowsSystem() {
+    Lifecycle app;
+    app.initialize(DesktopAppMode::hiddenInTray);
+    QVERIFY(app.controller->isAutostartSupported());
+    QVERIFY(!app.controller->isLaunchAtLoginEnabled());
+
+    app.tray->actions.onToggleLaunchAtLogin();
+    QTRY_VERIFY(app.controller->isLaunchAtLoginEnabled());
+    QVERIFY(app.tray->last->launchAtLoginEnabled);
+    const QString entry = app.dir.filePath(QStringLiteral("xdg/autostart/app.velanto.Velanto.desktop"));
+    QVERIFY(QFile::exists(entry));
+
+    // The entry removed behind the program's back: the next change reads the system again.
+    QVERIFY(QFile::remove(entry));
+    QVERIFY(settle(app.controller->setLaunchAtLogin(false)));
+    QVERIFY(!app.controller->isLaunchAtLoginEnabled());
+    QVERIFY(settle(app.controller->setLaunchAtLogin(true)));
+    QVERIFY(app.controller->isLaunchAtLoginEnabled());
+}
+
+void TestLifecycleController::supportOpensMailLink() {
+    DesktopLifecycleController::Options options;
+    options.supportEmail = QStringLiteral("help@example.org");
+    Lifecycle app(FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en")}), options);
+    app.initialize(DesktopAppMode::hiddenInTray);
+    app.tray->actions.onSupport();
+    QTRY_COMPARE(app.opened.size(), 1);
+    QCOMPARE(app.opened.first().toString(QUrl::FullyEncoded),
+             QStringLiteral("mailto:help@example.org?subject=Velanto%20Support"));
+
+    Lifecycle defaults;
+    QCOMPARE(defaults.controller->_supportMailLink().toString(QUrl::FullyEncoded),
+             "mailto:" + DesktopLifecycleController::defaultSupportEmail + "?subject=Velanto%20Support");
+}
+
+void TestLifecycleController::updateBanner_data() {
+    QTest::addColumn<QByteArray>("manifest");
+    QTest::addColumn<std::optional<QString>>("dismissed");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<bool>("banner");
+
+    const QByteArray newer = R"({"version":"9.0.0","notes":"","downloadUrl":"https://example.org/get"})";
+    QTest::newRow("newer version") << newer << std::optional<QString>() << true << true;
+    QTest::newRow("dismissed version") << newer << std::optional<QString>("9.0.0") << true << false;
+    QTest::newRow("newer than the dismissed one") << newer << std::optional<QString>("8.0.0") << true << true;
+    QTest::newRow("forced update")
+        << QByteArray(R"({"version":"9.0.0","downloadUrl":"https://example.org/get","force_update":true})")
+        << std::optional<QString>() << true << false;
+    QTest::newRow("same version") << QByteArray(R"({"version":"1.0.0"})") << std::optional<QString>() << false << false;
+}
+
+void TestLifecycleController::updateBanner() {
+    QFETCH(QByteArray, manifest);
+    QFETCH(std::optional<QString>, dismissed);
+    QFETCH(bool, available);
+    QFETCH(bool, banner);
+
+    ManifestServer server(manifest);
+    auto update = std::make_unique<UpdateService>(server.url(), QStringLiteral("https://example.org/download"),
+                                                  QStringLiteral("1.0.0"));
+    Lifecycle app(
+        FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en"), .dismissedUpdateVersion = dismissed}),
+        {}, std::move(update));
+    app.initialize(DesktopAppMode::preview);
+    // initialize started the check without waiting for it.
+    QTRY_VERIFY(app.controller->hasCheckedForUpdates());
+    QVERIFY(!app.controller->isCheckingForUpdates());
+    QCOMPARE(app.controller->availableUpdate().has_value(), available);
+    QCOMPARE(app.controller->shouldShowUpdateBanner(), banner);
+
+    if (banner) {
+        app.controller->dismissUpdate();
+        QVERIFY(!app.controller->shouldShowUpdateBanner());
+        QCOMPARE(app.screensaver.settings().dismissedUpdateVersion, std::optional<QString>("9.0.0"));
+        QVERIFY(settle(app.controller->openDownloadPage()));
+        QCOMPARE(app.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/get"))});
+    }
+}
+
+QTEST_MAIN(TestLifecycleController)
+#include "tst_lifecycle_controller.moc"
