@@ -12,7 +12,6 @@ trap 'echo "FAIL: line $LINENO: $BASH_COMMAND"' ERR
 
 build=$(cd "${1:?build directory}" && pwd)
 version=${2:?version}
-source_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 app_id=app.velanto.Velanto
 skip=77
 
@@ -90,20 +89,12 @@ done
 needs_package qt6-image-formats-plugins "WebP images"
 needs_package fonts-noto-core "a serif face"
 
-# Until the program's entry (options, smoke test) lands, the program is not run: it would only open a window.
-entry_landed() { grep -rqF -- '"--version"' "$source_dir/app/main" "$source_dir/host"; }
-
 run_installed() {
     local prefix=$1
     local program="$prefix/usr/bin/velanto"
     export HOME="$tmp/home" XDG_CONFIG_HOME="$tmp/home/config" XDG_CACHE_HOME="$tmp/home/cache"
     export QT_QPA_PLATFORM=offscreen
     mkdir -p "$HOME"
-
-    if ! entry_landed; then
-        echo "note: the program's entry has no --version and smoke test yet; the installed program is not run"
-        return 0
-    fi
 
     local shown
     shown=$(timeout 30 "$program" --version 2>&1) || fail "velanto --version failed: $shown"
