@@ -12,6 +12,10 @@
 #include <algorithm>
 #include <limits>
 
+#ifdef Q_OS_WIN
+#include "win32/Win32HostIntegration.h"
+#endif
+
 namespace velanto {
 
 namespace {
@@ -63,9 +67,20 @@ HostWindow::HostWindow(bool keepHiddenOnFirstFrame, QWidget* parent)
     });
 }
 
+HostWindow::~HostWindow() = default;
+
 bool HostWindow::createNative() {
     winId();
-    return windowHandle() != nullptr && windowHandle()->handle() != nullptr;
+    if (windowHandle() == nullptr || windowHandle()->handle() == nullptr) {
+        return false;
+    }
+#ifdef Q_OS_WIN
+    _win32 = std::make_unique<Win32HostWindowBehaviour>(this);
+    // Sees the window's messages before Qt does; removed again when the behaviour is destroyed.
+    qApp->installNativeEventFilter(_win32.get());
+    _win32->applyTitleBarTheme();
+#endif
+    return true;
 }
 
 void HostWindow::showAfterFirstFrame() {
@@ -101,6 +116,43 @@ void HostWindow::_keepOnFullscreenMonitor() {
     if (geometry() != _fullscreenRect) {
         setGeometry(_fullscreenRect);
     }
+}
+
+#ifdef Q_OS_WIN
+
+// Qt's window flags cannot give the window its exact placement back, so the native styles are switched.
+bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayId, bool focus) {
+    if (!_win32 || !_win32->enterMonitorFullscreen(index, displayId, focus)) {
+        return false;
+    }
+    // The native placement showed the window; unless Qt is told, a later hide() would leave it on screen.
+    setAttribute(Qt::WA_ShowWithoutActivating, !focus);
+    show();
+    return true;
+}
+
+void HostWindow::exitMonitorFullscreen() {
+    if (_win32) {
+        _win32->exitMonitorFullscreen();
+    }
+}
+
+bool HostWindow::inMonitorFullscreen() const {
+    return _win32 && _win32->inMonitorFullscreen();
+}
+
+QRect HostWindow::fullscreenRect() const {
+    return _win32 ? _win32->fullscreenRect() : QRect();
+}
+
+#else
+
+bool HostWindow::inMonitorFullscreen() const {
+    return _inMonitorFullscreen;
+}
+
+QRect HostWindow::fullscreenRect() const {
+    return _fullscreenRect;
 }
 
 bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayId, bool focus) {
@@ -170,5 +222,7 @@ void HostWindow::exitMonitorFullscreen() {
     _inMonitorFullscreen = false;
     _fullscreenRect = QRect();
 }
+
+#endif
 
 } // namespace velanto

@@ -7,10 +7,15 @@
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
+#include <memory>
 
 class QScreen;
 
 namespace velanto {
+
+#ifdef Q_OS_WIN
+class Win32HostWindowBehaviour;
+#endif
 
 // The host's single top-level window. It holds the library's root view and the state of the
 // monitor fullscreen that the window-control channel switches on and off.
@@ -21,6 +26,7 @@ public:
     static constexpr QSize initialSize{1280, 720};
 
     explicit HostWindow(bool keepHiddenOnFirstFrame, QWidget* parent = nullptr);
+    ~HostWindow() override;
 
     // Creates the native window; false when the platform cannot.
     bool createNative();
@@ -36,8 +42,9 @@ public:
     // before the first entry is kept until exit, however often enter runs in between.
     bool enterMonitorFullscreen(qlonglong index, const QString& displayId, bool focus);
     void exitMonitorFullscreen();
-    bool inMonitorFullscreen() const { return _inMonitorFullscreen; }
-    QRect fullscreenRect() const { return _fullscreenRect; }
+    bool inMonitorFullscreen() const;
+    // Where the window is placed: the screen's geometry, or device pixels on Windows.
+    QRect fullscreenRect() const;
 
 private:
     void _watchScreen(QScreen* screen);
@@ -52,6 +59,11 @@ private:
     Qt::WindowStates _savedState;
     QRect _savedGeometry;
     bool _savedShowWithoutActivating = false;
+
+#ifdef Q_OS_WIN
+    // On Windows the styles, title bar and DPI changes are handled on the native window; created with it.
+    std::unique_ptr<Win32HostWindowBehaviour> _win32;
+#endif
 };
 
 } // namespace velanto

@@ -9,13 +9,20 @@
 
 #include <QApplication>
 
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+#include "win32/Win32HostIntegration.h"
+#else
 #include "linux/FontRefresher.h"
 #endif
 
 int main(int argc, char** argv) {
     // Taken before QApplication strips the options it knows, so the library sees them unchanged.
+#ifdef Q_OS_WIN
+    velanto::prepareWin32Process();
+    const QStringList arguments = velanto::win32HostArguments();
+#else
     const QStringList arguments = velanto::hostArguments(argc, argv);
+#endif
     // Help, version and a missing display are answered before Qt would abort without a display.
     if (const auto exitCode = velanto::handleEarlyCommandLine(arguments)) {
         return *exitCode;

@@ -24,8 +24,9 @@ packages=(
     # run time: image formats, platform plugins, fonts
     qt6-image-formats-plugins qt6-qpa-plugins
     fonts-noto-core fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
-    # tests: X server, window manager, session bus
-    xvfb xauth x11-xserver-utils x11-utils openbox dbus
+    # tests: X server, window manager, session bus, desktop-file and AppStream validators
+    # (dpkg-dev brings dpkg-shlibdeps for the package, file lets CPack find its binaries)
+    xvfb xauth x11-xserver-utils x11-utils openbox dbus desktop-file-utils appstream dpkg-dev file
     # Windows units: MinGW-w64 cross compiler, run under Wine (scripts/test-extra.sh)
     g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64
     # benchmarks: libjpeg-turbo's own decoder as the baseline

@@ -29,6 +29,7 @@ command -v x86_64-w64-mingw32-g++-posix >/dev/null || command -v x86_64-w64-ming
     fail "x86_64-w64-mingw32-g++ is missing (scripts/setup.sh deps)"
 wine=$(find_tool /usr/lib/wine/wine64 wine64 wine) || fail "wine64 is missing (scripts/setup.sh deps)"
 wineserver=$(find_tool /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver wineserver) || fail "wineserver is missing"
+command -v Xvfb >/dev/null || fail "Xvfb is missing (scripts/setup.sh deps)"
 
 echo "== Windows tests: building $build"
 launcher=()
@@ -38,30 +39,26 @@ cmake -S tests/windows -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     fail "configure failed"
 cmake --build "$build" --parallel "$jobs" >"$build/build.log" 2>&1 || { cat "$build/build.log"; fail "build failed"; }
 
-# The Qt glue around the Win32 units is built only by a Windows Qt build, which this machine cannot make.
-# Checking it against the installed Qt headers with the MinGW compiler still catches a glue that has
-# drifted away from the interfaces it implements.
+# The Qt glue around the Win32 units, and the host code a Windows build compiles with it, is built only by
+# a Windows Qt build, which this machine cannot make. Checking it against the installed Qt headers with the
+# MinGW compiler (Q_OS_WIN set) still catches code that has drifted away from the interfaces it uses. The
+# Qt-free units are left out: the build above compiles them for real.
 qt_headers=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x86_64-linux-gnu/qt6)
+[ -f "$qt_headers/QtCore/qglobal.h" ] || fail "no Qt 6 headers at $qt_headers (scripts/setup.sh deps)"
 mingw_cxx=$(command -v x86_64-w64-mingw32-g++-posix || command -v x86_64-w64-mingw32-g++)
-glue_failed=0
-for source in app/core/platform/windows/*.cpp host/win32/*.cpp; do
-    # A glue file whose interface has not landed yet is reported, not failed.
-    missing=""
-    for header in $(cat "$source" "${source%.cpp}.h" 2>/dev/null | sed -n 's/^#include "\(core\/[^"]*\)"/\1/p'); do
-        [ -f "app/$header" ] || missing="$missing $header"
-    done
-    if [ -n "$missing" ]; then
-        echo "note: $source not checked, it needs:$missing"
-        continue
-    fi
-    if ! "$mingw_cxx" -fsyntax-only -std=c++20 -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-attributes \
-        -Werror -DUNICODE -Iapp -Ihost -Ihost/win32 -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" \
-        -I"$qt_headers/QtWidgets" "$source" >"$build/glue.log" 2>&1; then
-        cat "$build/glue.log"
-        glue_failed=1
-    fi
+glue=()
+for source in app/core/platform/windows/*.cpp host/win32/*.cpp host/*.cpp; do
+    grep -q "/$(basename "$source")\b" tests/windows/CMakeLists.txt || glue+=("$source")
 done
-[ "$glue_failed" = 0 ] || fail "the Windows Qt glue no longer compiles against its interfaces"
+mkdir -p "$build/glue"
+export mingw_cxx qt_headers build
+printf '%s\n' "${glue[@]}" | xargs -P "$jobs" -n 1 sh -c '
+    log="$build/glue/$(echo "$1" | tr / _).log"
+    "$mingw_cxx" -fsyntax-only -std=c++20 -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-attributes \
+        -Werror -DUNICODE -D_UNICODE -Iapp -Ihost -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" \
+        -I"$qt_headers/QtWidgets" "$1" >"$log" 2>&1 || { echo "== $1"; cat "$log"; exit 1; }' sh ||
+    fail "the Windows Qt glue no longer compiles against its interfaces"
+echo "== Windows tests: ${#glue[@]} Qt glue and host files compile for Windows"
 
 # Wine keeps its own registry and drive in this prefix; nothing outside the build directory is touched.
 export WINEPREFIX="$root/$build/wineprefix"
@@ -95,15 +92,23 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 # One server for all tests, so that each does not pay for a start of its own.
 "$wineserver" -p >/dev/null 2>&1 || true
-"$wine" wineboot --init >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; fail "wineboot failed"; }
+# Bounded: a prefix that waits on a dialog would otherwise hang the whole run.
+timeout 180 "$wine" wineboot --init >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/wineboot.log"; fail "wineboot failed"; }
 
 echo "== Windows tests: running under $(basename "$wine") ($("$wine" --version 2>/dev/null || echo wine))"
-if ctest --test-dir "$build" --no-tests=error --output-on-failure --parallel "$jobs" --timeout 120 >"$tmp/ctest.log" 2>&1; then
+status=0
+ctest --test-dir "$build" --no-tests=error --output-on-failure --parallel "$jobs" --timeout 120 >"$tmp/ctest.log" 2>&1 ||
+    status=1
+# "N% tests passed, F tests failed out of T"
+read -r failed total < <(sed -n 's/.* tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$tmp/ctest.log") || true
+if [ "$status" = 0 ] && [ -n "${total:-}" ]; then
     # What the tests observed of this Wine (monitors, stubbed calls).
     grep -h '^note:' "$build/Testing/Temporary/LastTest.log" 2>/dev/null | sort -u || true
-    summary=$(grep -E 'tests passed' "$tmp/ctest.log" || echo "all tests passed")
-    echo "Windows tests (MinGW-w64 + Wine): OK - $summary"
+    echo "Windows tests (MinGW-w64 + Wine): OK"
+    echo "windows: $total passed, 0 failed"
 else
     cat "$tmp/ctest.log"
-    fail "$(grep -E 'tests passed|tests failed' "$tmp/ctest.log" || echo "see the output above")"
+    echo "Windows tests (MinGW-w64 + Wine): FAILED"
+    [ -n "${total:-}" ] && echo "windows: $((total - failed)) passed, $failed failed"
+    exit 1
 fi

@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <string>
 #include <vector>
+
+// Qt code includes this too: windows.h must not turn min and max into macros there.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace velanto::win32 {

@@ -34,6 +34,14 @@ void Win32HostWindowBehaviour::exitMonitorFullscreen() {
     win32::exitMonitorFullscreen(_handle(), _state);
 }
 
+QRect Win32HostWindowBehaviour::fullscreenRect() const {
+    if (!_state.inMonitorFullscreen) {
+        return {};
+    }
+    const RECT& r = _state.fullscreenRect;
+    return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
 void Win32HostWindowBehaviour::applyTitleBarTheme() {
     win32::applyTitleBarTheme(_handle());
 }

@@ -6,6 +6,7 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -28,6 +29,8 @@ public:
     bool enterMonitorFullscreen(qlonglong index, const QString& displayId, bool focus);
     void exitMonitorFullscreen();
     bool inMonitorFullscreen() const { return _state.inMonitorFullscreen; }
+    // The covered monitor in device pixels; empty outside monitor fullscreen.
+    QRect fullscreenRect() const;
     void applyTitleBarTheme();
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
