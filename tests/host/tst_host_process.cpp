@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 // clang-format off
@@ -33,6 +34,14 @@ class TestHostProcess : public QObject {
         return windows.isEmpty() ? 0 : windows.first();
     }
 
+    // Each child gets its own settings, cache and single-instance lock, so parallel tests never meet.
+    void isolate(QProcess& process, const QTemporaryDir& home) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        process.setProcessEnvironment(env);
+    }
+
     static void stop(QProcess& process) {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
@@ -50,15 +59,18 @@ private slots:
         QTest::newRow("other case is not hidden") << QStringList{QStringLiteral("--Background")} << true;
         QTest::newRow("background") << QStringList{QStringLiteral("--background")} << false;
         QTest::newRow("tray") << QStringList{QStringLiteral("--tray")} << false;
-        QTest::newRow("display slave") << QStringList{QStringLiteral("--display-slave"), QStringLiteral("--port=1")}
-                                       << false;
+        // An incomplete secondary-display command line is not a secondary process: it starts as a main process.
+        QTest::newRow("incomplete display slave")
+            << QStringList{QStringLiteral("--display-slave"), QStringLiteral("--port=1")} << true;
     }
 
     void windowVisibilityFollowsTheStartOptions() {
         QFETCH(QStringList, arguments);
         QFETCH(bool, shown);
 
+        QTemporaryDir home;
         QProcess process;
+        isolate(process, home);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(executable(), arguments);
         QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
@@ -78,8 +90,11 @@ private slots:
         stop(process);
     }
 
-    void closingTheWindowEndsTheProcessWithZero() {
+    // The program lives on in the tray: a close request hides the window instead of ending the process.
+    void closingTheWindowHidesItToTheTray() {
+        QTemporaryDir home;
         QProcess process;
+        isolate(process, home);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(executable(), QStringList());
         QVERIFY(process.waitForStarted());
@@ -88,9 +103,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(_x.isViewable(window), 10000);
 
         _x.requestClose(window);
-        QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!_x.isViewable(window), 10000);
+        QTest::qWait(500);
+        QCOMPARE(process.state(), QProcess::Running);
+        stop(process);
     }
 };
 
