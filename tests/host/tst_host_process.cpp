@@ -25,7 +25,7 @@ class TestHostProcess : public QObject {
     // Waits until the child has created its top-level window (mapped or not); 0 when it never does.
     Window waitForWindow(const QProcess& process) {
         QList<Window> windows;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 windows = _x.windowsTitled("Velanto", process.processId());
                 return !windows.isEmpty() || process.state() == QProcess::NotRunning;
@@ -101,6 +101,9 @@ private slots:
         const Window window = waitForWindow(process);
         QVERIFY(window != 0);
         QTRY_VERIFY_WITH_TIMEOUT(_x.isViewable(window), 10000);
+        // The window can appear before the program has registered its close listener; until then a close ends the
+        // host like any window's would. Give the start-up time to finish (slow under the sanitizers).
+        QTest::qWait(3000);
 
         _x.requestClose(window);
         QTRY_VERIFY_WITH_TIMEOUT(!_x.isViewable(window), 10000);
