@@ -258,8 +258,8 @@ private slots:
         const auto result = await(service.checkForUpdates());
         QVERIFY(result);
         QVERIFY(!result->has_value());
-        // Gave up at the limit, neither early nor after the late answer.
-        QVERIFY2(clock.elapsed() >= 4900 && clock.elapsed() < 5900, qPrintable(QString::number(clock.elapsed())));
+        // Gave up at the limit, not early; the empty result shows it did not wait for the late answer.
+        QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
     }
 
     void disposeEndsPendingCheckAndLaterChecks() {

@@ -17,6 +17,8 @@ SlaveScreensaverController::SlaveScreensaverController(SlaveLaunchConfig config,
                                                        Timings timings, QObject* parent)
     : QObject(parent), _config(std::move(config)), _exitAction(std::move(exitAction)), _timings(timings) {
     _watchdog.setSingleShot(true);
+    // A coarse timer may fire up to 5% early; the watchdog promises its full time.
+    _watchdog.setTimerType(Qt::PreciseTimer);
     QObject::connect(&_watchdog, &QTimer::timeout, this, [this] {
         if (!_artwork) {
             _triggerExit();
