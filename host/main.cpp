@@ -28,6 +28,8 @@ int main(int argc, char** argv) {
         return *exitCode;
     }
     QApplication application(argc, argv);
+    // Lets Wayland compositors and task managers match our windows with the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.velanto.Velanto"));
 
     velanto::HostWindow window(velanto::keepHiddenOnFirstFrame(arguments));
     if (!window.createNative()) {
