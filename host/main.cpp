@@ -8,6 +8,8 @@
 #include "main/CommandLine.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include "win32/Win32HostIntegration.h"
@@ -36,7 +38,11 @@ int main(int argc, char** argv) {
     velanto::MethodMessenger messenger;
     velanto::installWindowControl(messenger, window);
 #ifndef Q_OS_WIN
-    velanto::FontRefresher fontRefresher;
+    // Walking and watching the font folders is not needed for the first frame; it starts with the event loop,
+    // where it fills the time the start-up spends waiting for D-Bus and X replies.
+    std::unique_ptr<velanto::FontRefresher> fontRefresher;
+    QTimer::singleShot(0, &application,
+                       [&fontRefresher] { fontRefresher = std::make_unique<velanto::FontRefresher>(); });
 #endif
 
     if (const auto exitCode = velanto::velantoAppMain(arguments, messenger, window)) {
