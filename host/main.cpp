@@ -6,9 +6,9 @@
 #include "core/platform/MethodChannel.h"
 #include "main/AppEntry.h"
 #include "main/CommandLine.h"
+#include "main/DeferredRootView.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <memory>
 
 #ifdef Q_OS_WIN
@@ -38,11 +38,10 @@ int main(int argc, char** argv) {
     velanto::MethodMessenger messenger;
     velanto::installWindowControl(messenger, window);
 #ifndef Q_OS_WIN
-    // Walking and watching the font folders is not needed for the first frame; it starts with the event loop,
-    // where it fills the time the start-up spends waiting for D-Bus and X replies.
+    // Qt reads the fonts when the window first needs them; only from then on can a font change matter. A
+    // program that stays in the tray never parses the font configuration or watches the folders.
     std::unique_ptr<velanto::FontRefresher> fontRefresher;
-    QTimer::singleShot(0, &application,
-                       [&fontRefresher] { fontRefresher = std::make_unique<velanto::FontRefresher>(); });
+    velanto::whenFirstShown(&window, [&fontRefresher] { fontRefresher = std::make_unique<velanto::FontRefresher>(); });
 #endif
 
     if (const auto exitCode = velanto::velantoAppMain(arguments, messenger, window)) {

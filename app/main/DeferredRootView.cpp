@@ -14,37 +14,42 @@ namespace velanto {
 
 namespace {
 
-// Waits on the window for its first show, makes the view then and goes away.
+// Waits on the window for its first show, runs its task then and goes away.
 class FirstShowWatcher : public QObject {
 public:
-    FirstShowWatcher(HostSurface& host, std::function<QWidget*()> make)
-        : QObject(host.window()), _host(host), _make(std::move(make)) {
-        host.window()->installEventFilter(this);
+    FirstShowWatcher(QWidget* window, std::function<void()> then)
+        : QObject(window), _window(window), _then(std::move(then)) {
+        window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || watched != _host.window() || !_make) {
+        if (event->type() != QEvent::Show || watched != _window || !_then) {
             return false;
         }
-        // The show event comes before the window is mapped, so the first frame already holds the view.
-        _host.window()->removeEventFilter(this);
-        auto make = std::move(_make);
-        _make = nullptr;
-        if (QWidget* view = make()) {
-            _host.setContent(view);
-            view->show();
-        }
+        // The show event comes before the window is mapped, so whatever the task adds is in the first frame.
+        _window->removeEventFilter(this);
+        auto then = std::move(_then);
+        _then = nullptr;
+        then();
         deleteLater();
         return false;
     }
 
 private:
-    HostSurface& _host;
-    std::function<QWidget*()> _make;
+    QWidget* _window;
+    std::function<void()> _then;
 };
 
 } // namespace
+
+void whenFirstShown(QWidget* window, std::function<void()> then) {
+    if (window->isVisible()) {
+        then();
+        return;
+    }
+    new FirstShowWatcher(window, std::move(then));
+}
 
 QWidget* attachRootView(HostSurface& host, bool deferUntilShown, std::function<QWidget*()> make) {
     QWidget* window = host.window();
@@ -53,7 +58,12 @@ QWidget* attachRootView(HostSurface& host, bool deferUntilShown, std::function<Q
         host.setContent(view);
         return view;
     }
-    new FirstShowWatcher(host, std::move(make));
+    whenFirstShown(window, [&host, make = std::move(make)] {
+        if (QWidget* view = make()) {
+            host.setContent(view);
+            view->show();
+        }
+    });
     return nullptr;
 }
 

@@ -15,6 +15,9 @@ class HostSurface;
 // Returns the view when it was made at once, else nullptr.
 QWidget* attachRootView(HostSurface& host, bool deferUntilShown, std::function<QWidget*()> make);
 
+// Runs `then` once, just before `window` is first shown (at once when it is visible already).
+void whenFirstShown(QWidget* window, std::function<void()> then);
+
 // Hands the heap that start-up used and freed back to the system, for a process that goes on idling.
 void releaseStartupMemory();
 
