@@ -38,38 +38,74 @@ void AreaResizer::plan(int from, int to, std::vector<Span>& spans, std::vector<s
     }
 }
 
+void AreaResizer::padColumns(int from) {
+    // The same number of taps for every column (zero weights fill the gaps), so the inner loop has a fixed
+    // length the compiler can unroll; a span near the right edge starts earlier instead of reading past it.
+    for (const Span& span : _columns)
+        _taps = std::max(_taps, span.count);
+    std::vector<std::uint16_t> padded(_columns.size() * size_t(_taps), 0);
+    for (size_t x = 0; x < _columns.size(); ++x) {
+        Span& span = _columns[x];
+        const int first = std::min(span.first, from - _taps);
+        for (int k = 0; k < span.count; ++k)
+            padded[x * size_t(_taps) + size_t(span.first - first + k)] = _columnWeights[size_t(span.weights + k)];
+        span = {first, _taps, int(x) * _taps};
+    }
+    _columnWeights = std::move(padded);
+}
+
+template <int taps> void AreaResizer::shrinkRow(const std::uint8_t* bytes, std::uint16_t* out) const {
+    constexpr std::uint32_t half = 1u << (rowShift - 1);
+    const int count = taps > 0 ? taps : _taps;
+    const std::uint16_t* w = _columnWeights.data();
+    for (const Span& span : _columns) {
+        const std::uint8_t* in = bytes + size_t(span.first) * 4;
+        std::uint32_t sum[4] = {half, half, half, half};
+        for (int k = 0; k < count; ++k)
+            for (int c = 0; c < 4; ++c)
+                sum[c] += std::uint32_t(w[k]) * in[4 * k + c];
+        for (int c = 0; c < 4; ++c)
+            out[c] = std::uint16_t(sum[c] >> rowShift);
+        w += count;
+        out += 4;
+    }
+}
+
 AreaResizer::AreaResizer(QSize source, QImage& target) : _source(source), _target(target) {
     const QSize size = target.size();
     Q_ASSERT(size.width() <= source.width() && size.height() <= source.height());
     plan(source.width(), size.width(), _columns, _columnWeights);
+    padColumns(source.width());
     plan(source.height(), size.height(), _rows, _rowWeights);
     for (const Span& span : _rows)
         _ringRows = std::max(_ringRows, span.count);
-    _ring.resize(size_t(_ringRows) * size_t(size.width()) * 3);
-    _sum.resize(size_t(size.width()) * 3);
+    _ring.resize(size_t(_ringRows) * size_t(size.width()) * 4);
+    _sum.resize(size_t(size.width()) * 4);
 }
 
 void AreaResizer::pushRow(const std::uint32_t* row) {
     if (_pushed >= _source.height())
         return;
+    // Every channel, alpha included, takes the same plain loops so the compiler can vectorise them; opaque
+    // input keeps alpha at exactly 255.
     const int width = _target.width();
-    std::uint16_t* out = _ring.data() + size_t(_pushed % _ringRows) * size_t(width) * 3;
-    const std::uint16_t* weights = _columnWeights.data();
-    for (int x = 0; x < width; ++x) {
-        const Span& span = _columns[size_t(x)];
-        const std::uint32_t* in = row + span.first;
-        const std::uint16_t* w = weights + span.weights;
-        std::uint32_t b = 0, g = 0, r = 0;
-        for (int k = 0; k < span.count; ++k) {
-            const std::uint32_t p = in[k];
-            b += w[k] * (p & 0xFF);
-            g += w[k] * ((p >> 8) & 0xFF);
-            r += w[k] * ((p >> 16) & 0xFF);
-        }
-        constexpr std::uint32_t half = 1u << (rowShift - 1);
-        out[3 * x] = std::uint16_t((b + half) >> rowShift);
-        out[3 * x + 1] = std::uint16_t((g + half) >> rowShift);
-        out[3 * x + 2] = std::uint16_t((r + half) >> rowShift);
+    std::uint16_t* out = _ring.data() + size_t(_pushed % _ringRows) * size_t(width) * 4;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(row);
+    switch (_taps) {
+    case 1:
+        shrinkRow<1>(bytes, out);
+        break;
+    case 2:
+        shrinkRow<2>(bytes, out);
+        break;
+    case 3:
+        shrinkRow<3>(bytes, out);
+        break;
+    case 4:
+        shrinkRow<4>(bytes, out);
+        break;
+    default:
+        shrinkRow<0>(bytes, out);
     }
     ++_pushed;
     // Every target row whose source rows are now all in.
@@ -82,29 +118,25 @@ void AreaResizer::pushRow(const std::uint32_t* row) {
 }
 
 void AreaResizer::emitRow(int y) {
-    const int width = _target.width();
-    const size_t stride = size_t(width) * 3;
+    const size_t stride = size_t(_target.width()) * 4;
     const Span& span = _rows[size_t(y)];
     const std::uint16_t* weights = _rowWeights.data() + span.weights;
     std::uint32_t* sum = _sum.data();
+    constexpr int shift = weightBits + 8;
+    constexpr std::uint32_t half = 1u << (shift - 1);
     const std::uint16_t* first = _ring.data() + size_t(span.first % _ringRows) * stride;
+    const std::uint32_t w0 = weights[0];
     for (size_t i = 0; i < stride; ++i)
-        sum[i] = std::uint32_t(weights[0]) * first[i];
+        sum[i] = half + w0 * first[i];
     for (int k = 1; k < span.count; ++k) {
         const std::uint32_t w = weights[k];
         const std::uint16_t* in = _ring.data() + size_t((span.first + k) % _ringRows) * stride;
         for (size_t i = 0; i < stride; ++i)
             sum[i] += w * in[i];
     }
-    constexpr int shift = weightBits + 8;
-    constexpr std::uint32_t half = 1u << (shift - 1);
-    auto* line = reinterpret_cast<std::uint32_t*>(_target.scanLine(y));
-    for (int x = 0; x < width; ++x) {
-        const std::uint32_t b = (sum[3 * x] + half) >> shift;
-        const std::uint32_t g = (sum[3 * x + 1] + half) >> shift;
-        const std::uint32_t r = (sum[3 * x + 2] + half) >> shift;
-        line[x] = 0xFF000000u | (r << 16) | (g << 8) | b;
-    }
+    std::uint8_t* line = _target.scanLine(y);
+    for (size_t i = 0; i < stride; ++i)
+        line[i] = std::uint8_t(sum[i] >> shift);
 }
 
 QImage areaResized(const QImage& source, QSize size) {

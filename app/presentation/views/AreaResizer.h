@@ -18,8 +18,8 @@ public:
     // either side; it is written row by row as enough source rows have been pushed.
     AreaResizer(QSize source, QImage& target);
 
-    // The next source row: `source.width()` pixels laid out as QRgb (blue, green, red, alpha in memory on
-    // little-endian machines). Rows beyond the source height are ignored.
+    // The next source row: `source.width()` opaque pixels laid out as QRgb (blue, green, red, alpha in memory
+    // on little-endian machines). Rows beyond the source height are ignored.
     void pushRow(const std::uint32_t* row);
 
     // Source rows pushed so far, and target rows written so far.
@@ -33,14 +33,17 @@ private:
         int weights = 0; // offset into the weight table
     };
     static void plan(int from, int to, std::vector<Span>& spans, std::vector<std::uint16_t>& weights);
+    void padColumns(int from);
+    template <int taps> void shrinkRow(const std::uint8_t* bytes, std::uint16_t* out) const;
     void emitRow(int y);
 
     QSize _source;
     QImage& _target;
     std::vector<Span> _columns, _rows;
     std::vector<std::uint16_t> _columnWeights, _rowWeights;
-    std::vector<std::uint16_t> _ring; // horizontally shrunk rows: 3 channels, 8 fractional bits
+    std::vector<std::uint16_t> _ring; // horizontally shrunk rows: 4 channels, 8 fractional bits
     std::vector<std::uint32_t> _sum;
+    int _taps = 1;
     int _ringRows = 1;
     int _pushed = 0;
     int _written = 0;
