@@ -307,6 +307,29 @@ private slots:
         }
     }
 
+    // Damaged bytes anywhere (header, tables, scan data) give either a picture of the asked size or a clean
+    // refusal; the sanitizer build watches the reads and writes on the way.
+    void damagedJpegGivesPictureOrRefusal() {
+        if (!jpegDecoderAvailable())
+            QSKIP("JPEG is left to Qt's reader in this build");
+        QRandomGenerator rng(2026);
+        for (bool progressive : {false, true}) {
+            const QByteArray whole = jpegBytes(photo(QSize(96, 64)), progressive);
+            for (int round = 0; round < 150; ++round) {
+                QByteArray damaged = whole;
+                for (int hits = 1 + int(rng.bounded(3)); hits > 0; --hits)
+                    damaged[qsizetype(rng.bounded(quint32(damaged.size())))] = char(rng.bounded(256));
+                const QString path = write(QStringLiteral("damaged.jpg"), damaged);
+                QVERIFY(!path.isEmpty());
+                const JpegDecode decoded = decodeJpeg(path, QSize(41, 27));
+                if (decoded.result == JpegDecode::Result::decoded)
+                    QCOMPARE(decoded.image.size(), QSize(41, 27));
+                else
+                    QVERIFY(decoded.image.isNull());
+            }
+        }
+    }
+
     // A small progressive file whose header claims 30,000 x 30,000 would need gigabytes of coefficients:
     // it is refused instead of allocated (ASan would fail the run on an allocation that size).
     void hugeProgressiveClaimIsRefused() {
