@@ -19,6 +19,8 @@ packages=(
     # libraries
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6opengl6-dev
     nlohmann-json3-dev libxss-dev libx11-dev
+    # JPEG paintings: libjpeg-turbo (Debian: libjpeg62-turbo-dev, Ubuntu: libjpeg-turbo8-dev)
+    libjpeg-dev
     # tests: XTest for fake input
     libxtst-dev
     # run time: image formats, platform plugins, fonts

@@ -5,9 +5,9 @@
 //      reads two frames where memcpy reads one, so about 1.5x is the memory-bound floor; streaming stores
 //      keep it there (medians 1.0x to 1.9x on a busy machine).
 //   P2 decoding a 24-megapixel JPEG for a 3840 x 2160 screen against djpeg -scale (target <= 1.3x).
-//      Measured 1.5x to 2.2x on a busy machine: djpeg streams its rows to /dev/null, while we must hold
-//      the frame at the n/8 scale and resize it smoothly to the exact size into a second fresh buffer.
-//      Closing the rest would take a row-streaming decoder and resizer in place of Qt's image reader.
+//      libjpeg-turbo decodes at the n/8 scale and each row is shrunk by area as it streams out, into a
+//      huge-page-backed frame: no intermediate frame at the n/8 scale. Medians 0.45x to 0.8x on a busy
+//      machine (Qt's reader with a smooth resize after it measured 1.3x to 1.8x).
 //   P3 a cold 4K compose with every layer on against decode + one full-frame blit (target <= 2x)
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"

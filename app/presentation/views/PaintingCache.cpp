@@ -4,6 +4,7 @@
 
 #include "domain/painters/CanvasTexturePainter.h"
 #include "presentation/views/FrameCanvas.h"
+#include "presentation/views/FrameMemory.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -94,7 +95,7 @@ QImage PaintingCache::grain(const QSizeF& size, qreal devicePixelRatio) {
     }
     const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
                        int(std::ceil(size.height() * devicePixelRatio)));
-    QImage image(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    QImage image = newFrameImage(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(devicePixelRatio);
     image.fill(Qt::transparent);
     {

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/views/PaintingDecoder.h"
 
+#include "presentation/views/JpegDecoder.h"
+
 #include <QFile>
 #include <QImageIOHandler>
 #include <QImageReader>
-
+#include <QTransform>
 #include <algorithm>
 
 namespace velanto {
@@ -21,6 +23,16 @@ bool jpegLooksComplete(const QString& source) {
     const qint64 tail = std::min<qint64>(file.size(), 4096);
     file.seek(file.size() - tail);
     return file.read(tail).contains(QByteArrayLiteral("\xFF\xD9"));
+}
+
+// Mirrors and turns a decoded image as its EXIF orientation says, the way Qt's reader does.
+QImage turnedUpright(QImage image, QImageIOHandler::Transformations turn) {
+    if (turn == QImageIOHandler::TransformationNone)
+        return image;
+    image.mirror(turn & QImageIOHandler::TransformationMirror, turn & QImageIOHandler::TransformationFlip);
+    if (turn & QImageIOHandler::TransformationRotate90)
+        image = image.transformed(QTransform().rotate(90));
+    return image;
 }
 
 } // namespace
@@ -40,14 +52,27 @@ DecodedPainting decodePainting(const QString& source, const DecodeTarget& target
     if (!raw.isValid() || raw.isEmpty() || raw.width() > maxPaintingSide || raw.height() > maxPaintingSide)
         return out;
 
-    if (reader.format() == "jpeg" && !jpegLooksComplete(source))
-        return out;
-
-    const bool turned = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    const QImageIOHandler::Transformations turn = reader.transformation();
+    const bool turned = turn & QImageIOHandler::TransformationRotate90;
     const QSize natural = turned ? raw.transposed() : raw;
     const QSize target = boundedDecodeTarget(natural, targetFor);
-    // The reader scales before it turns the image upright.
+    // The image is scaled as stored, then turned upright.
     const QSize rawTarget = turned ? target.transposed() : target;
+
+    const bool jpeg = reader.format() == "jpeg";
+    if (jpeg) {
+        JpegDecode decoded = decodeJpeg(source, rawTarget);
+        if (decoded.result == JpegDecode::Result::broken)
+            return out;
+        if (decoded.result == JpegDecode::Result::decoded) {
+            out.image = turnedUpright(std::move(decoded.image), turn);
+            out.naturalSize = natural;
+            out.ok = true;
+            return out;
+        }
+    }
+    if (jpeg && !jpegLooksComplete(source))
+        return out;
     if (rawTarget != raw)
         reader.setScaledSize(rawTarget);
 

@@ -1,0 +1,153 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/views/AreaResizer.h"
+
+#include <algorithm>
+
+namespace velanto {
+
+namespace {
+
+// Weights are fractions of 1 << weightBits; the shrunk rows keep 8 fractional bits, so a vertical sum of
+// 255 << 8 times 1 << 14 still fits 32 bits.
+constexpr int weightBits = 14;
+constexpr std::int64_t weightOne = std::int64_t(1) << weightBits;
+constexpr int rowShift = weightBits - 8;
+
+} // namespace
+
+void AreaResizer::plan(int from, int to, std::vector<Span>& spans, std::vector<std::uint16_t>& weights) {
+    // Lengths in units of 1/to of a source pixel: target pixel i covers [i * from, (i + 1) * from) and
+    // source pixel s covers [s * to, (s + 1) * to). Rounding the running sum keeps each set of weights
+    // summing to exactly one.
+    spans.resize(size_t(to));
+    weights.clear();
+    for (int i = 0; i < to; ++i) {
+        const std::int64_t begin = std::int64_t(i) * from, end = begin + from;
+        Span& span = spans[size_t(i)];
+        span.first = int(begin / to);
+        span.weights = int(weights.size());
+        std::int64_t covered = 0, given = 0;
+        for (int s = span.first; std::int64_t(s) * to < end; ++s) {
+            covered += std::min(end, std::int64_t(s + 1) * to) - std::max(begin, std::int64_t(s) * to);
+            const std::int64_t upTo = (covered * weightOne + from / 2) / from;
+            weights.push_back(std::uint16_t(upTo - given));
+            given = upTo;
+            ++span.count;
+        }
+    }
+}
+
+void AreaResizer::padColumns(int from) {
+    // The same number of taps for every column (zero weights fill the gaps), so the inner loop has a fixed
+    // length the compiler can unroll; a span near the right edge starts earlier instead of reading past it.
+    for (const Span& span : _columns)
+        _taps = std::max(_taps, span.count);
+    std::vector<std::uint16_t> padded(_columns.size() * size_t(_taps), 0);
+    for (size_t x = 0; x < _columns.size(); ++x) {
+        Span& span = _columns[x];
+        const int first = std::min(span.first, from - _taps);
+        for (int k = 0; k < span.count; ++k)
+            padded[x * size_t(_taps) + size_t(span.first - first + k)] = _columnWeights[size_t(span.weights + k)];
+        span = {first, _taps, int(x) * _taps};
+    }
+    _columnWeights = std::move(padded);
+}
+
+template <int taps> void AreaResizer::shrinkRow(const std::uint8_t* bytes, std::uint16_t* out) const {
+    constexpr std::uint32_t half = 1u << (rowShift - 1);
+    const int count = taps > 0 ? taps : _taps;
+    const std::uint16_t* w = _columnWeights.data();
+    for (const Span& span : _columns) {
+        const std::uint8_t* in = bytes + size_t(span.first) * 4;
+        std::uint32_t sum[4] = {half, half, half, half};
+        for (int k = 0; k < count; ++k)
+            for (int c = 0; c < 4; ++c)
+                sum[c] += std::uint32_t(w[k]) * in[4 * k + c];
+        for (int c = 0; c < 4; ++c)
+            out[c] = std::uint16_t(sum[c] >> rowShift);
+        w += count;
+        out += 4;
+    }
+}
+
+AreaResizer::AreaResizer(QSize source, QImage& target) : _source(source), _target(target) {
+    const QSize size = target.size();
+    Q_ASSERT(size.width() <= source.width() && size.height() <= source.height());
+    plan(source.width(), size.width(), _columns, _columnWeights);
+    padColumns(source.width());
+    plan(source.height(), size.height(), _rows, _rowWeights);
+    for (const Span& span : _rows)
+        _ringRows = std::max(_ringRows, span.count);
+    _ring.resize(size_t(_ringRows) * size_t(size.width()) * 4);
+    _sum.resize(size_t(size.width()) * 4);
+}
+
+void AreaResizer::pushRow(const std::uint32_t* row) {
+    if (_pushed >= _source.height())
+        return;
+    // Every channel, alpha included, takes the same plain loops so the compiler can vectorise them; opaque
+    // input keeps alpha at exactly 255.
+    const int width = _target.width();
+    std::uint16_t* out = _ring.data() + size_t(_pushed % _ringRows) * size_t(width) * 4;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(row);
+    switch (_taps) {
+    case 1:
+        shrinkRow<1>(bytes, out);
+        break;
+    case 2:
+        shrinkRow<2>(bytes, out);
+        break;
+    case 3:
+        shrinkRow<3>(bytes, out);
+        break;
+    case 4:
+        shrinkRow<4>(bytes, out);
+        break;
+    default:
+        shrinkRow<0>(bytes, out);
+    }
+    ++_pushed;
+    // Every target row whose source rows are now all in.
+    while (_written < _target.height()) {
+        const Span& span = _rows[size_t(_written)];
+        if (span.first + span.count > _pushed)
+            break;
+        emitRow(_written++);
+    }
+}
+
+void AreaResizer::emitRow(int y) {
+    const size_t stride = size_t(_target.width()) * 4;
+    const Span& span = _rows[size_t(y)];
+    const std::uint16_t* weights = _rowWeights.data() + span.weights;
+    std::uint32_t* sum = _sum.data();
+    constexpr int shift = weightBits + 8;
+    constexpr std::uint32_t half = 1u << (shift - 1);
+    const std::uint16_t* first = _ring.data() + size_t(span.first % _ringRows) * stride;
+    const std::uint32_t w0 = weights[0];
+    for (size_t i = 0; i < stride; ++i)
+        sum[i] = half + w0 * first[i];
+    for (int k = 1; k < span.count; ++k) {
+        const std::uint32_t w = weights[k];
+        const std::uint16_t* in = _ring.data() + size_t((span.first + k) % _ringRows) * stride;
+        for (size_t i = 0; i < stride; ++i)
+            sum[i] += w * in[i];
+    }
+    std::uint8_t* line = _target.scanLine(y);
+    for (size_t i = 0; i < stride; ++i)
+        line[i] = std::uint8_t(sum[i] >> shift);
+}
+
+QImage areaResized(const QImage& source, QSize size) {
+    const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
+    QImage target(size.boundedTo(source.size()).expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    if (opaque.isNull() || target.isNull())
+        return QImage();
+    AreaResizer resizer(opaque.size(), target);
+    for (int y = 0; y < opaque.height(); ++y)
+        resizer.pushRow(reinterpret_cast<const std::uint32_t*>(opaque.constScanLine(y)));
+    return target;
+}
+
+} // namespace velanto

@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "presentation/views/FrameMemory.h"
+
+namespace velanto {
+
+QImage newFrameImage(QSize size, QImage::Format format) {
+    return QImage(size, format);
+}
+
+} // namespace velanto
