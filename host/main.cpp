@@ -6,8 +6,10 @@
 #include "core/platform/MethodChannel.h"
 #include "main/AppEntry.h"
 #include "main/CommandLine.h"
+#include "main/DeferredRootView.h"
 
 #include <QApplication>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include "win32/Win32HostIntegration.h"
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
         return *exitCode;
     }
     QApplication application(argc, argv);
+    // Lets Wayland compositors and task managers match our windows with the installed launcher and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("app.velanto.Velanto"));
 
     velanto::HostWindow window(velanto::keepHiddenOnFirstFrame(arguments));
     if (!window.createNative()) {
@@ -36,7 +40,10 @@ int main(int argc, char** argv) {
     velanto::MethodMessenger messenger;
     velanto::installWindowControl(messenger, window);
 #ifndef Q_OS_WIN
-    velanto::FontRefresher fontRefresher;
+    // Qt reads the fonts when the window first needs them; only from then on can a font change matter. A
+    // program that stays in the tray never parses the font configuration or watches the folders.
+    std::unique_ptr<velanto::FontRefresher> fontRefresher;
+    velanto::whenFirstShown(&window, [&fontRefresher] { fontRefresher = std::make_unique<velanto::FontRefresher>(); });
 #endif
 
     if (const auto exitCode = velanto::velantoAppMain(arguments, messenger, window)) {

@@ -15,6 +15,7 @@
 #include "core/platform/SlaveLaunchConfig.h"
 #include "core/update/UpdateService.h"
 #include "data/ArtworkRepository.h"
+#include "main/DeferredRootView.h"
 #include "main/LaunchOptions.h"
 #include "main/OstrelApp.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
@@ -105,13 +106,20 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
         if (smoke.enabled) {
             watchdog = startSmokeWatchdog(smoke, process);
         }
-        auto* root = new OstrelApp(*screensaver, *lifecycle, smoke.enabled);
-        if (smoke.enabled) {
-            QPointer<QWidget> boundary = root->screenshotBoundary();
-            afterFirstFrame(root->screenshotBoundary(),
-                            [=] { runSmokeTest(smoke, *screensaver, *lifecycle, boundary, watchdog); });
+        // Started in the tray, the root view waits until the window first opens.
+        const bool deferView = !smoke.enabled && launch.mode == DesktopAppMode::hiddenInTray;
+        attachRootView(host, deferView, [=] {
+            auto* root = new OstrelApp(*screensaver, *lifecycle, smoke.enabled);
+            if (smoke.enabled) {
+                QPointer<QWidget> boundary = root->screenshotBoundary();
+                afterFirstFrame(root->screenshotBoundary(),
+                                [=] { runSmokeTest(smoke, *screensaver, *lifecycle, boundary, watchdog); });
+            }
+            return root;
+        });
+        if (deferView) {
+            releaseStartupMemory();
         }
-        host.setContent(root);
     });
     initialized->setFuture(lifecycle->initialize(launch.mode));
     return std::nullopt;

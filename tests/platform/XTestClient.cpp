@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <cstdio>
 #include <unistd.h>
 
@@ -51,6 +52,20 @@ bool fakePointerMotion() {
     int event = 0, error = 0, major = 0, minor = 0;
     const bool ok =
         XTestQueryExtension(d, &event, &error, &major, &minor) && XTestFakeRelativeMotionEvent(d, 7, 5, CurrentTime);
+    XSync(d, False);
+    XCloseDisplay(d);
+    return ok;
+}
+
+bool fakeEscapeTap() {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) {
+        return false;
+    }
+    int event = 0, error = 0, major = 0, minor = 0;
+    const KeyCode escape = XKeysymToKeycode(d, XK_Escape);
+    const bool ok = XTestQueryExtension(d, &event, &error, &major, &minor) && escape != 0 &&
+                    XTestFakeKeyEvent(d, escape, True, CurrentTime) && XTestFakeKeyEvent(d, escape, False, CurrentTime);
     XSync(d, False);
     XCloseDisplay(d);
     return ok;

@@ -9,6 +9,8 @@ namespace xclient {
 long activeWindowPid();
 // Moves the pointer through XTest, as a person would; false without the XTEST extension.
 bool fakePointerMotion();
+// Presses and releases Escape through XTest; false without the XTEST extension.
+bool fakeEscapeTap();
 // Child-process body: maps a top-level window (fullscreen if asked), prints "mapped", stays until stdin closes.
 int runWindow(bool fullscreen);
 

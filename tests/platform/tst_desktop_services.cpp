@@ -291,6 +291,8 @@ private slots:
         const auto entry = desktopEntry(path);
         QCOMPARE(entry.value(QStringLiteral("Type")), QStringLiteral("Application"));
         QCOMPARE(entry.value(QStringLiteral("Name")), QStringLiteral("Velanto"));
+        // Session settings list the entry with the installed icon.
+        QCOMPARE(entry.value(QStringLiteral("Icon")), QStringLiteral("app.velanto.Velanto"));
         QCOMPARE(execArguments(entry.value(QStringLiteral("Exec"))), (QStringList{executable, "--background"}));
         QVERIFY(await(service.isEnabled()));
 

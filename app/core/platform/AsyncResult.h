@@ -32,6 +32,16 @@ private:
 // Hands the result of `future` (nullopt when it ended without one) to `done` on the context's thread; nothing
 // runs if the context is destroyed first.
 template <typename T, typename F> void whenFinished(const QFuture<T>& future, QObject* context, F done) {
+    if (future.isFinished()) {
+        // One queued call instead of a watcher's several events; still never runs before the caller returns.
+        QMetaObject::invokeMethod(
+            context,
+            [future, done = std::move(done)]() mutable {
+                done(future.resultCount() > 0 ? std::optional<T>(future.result()) : std::nullopt);
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     auto* watcher = new QFutureWatcher<T>(context);
     QObject::connect(watcher, &QFutureWatcher<T>::finished, context, [watcher, done = std::move(done)] {
         watcher->deleteLater();

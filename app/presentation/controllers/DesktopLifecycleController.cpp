@@ -38,6 +38,10 @@ QFuture<void> ready() {
 
 // Runs `then` on the context's thread once `future` has ended, whether or not it was cancelled.
 template <typename F> void afterVoid(const QFuture<void>& future, QObject* context, F then) {
+    if (future.isFinished()) {
+        QMetaObject::invokeMethod(context, std::move(then), Qt::QueuedConnection);
+        return;
+    }
     auto* watcher = new QFutureWatcher<void>(context);
     QObject::connect(watcher, &QFutureWatcher<void>::finished, context, [watcher, then = std::move(then)]() mutable {
         watcher->deleteLater();
@@ -53,7 +57,8 @@ DesktopLifecycleController::DesktopLifecycleController(ScreensaverController& sc
     : QObject(parent), _screensaver(screensaver), _services(std::move(services)), _options(std::move(options)),
       _coordinator(new ProcessSecondaryDisplayCoordinator(this)) {
     if (!_options.clock) {
-        _options.clock = [] { return QDateTime::currentDateTime(); };
+        // Only differences of these times are used; UTC skips the time-zone lookup on every poll.
+        _options.clock = [] { return QDateTime::currentDateTimeUtc(); };
     }
     if (!_options.exitAction) {
         _options.exitAction = [] { QCoreApplication::exit(0); };

@@ -136,6 +136,7 @@ QFuture<bool> NativeAutostartService::setEnabled(bool enabled) {
                                          "Type=Application\n"
                                          "Name=%1\n"
                                          "Exec=%2\n"
+                                         "Icon=app.velanto.Velanto\n"
                                          "Terminal=false\n"
                                          "X-GNOME-Autostart-enabled=true\n")
                               .arg(displayName, escapeStringValue(exec));
