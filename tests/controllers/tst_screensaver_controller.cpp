@@ -670,7 +670,7 @@ private slots:
         QSignalSpy changed(&c, &ScreensaverController::changed);
         c.setAutoCyclePaused(false);
         QCOMPARE(changed.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(c.cycleHistory().size(), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(c.cycleHistory().size(), 2, 30000);
         QVERIFY(c.cycleHistory().at(0) != c.cycleHistory().at(1));
 
         c.setAutoCyclePaused(true);

@@ -3,6 +3,7 @@
 #include "ProgramProcess.h"
 #include "XTestClient.h"
 
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -23,9 +24,11 @@ private slots:
         const long pid = show.process.processId();
         QTRY_VERIFY_WITH_TIMEOUT(xclient::activeWindowPid() == pid, 60000);
 
-        // Pressed until the show ends: the first press may come before the screen has settled.
+        // Pressed until the show ends: the first press may come before the screen has settled. The limit only
+        // ends a show that ignores the key; a sanitized build on a loaded machine can take many seconds to leave.
         bool ended = false;
-        for (int attempt = 0; attempt < 40 && !ended; ++attempt) {
+        const QDeadlineTimer limit(60000);
+        while (!ended && !limit.hasExpired()) {
             QVERIFY(xclient::fakeEscapeTap());
             ended = show.process.waitForFinished(500);
         }

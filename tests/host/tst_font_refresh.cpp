@@ -38,14 +38,14 @@ private slots:
         // Into a new sub-folder, as font installers do.
         QVERIFY(QDir(fonts()).mkpath(QStringLiteral("dejavu")));
         QVERIFY(QFile::copy(QString::fromLatin1(installedFont), fonts() + QStringLiteral("/dejavu/DejaVuSerif.ttf")));
-        QTRY_VERIFY(refreshed.count() >= 1);
-        QTRY_VERIFY(QFontDatabase::families().contains(QStringLiteral("DejaVu Serif")));
+        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFontDatabase::families().contains(QStringLiteral("DejaVu Serif")), 30000);
 
         // Removed again: gone from the list.
         refreshed.clear();
         QVERIFY(QDir(fonts() + QStringLiteral("/dejavu")).removeRecursively());
-        QTRY_VERIFY(refreshed.count() >= 1);
-        QTRY_VERIFY(!QFontDatabase::families().contains(QStringLiteral("DejaVu Serif")));
+        QTRY_VERIFY_WITH_TIMEOUT(refreshed.count() >= 1, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFontDatabase::families().contains(QStringLiteral("DejaVu Serif")), 30000);
     }
 };
 

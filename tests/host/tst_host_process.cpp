@@ -30,7 +30,7 @@ class TestHostProcess : public QObject {
                 windows = _x.windowsTitled("Velanto", process.processId());
                 return !windows.isEmpty() || process.state() == QProcess::NotRunning;
             },
-            10000);
+            30000);
         return windows.isEmpty() ? 0 : windows.first();
     }
 
@@ -45,7 +45,7 @@ class TestHostProcess : public QObject {
     static void stop(QProcess& process) {
         if (process.state() != QProcess::NotRunning) {
             process.kill();
-            process.waitForFinished(5000);
+            process.waitForFinished(30000);
         }
     }
 
@@ -78,7 +78,7 @@ private slots:
         QVERIFY2(window != 0, "the host made no window titled Velanto");
 
         if (shown) {
-            QTRY_VERIFY_WITH_TIMEOUT(_x.isViewable(window), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(_x.isViewable(window), 30000);
             const QRect geometry = _x.rootGeometry(window);
             QCOMPARE(geometry.size(), QSize(1280, 720));
         } else {
@@ -100,13 +100,13 @@ private slots:
         QVERIFY(process.waitForStarted());
         const Window window = waitForWindow(process);
         QVERIFY(window != 0);
-        QTRY_VERIFY_WITH_TIMEOUT(_x.isViewable(window), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(_x.isViewable(window), 30000);
         // The window can appear before the program has registered its close listener; until then a close ends the
         // host like any window's would. Give the start-up time to finish (slow under the sanitizers).
         QTest::qWait(3000);
 
         _x.requestClose(window);
-        QTRY_VERIFY_WITH_TIMEOUT(!_x.isViewable(window), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!_x.isViewable(window), 30000);
         QTest::qWait(500);
         QCOMPARE(process.state(), QProcess::Running);
         stop(process);

@@ -128,7 +128,7 @@ inline DisplayInfo display(const QString& id, int index, double width, double he
     return d;
 }
 
-template <typename T> bool settle(const QFuture<T>& future, int timeoutMs = 5000) {
+template <typename T> bool settle(const QFuture<T>& future, int timeoutMs = 30000) {
     return QTest::qWaitFor([&future] { return future.isFinished(); }, timeoutMs);
 }
 

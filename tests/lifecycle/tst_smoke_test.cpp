@@ -101,7 +101,7 @@ void TestSmokeTest::passWithScreenshotInNewDirectories() {
     Outcome outcome;
     QPointer<QTimer> watchdog = startSmokeWatchdog(config, &boundary, outcome.output());
     runSmokeTest(config, app.screensaver, *app.controller, &boundary, watchdog, outcome.output());
-    QTRY_VERIFY(outcome.exitCode.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.exitCode.has_value(), 30000);
 
     QCOMPARE(*outcome.exitCode, smokeExitPassed);
     QVERIFY(outcome.err.isEmpty());
@@ -129,7 +129,7 @@ void TestSmokeTest::passWithoutScreenshot() {
     config.delay = 100ms;
     Outcome outcome;
     runSmokeTest(config, app.screensaver, *app.controller, nullptr, nullptr, outcome.output());
-    QTRY_VERIFY(outcome.exitCode.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.exitCode.has_value(), 30000);
     QCOMPARE(*outcome.exitCode, smokeExitPassed);
     QCOMPARE(outcome.out.size(), 1);
     QVERIFY2(outcome.out.first().endsWith(QStringLiteral(" screenshot=none bytes=0")), qPrintable(outcome.out.first()));
@@ -168,7 +168,7 @@ void TestSmokeTest::failures() {
     QPointer<QTimer> watchdog = startSmokeWatchdog(config, &boundary, outcome.output());
     runSmokeTest(config, app.screensaver, *app.controller, boundarySize.isValid() ? &boundary : nullptr, watchdog,
                  outcome.output());
-    QTRY_VERIFY(outcome.exitCode.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.exitCode.has_value(), 30000);
 
     QCOMPARE(*outcome.exitCode, smokeExitFailed);
     QVERIFY(outcome.out.isEmpty());
@@ -186,7 +186,7 @@ void TestSmokeTest::watchdog() {
     config.timeout = 50ms;
     Outcome outcome;
     startSmokeWatchdog(config, &owner, outcome.output());
-    QTRY_VERIFY(outcome.exitCode.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(outcome.exitCode.has_value(), 30000);
     QCOMPARE(*outcome.exitCode, smokeExitTimedOut);
     QCOMPARE(outcome.err, QStringList{QStringLiteral("[SMOKE_TEST] FAIL: timed out after 60s")});
 }

@@ -26,7 +26,7 @@ public:
 
     bool connectTo(quint16 port) {
         _socket->connectToHost(QHostAddress::LocalHost, port);
-        return _socket->waitForConnected(5000);
+        return _socket->waitForConnected(30000);
     }
     void send(const QByteArray& bytes) {
         _socket->write(bytes);
@@ -34,8 +34,9 @@ public:
     }
     void sendLine(const QByteArray& line) { send(line + '\n'); }
 
-    // The next line (without its end), or a null array when none comes within the time.
-    QByteArray nextLine(int timeoutMs = 5000) {
+    // The next line (without its end), or a null array when none comes within the time. The waits end as soon
+    // as their condition holds, so their limits are generous for slow sanitizer builds on loaded machines.
+    QByteArray nextLine(int timeoutMs = 30000) {
         (void)QTest::qWaitFor([&] { return takeBuffered() || ended(); }, timeoutMs);
         if (_lines.isEmpty()) {
             takeBuffered();
@@ -50,7 +51,7 @@ public:
     }
     bool ended() const { return _socket->state() == QAbstractSocket::UnconnectedState; }
     // The peer has closed the connection.
-    bool waitForEnd(int timeoutMs = 5000) {
+    bool waitForEnd(int timeoutMs = 30000) {
         return QTest::qWaitFor(
             [&] {
                 takeBuffered();

@@ -73,7 +73,7 @@ struct Children {
     }
 };
 
-bool finishes(const QFuture<void>& future, int timeoutMs = 5000) {
+bool finishes(const QFuture<void>& future, int timeoutMs = 30000) {
     return QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs);
 }
 
@@ -316,14 +316,14 @@ private slots:
         const QList<qint64> secondPids = children.pids.mid(2, 2);
 
         // The second session's secondaries say hello and stay; the first session's are gone.
-        QTRY_COMPARE_WITH_TIMEOUT(coordinator.connectedSlots(), (QStringList{"1", "2"}), 20000);
-        QVERIFY(waitUntilEnded(firstPids, 5000));
+        QTRY_COMPARE_WITH_TIMEOUT(coordinator.connectedSlots(), (QStringList{"1", "2"}), 60000);
+        QVERIFY(waitUntilEnded(firstPids, 30000));
         for (qint64 pid : secondPids) {
             QVERIFY(processAlive(pid));
         }
 
         QVERIFY(finishes(coordinator.stopAll()));
-        QVERIFY(waitUntilEnded(secondPids, 5000));
+        QVERIFY(waitUntilEnded(secondPids, 30000));
     }
 
     void aSecondaryIgnoringTheQuitLineIsTerminatedAfterTheGrace() {
@@ -332,7 +332,7 @@ private slots:
         // This test program plays a secondary that says hello and then never reads again.
         children.attach(coordinator, QCoreApplication::applicationFilePath());
         QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, {})));
-        QTRY_COMPARE_WITH_TIMEOUT(coordinator.connectedSlots(), QStringList{"1"}, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(coordinator.connectedSlots(), QStringList{"1"}, 60000);
         QPointer<QProcess> process = children.processes.first();
         QVERIFY(process);
         QProcess::ExitStatus status = QProcess::NormalExit;
@@ -365,7 +365,7 @@ private slots:
                 output += main.readAllStandardOutput();
                 return output.contains("ready\n") || main.state() == QProcess::NotRunning;
             },
-            20000));
+            60000));
         for (const QByteArray& line : output.split('\n')) {
             if (line.startsWith("pid ")) {
                 pids.append(line.mid(4).toLongLong());
@@ -376,13 +376,13 @@ private slots:
             QVERIFY(processAlive(pid));
         }
 
-        // Let them finish drawing their first painting: what is timed is their answer to the lost connection,
-        // not a one-off composition that a slow sanitizer build may still be busy with.
+        // Give their states time to arrive: a secondary that has its state no longer has a watchdog to end it,
+        // so only its answer to the lost connection can make it leave.
         QTest::qWait(2000);
         main.kill();
-        QVERIFY(main.waitForFinished(5000));
-        // Each secondary sees its connection end and leaves on its own.
-        QVERIFY(waitUntilEnded(pids, 1000));
+        QVERIFY(main.waitForFinished(30000));
+        // Each secondary sees its connection end and leaves on its own (a sanitized exit can take seconds).
+        QVERIFY(waitUntilEnded(pids, 30000));
     }
 };
 
@@ -396,11 +396,11 @@ int runStubbornSecondary(const QStringList& arguments) {
     }
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, static_cast<quint16>(config->port));
-    if (!socket.waitForConnected(5000)) {
+    if (!socket.waitForConnected(30000)) {
         return 4;
     }
     socket.write(sp::helloLine(config->token, config->slot) + '\n');
-    socket.waitForBytesWritten(5000);
+    socket.waitForBytesWritten(30000);
     for (;;) {
         QThread::sleep(60);
     }

@@ -78,7 +78,7 @@ private slots:
                 coordinator.stopAll();
             }
         });
-        QTRY_COMPARE_WITH_TIMEOUT(coordinator.connectedSlots().size(), 2, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(coordinator.connectedSlots().size(), 2, 60000);
         QCOMPARE(pids.size(), 2);
 
         // Each secondary's window covers exactly its own monitor and shows its painting, not black.
@@ -106,7 +106,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(received, QList<SecondaryDisplayCommand>{SecondaryDisplayCommand::dismiss}, 10000);
 
         // The dismiss ended the session: both secondaries are gone.
-        QVERIFY(waitUntilEnded(pids, 5000));
+        QVERIFY(waitUntilEnded(pids, 30000));
         QCOMPARE(received.size(), 1);
     }
 };

@@ -186,9 +186,10 @@ std::unique_ptr<LinuxPlatformService> waylandService() {
                                                   options);
 }
 
-// Every answer must come within two D-Bus timeouts even when a service never replies.
+// Every answer must come even when a service never replies: the calls' own short timeouts end them, long before
+// D-Bus's default of 25 seconds would. The limit leaves room for a slow machine, not for that default.
 template <typename T> T await(QFuture<T> future) {
-    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 1500) || future.resultCount() != 1) {
+    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 10000) || future.resultCount() != 1) {
         qFatal("platform call did not complete in time");
     }
     return future.result();

@@ -13,7 +13,7 @@ using namespace velanto;
 namespace {
 
 template <typename T> T await(QFuture<T> future) {
-    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 3000) || future.resultCount() != 1) {
+    if (!QTest::qWaitFor([&] { return future.isFinished(); }, 30000) || future.resultCount() != 1) {
         qFatal("platform call did not complete in time");
     }
     return future.result();
@@ -37,18 +37,18 @@ public:
     }
     ~WindowProcess() {
         _process.closeWriteChannel();
-        if (!_process.waitForFinished(3000)) {
+        if (!_process.waitForFinished(30000)) {
             _process.kill();
             _process.waitForFinished();
         }
     }
     bool waitMapped() {
-        return QTest::qWaitFor([this] { return _process.canReadLine(); }, 5000) &&
+        return QTest::qWaitFor([this] { return _process.canReadLine(); }, 30000) &&
                _process.readLine().trimmed() == "mapped";
     }
     void close() {
         _process.closeWriteChannel();
-        _process.waitForFinished(3000);
+        _process.waitForFinished(30000);
     }
     qint64 pid() const { return _process.processId(); }
 
@@ -75,11 +75,16 @@ private slots:
         QVERIFY2(*later >= *first + std::chrono::milliseconds(350),
                  qPrintable(QStringLiteral("%1 -> %2").arg(first->count()).arg(later->count())));
 
+        // Idle time only grows without input, so a reading below the last one shows the reset; and the reset
+        // happened after this clock started, however long the machine takes to answer.
+        QElapsedTimer sinceInput;
+        sinceInput.start();
         QVERIFY(xclient::fakePointerMotion());
         const IdleDuration afterInput = await(service->getIdleDuration());
         QVERIFY(afterInput.has_value());
-        QVERIFY2(*afterInput < *later && *afterInput < std::chrono::milliseconds(300),
-                 qPrintable(QString::number(afterInput->count())));
+        const auto bound = std::chrono::milliseconds(sinceInput.elapsed() + 5); // the server counts whole ms
+        QVERIFY2(*afterInput < *later && *afterInput <= bound,
+                 qPrintable(QStringLiteral("%1 (at most %2)").arg(afterInput->count()).arg(bound.count())));
     }
 
     void foreignFullscreenWindowInhibits() {
@@ -88,21 +93,21 @@ private slots:
         {
             WindowProcess window(true);
             QVERIFY(window.waitMapped());
-            QTRY_COMPARE_WITH_TIMEOUT(xclient::activeWindowPid(), window.pid(), 5000);
-            QTRY_VERIFY_WITH_TIMEOUT(inhibited(*service), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(xclient::activeWindowPid(), window.pid(), 30000);
+            QTRY_VERIFY_WITH_TIMEOUT(inhibited(*service), 30000);
             const MediaInhibitionStatus status = await(service->checkInhibition());
             QCOMPARE(status.reason, std::optional<QString>(LinuxPlatformService::fullscreenWindowReason));
             window.close();
         }
         // Its window is gone: nothing holds the show off any more.
-        QTRY_VERIFY_WITH_TIMEOUT(!inhibited(*service), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!inhibited(*service), 30000);
     }
 
     void foreignOrdinaryWindowDoesNotInhibit() {
         auto service = x11Service();
         WindowProcess window(false);
         QVERIFY(window.waitMapped());
-        QTRY_COMPARE_WITH_TIMEOUT(xclient::activeWindowPid(), window.pid(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(xclient::activeWindowPid(), window.pid(), 30000);
         QVERIFY(!inhibited(*service));
     }
 
@@ -110,8 +115,8 @@ private slots:
         auto service = x11Service();
         QWidget show;
         show.showFullScreen();
-        QVERIFY(QTest::qWaitForWindowActive(&show));
-        QTRY_COMPARE_WITH_TIMEOUT(xclient::activeWindowPid(), QCoreApplication::applicationPid(), 5000);
+        QVERIFY(QTest::qWaitForWindowActive(&show, 30000));
+        QTRY_COMPARE_WITH_TIMEOUT(xclient::activeWindowPid(), QCoreApplication::applicationPid(), 30000);
         QTRY_VERIFY(show.windowState() & Qt::WindowFullScreen);
         QVERIFY(!inhibited(*service));
     }

@@ -62,7 +62,7 @@ class TestSingleInstanceGuard : public QObject {
             args << QString::fromLatin1(spawnOption);
         }
         holder.start(QCoreApplication::applicationFilePath(), args);
-        if (!holder.waitForStarted() || !holder.waitForReadyRead(10000)) {
+        if (!holder.waitForStarted() || !holder.waitForReadyRead(30000)) {
             qWarning() << "lock holder did not answer";
             return -1;
         }
@@ -72,7 +72,7 @@ class TestSingleInstanceGuard : public QObject {
 
     void killHolder(QProcess& holder) {
         holder.kill(); // SIGKILL: no chance to unlock or clean up
-        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(holder.waitForFinished(30000));
         QCOMPARE(holder.exitStatus(), QProcess::CrashExit);
     }
 
@@ -125,7 +125,7 @@ private slots:
         // Now the roles are reversed: the next process is refused while this one holds it.
         QProcess second;
         second.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(holdLockOption), dir});
-        QVERIFY(second.waitForFinished(10000));
+        QVERIFY(second.waitForFinished(30000));
         QCOMPARE(second.readAllStandardOutput().trimmed(), QByteArray("refused"));
     }
 

@@ -33,8 +33,8 @@ private slots:
         canvas.setGeometry(QRect(plain->geometry().topLeft() + QPoint(50, 50), QSize(400, 300)));
         QSignalSpy ready(&canvas, &FrameCanvas::imageReady);
         canvas.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&canvas));
-        QVERIFY(ready.count() > 0 || ready.wait());
+        QVERIFY(QTest::qWaitForWindowExposed(&canvas, 30000));
+        QVERIFY(ready.count() > 0 || ready.wait(30000));
         const QImage before = canvas.frame();
         QCOMPARE(before.devicePixelRatio(), 1.0);
         QCOMPARE(before.size(), QSize(400, 300));
@@ -42,7 +42,7 @@ private slots:
         canvas.move(dense->geometry().topLeft() + QPoint(50, 50));
         QTRY_COMPARE(canvas.windowHandle()->screen(), dense);
         // The painting is decoded again for the denser screen, and the frame is composed at its pixels.
-        QTRY_VERIFY(ready.count() >= 2);
+        QTRY_VERIFY_WITH_TIMEOUT(ready.count() >= 2, 30000);
         const QImage after = canvas.frame();
         QCOMPARE(after.devicePixelRatio(), 2.0);
         QCOMPARE(after.size(), QSize(800, 600));

@@ -94,7 +94,7 @@ private slots:
         QPointer<FrameCanvas> first = view.currentCanvas();
         QVERIFY(first);
         QVERIFY(!view.isFading());
-        QTRY_VERIFY(first->isImageReady());
+        QTRY_VERIFY_WITH_TIMEOUT(first->isImageReady(), 30000);
 
         // Bezel, mat, plaque or texture: the same canvas, updated in place.
         view.setFrame(red, plain().copyWith({.bezelStyle = FrameBezelStyle::oak, .enableCanvasTexture = true}));
@@ -107,11 +107,21 @@ private slots:
 
         // A new painting: a new canvas and a fade from red that starts once blue is decoded.
         const QColor redShown = probe::at(view.currentFrame(), {100, 75});
+        // Held the moment it starts: a stalled test thread must not find the fade already over.
+        bool fadeRan = false;
+        const auto hold = connect(&view.fadeAnimation(), &QAbstractAnimation::stateChanged, this,
+                                  [&](QAbstractAnimation::State state) {
+                                      if (state == QAbstractAnimation::Running) {
+                                          fadeRan = true;
+                                          view.fadeAnimation().pause();
+                                      }
+                                  });
         view.setFrame(solidArtwork(QStringLiteral("blue"), Qt::blue), plain());
         QVERIFY(first.isNull());
         QVERIFY(view.isFading());
-        QTRY_COMPARE(view.fadeAnimation().state(), QAbstractAnimation::Running);
-        view.fadeAnimation().pause();
+        QTRY_VERIFY_WITH_TIMEOUT(fadeRan, 30000);
+        disconnect(hold);
+        QCOMPARE(view.fadeAnimation().state(), QAbstractAnimation::Paused);
         view.fadeAnimation().setCurrentTime(900);
         const double t = view.fadeAnimation().currentValue().toDouble();
         QVERIFY(qAbs(t - 0.5) < 0.01);
@@ -119,7 +129,7 @@ private slots:
         QVERIFY2(probe::near(mid, QColor((redShown.red() + 0) / 2, 0, (redShown.blue() + 255) / 2), 3),
                  qPrintable(probe::describe(mid)));
         view.fadeAnimation().setCurrentTime(1800);
-        QTRY_VERIFY(!view.isFading());
+        QTRY_VERIFY_WITH_TIMEOUT(!view.isFading(), 30000);
         QVERIFY(probe::near(probe::at(view.currentFrame(), {100, 75}), Qt::blue, 2));
 
         // The fit mode is part of the identity too.

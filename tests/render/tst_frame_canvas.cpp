@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 #include "RenderProbe.h"
@@ -380,7 +381,7 @@ private slots:
         canvas.setInputs(second, bare(ArtworkFitMode::samsungNoMat));
         QCOMPARE(canvas.imageAspectRatio(), 0.7);
         QSignalSpy ready(&canvas, &FrameCanvas::imageReady);
-        QVERIFY(ready.wait(5000));
+        QVERIFY(ready.wait(30000));
         QTest::qWait(50);
         QCOMPARE(ready.count(), 1);
         QCOMPARE(canvas.imageAspectRatio(), 0.25);
@@ -401,7 +402,9 @@ private slots:
         canvas->resize(300, 200);
         canvas->show();
         delete canvas;
-        QTest::qWait(200);
+        // Let the decode finish and its result be delivered; a canvas that is still touched shows under ASan.
+        QVERIFY(QThreadPool::globalInstance()->waitForDone(30000));
+        QTest::qWait(50);
     }
 
     void plaqueSitsAboveTheBottom() {

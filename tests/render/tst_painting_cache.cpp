@@ -129,6 +129,37 @@ private slots:
         QCOMPARE(grain, expected);
     }
 
+    // As few pool threads as a two-core machine has: grains painted while paintings decode must not end up waiting
+    // on each other, since the raster engine hands large fills to the same pool the decodes run in.
+    void grainsAndDecodesShareASmallPool() {
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        pool->setMaxThreadCount(2);
+        const auto restore = qScopeGuard([&] {
+            pool->waitForDone();
+            pool->setMaxThreadCount(threads);
+        });
+        QStringList files;
+        for (int i = 0; i < 4; ++i) {
+            files.append(_dir.filePath(QStringLiteral("pool%1.jpg").arg(i)));
+            writePainting(files.last(), Qt::red, _noon, QSize(800, 600));
+        }
+        const int before = _cache.grainPaints();
+        QList<QFuture<void>> decodes;
+        for (int round = 0; round < 40; ++round) {
+            Artwork art;
+            art.id = QStringLiteral("pool");
+            art.localFilePath = files[round % files.size()];
+            // A new size every round, so each preload decodes again.
+            decodes.append(_cache.preload(art, FrameSettings::defaults(), QSizeF(200 + round, 150), 1.0));
+            _cache.grain(QSizeF(400 + round, 300), 1.0);
+        }
+        for (QFuture<void>& decode : decodes) {
+            decode.waitForFinished();
+        }
+        QCOMPARE(_cache.grainPaints(), before + 40);
+    }
+
     // A preloaded painting is what the canvas of that size then finds in the cache.
     void preloadFillsTheCache() {
         const QString file = path("next.jpg");

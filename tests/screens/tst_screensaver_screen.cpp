@@ -509,7 +509,7 @@ void TestScreensaverScreen::cursorIsHiddenOnlyInTheShowWithThePanelClosed() {
 void TestScreensaverScreen::paintingChangesCrossFadeAndStyleChangesDoNot() {
     Harness h;
     CrossFadeFrameView* view = h.screen->frameView();
-    QTRY_VERIFY(!view->isFading());
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isFading(), 30000);
     h.key(Qt::Key_F);
     h.key(Qt::Key_T);
     h.key(Qt::Key_I);
@@ -521,7 +521,7 @@ void TestScreensaverScreen::paintingChangesCrossFadeAndStyleChangesDoNot() {
     QCOMPARE(view->fadeAnimation().duration(), 1800);
     QCOMPARE(view->fadeAnimation().easingCurve().type(), QEasingCurve::InOutSine);
     view->fadeAnimation().setCurrentTime(1800);
-    QTRY_VERIFY(!view->isFading());
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isFading(), 30000);
 
     clickWidget(button(h.screen, "nextArrow"));
     QVERIFY(view->isFading());

@@ -82,7 +82,7 @@ QByteArray json(const char* contentType) {
     return QByteArray("Content-Type: ") + contentType + "\r\n";
 }
 
-std::optional<std::optional<UpdateInfo>> await(QFuture<std::optional<UpdateInfo>> future, int timeoutMs = 8000) {
+std::optional<std::optional<UpdateInfo>> await(QFuture<std::optional<UpdateInfo>> future, int timeoutMs = 30000) {
     if (!QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs) || future.resultCount() != 1) {
         return std::nullopt;
     }
@@ -271,11 +271,15 @@ private slots:
         auto pending = service.checkForUpdates();
         QTRY_COMPARE(server.requests.size(), 1);
         service.dispose();
-        const auto ended = await(pending, 1000);
+        // Ended by the dispose itself, not by the request's time limit.
+        QVERIFY(pending.isFinished());
+        const auto ended = await(pending);
         QVERIFY(ended);
         QVERIFY(!ended->has_value());
 
-        const auto later = await(service.checkForUpdates(), 1000);
+        const auto check = service.checkForUpdates();
+        QVERIFY(check.isFinished());
+        const auto later = await(check);
         QVERIFY(later);
         QVERIFY(!later->has_value());
         QTest::qWait(50);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
+#include <optional>
 
 namespace velanto {
 
@@ -86,13 +87,24 @@ QFuture<void> PaintingCache::preload(const Artwork& artwork, const FrameSettings
 }
 
 QImage PaintingCache::grain(const QSizeF& size, qreal devicePixelRatio) {
-    QMutexLocker lock(&_mutex);
-    for (auto it = _grains.begin(); it != _grains.end(); ++it) {
-        if (it->size == size && it->ratio == devicePixelRatio) {
-            _grains.splice(_grains.begin(), _grains, it);
-            return _grains.front().image;
+    const auto cached = [&]() -> std::optional<QImage> {
+        for (auto it = _grains.begin(); it != _grains.end(); ++it) {
+            if (it->size == size && it->ratio == devicePixelRatio) {
+                _grains.splice(_grains.begin(), _grains, it);
+                return _grains.front().image;
+            }
         }
+        return std::nullopt;
+    };
+    quint64 generation = 0;
+    {
+        QMutexLocker lock(&_mutex);
+        if (auto image = cached())
+            return *image;
+        generation = _generation;
     }
+    // Painted without the lock: large raster fills wait on the global thread pool, whose threads may themselves be
+    // waiting for this lock in decode(). With as few pool threads as cores, holding it here can deadlock.
     const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
                        int(std::ceil(size.height() * devicePixelRatio)));
     QImage image = newFrameImage(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
@@ -106,10 +118,17 @@ QImage PaintingCache::grain(const QSizeF& size, qreal devicePixelRatio) {
         texture.paintThreads(p, size);
         texture.paintFlecks(p, size);
     }
+    QMutexLocker lock(&_mutex);
+    // Another caller painted the same grain meanwhile: keep one copy.
+    if (auto image = cached())
+        return *image;
     ++_grainPaints;
-    _grains.push_front({size, devicePixelRatio, image});
-    while (int(_grains.size()) > grainCapacity)
-        _grains.pop_back();
+    // A drop while painting means the grain belongs to a show that has ended.
+    if (generation == _generation) {
+        _grains.push_front({size, devicePixelRatio, image});
+        while (int(_grains.size()) > grainCapacity)
+            _grains.pop_back();
+    }
     return image;
 }
 
