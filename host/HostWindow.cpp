@@ -87,8 +87,11 @@ void HostWindow::showAfterFirstFrame() {
     if (_keepHiddenOnFirstFrame) {
         return;
     }
-    // Queued, so the library's view has been laid out and can paint the first frame as the window maps.
-    QTimer::singleShot(0, this, [this] { show(); });
+    if (_content) {
+        _showSoon();
+    } else {
+        _showWhenContentArrives = true;
+    }
 }
 
 void HostWindow::setContent(QWidget* view) {
@@ -96,7 +99,21 @@ void HostWindow::setContent(QWidget* view) {
     _content = view;
     if (view) {
         layout()->addWidget(view);
+        if (_showWhenContentArrives) {
+            _showWhenContentArrives = false;
+            _showSoon();
+        }
     }
+}
+
+void HostWindow::_showSoon() {
+    // Queued, so the library's view has been laid out and can paint the first frame as the window maps. A window
+    // the library has already shown or hidden is left as it is: it may have been closed to the tray meanwhile.
+    QTimer::singleShot(0, this, [this] {
+        if (!testAttribute(Qt::WA_WState_ExplicitShowHide)) {
+            show();
+        }
+    });
 }
 
 void HostWindow::_watchScreen(QScreen* screen) {

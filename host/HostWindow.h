@@ -30,7 +30,8 @@ public:
 
     // Creates the native window; false when the platform cannot.
     bool createNative();
-    // Shows the window once the event loop has painted it, unless it is to stay hidden.
+    // Shows the window with the library's first view, unless it is to stay hidden. Until that view arrives the
+    // program has not yet taken over closing, so a window shown earlier could be closed and end the process.
     void showAfterFirstFrame();
     bool keepsHiddenOnFirstFrame() const { return _keepHiddenOnFirstFrame; }
 
@@ -50,7 +51,10 @@ private:
     void _watchScreen(QScreen* screen);
     void _keepOnFullscreenMonitor();
 
+    void _showSoon();
+
     bool _keepHiddenOnFirstFrame;
+    bool _showWhenContentArrives = false;
     QPointer<QWidget> _content;
 
     bool _inMonitorFullscreen = false;

@@ -101,10 +101,7 @@ private slots:
         const Window window = waitForWindow(process);
         QVERIFY(window != 0);
         QTRY_VERIFY_WITH_TIMEOUT(_x.isViewable(window), 30000);
-        // The window can appear before the program has registered its close listener; until then a close ends the
-        // host like any window's would. Give the start-up time to finish (slow under the sanitizers).
-        QTest::qWait(3000);
-
+        // Closed the moment it appears: the program must already be handling the close by then.
         _x.requestClose(window);
         QTRY_VERIFY_WITH_TIMEOUT(!_x.isViewable(window), 30000);
         QTest::qWait(500);
