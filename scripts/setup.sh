@@ -21,8 +21,8 @@ packages=(
     nlohmann-json3-dev libxss-dev libx11-dev
     # JPEG paintings: libjpeg-turbo (Debian: libjpeg62-turbo-dev, Ubuntu: libjpeg-turbo8-dev)
     libjpeg-dev
-    # tests: XTest for fake input
-    libxtst-dev
+    # tests: XTest for fake input; OpenSSL to make the HTTPS test server's throw-away certificate authority
+    libxtst-dev libssl-dev
     # run time: image formats, platform plugins, fonts
     qt6-image-formats-plugins qt6-qpa-plugins
     fonts-noto-core fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
