@@ -154,7 +154,26 @@ QFuture<void> CollectionManager::refresh(RefreshRequest request) {
     qCDebug(lcCollections) << "refresh:" << _run->museums.join(u',') << "up to" << _run->request.newPerMuseum << "each";
     QFuture<void> future = _run->promise.future();
     emit changed();
-    QMetaObject::invokeMethod(this, &CollectionManager::_nextSource, Qt::QueuedConnection);
+    if (request.userAsked || _settings.refreshOnMeteredConnection) {
+        QMetaObject::invokeMethod(this, &CollectionManager::_nextSource, Qt::QueuedConnection);
+        return future;
+    }
+    const MeteredCheck check = _options.meteredCheck ? _options.meteredCheck : systemMeteredCheck();
+    whenFinished(check(), this, [this](std::optional<bool> metered) {
+        if (!_run) {
+            return;
+        }
+        if (metered.value_or(false)) {
+            qCDebug(lcCollections) << "metered connection: refresh skipped";
+            for (const QString& museum : _run->museums) {
+                _status.outcomes.insert(museum, {SourceOutcome::Kind::metered, 0});
+            }
+            _run->museums.clear();
+            _finishRun();
+            return;
+        }
+        _nextSource();
+    });
     return future;
 }
 

@@ -5,6 +5,7 @@
 #include "collections/CollectionIndex.h"
 #include "collections/CollectionSettings.h"
 #include "collections/DownloadQueue.h"
+#include "collections/MeteredConnection.h"
 #include "collections/MuseumSource.h"
 
 #include <QDateTime>
@@ -24,6 +25,7 @@ struct SourceOutcome {
         unavailable, // it answered with errors or with something we do not understand
         rateLimited, // it asked us to wait longer than a refresh waits
         budgetFull,  // the disk budget holds no more paintings that were never shown
+        metered,     // skipped: the connection is metered and the user did not ask
         cancelled,
     };
     Kind kind = Kind::ok;
@@ -40,6 +42,7 @@ struct RefreshRequest {
     int newPerMuseum = 6;      // a few ahead of the rotation; later refreshes add more over the days
     int targetLongSide = 3840; // the largest connected screen, at most 4K-class
     int minLongSide = 2400;    // 2,400 px, or the largest screen's long side when that is smaller
+    bool userAsked = false;    // "Refresh now": goes ahead on a metered connection too
 };
 
 // The museum collections: settings, the downloaded paintings and their index, and the refresh that fetches more.
@@ -60,6 +63,7 @@ public:
         qint64 imageLimitBytes = qint64(64) << 20;
         int metadataTimeoutMs = 30000;
         int imageTimeoutMs = 300000;
+        MeteredCheck meteredCheck; // the system's answer when empty
     };
 
     explicit CollectionManager(Options options, QObject* parent = nullptr);

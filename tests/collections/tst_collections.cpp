@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPromise>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -494,6 +495,35 @@ private slots:
         QVERIFY(manager.artworks().isEmpty());
         manager.removeDownloaded();
         QCOMPARE(folderFiles(), QStringList{"index.json"});
+    }
+
+    void meteredConnectionWaitsForTheUser() {
+        CollectionManager::Options o = options();
+        o.meteredCheck = [] {
+            QPromise<bool> metered;
+            metered.start();
+            metered.addResult(true);
+            metered.finish();
+            return metered.future();
+        };
+        CollectionManager manager(o);
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(1))));
+        QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::metered);
+        QVERIFY(_museums->server.requests.isEmpty());
+
+        RefreshRequest asked = testRequest(1);
+        asked.userAsked = true;
+        QVERIFY(finish(manager.refresh(asked)));
+        QCOMPARE(manager.artworks().size(), 1);
+
+        manager.setSettings([&] {
+            CollectionSettings s = manager.settings();
+            s.refreshOnMeteredConnection = true;
+            return s;
+        }());
+        QVERIFY(finish(manager.refresh(testRequest(2))));
+        QCOMPARE(manager.artworks().size(), 2);
     }
 
     void settingsReadWithFallbacks_data() {
