@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include <QtTest>
 
-#include "main/AppVersion.h"
+#include "version/Version.h"
 
 class TestBuild : public QObject {
     Q_OBJECT

@@ -4,7 +4,7 @@
 
 #include "core/platform/NativeDesktopFilePickerService.h"
 #include "l10n/LocaleHelper.h"
-#include "main/AppVersion.h"
+#include "version/Version.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/screens/GalleryWidgets.h"
 #include "presentation/screens/ScreenLifecycle.h"
