@@ -13,7 +13,7 @@
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/FrameComposer.h"
 #include "presentation/views/PaintingCache.h"
-#include "presentation/views/PaintingDecoder.h"
+#include "imaging/PaintingDecoder.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 #include "data/ArtworkRepository.h"
 #include "l10n/AppLocalizations.h"
 #include "presentation/controllers/ScreensaverController.h"
-#include "presentation/screens/ScreenLifecycle.h"
+#include "presentation/controllers/ScreenLifecycle.h"
 
 #include <QPromise>
 #include <QStringList>

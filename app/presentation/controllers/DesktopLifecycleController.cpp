@@ -6,7 +6,7 @@
 #include "core/platform/DisplayService.h"
 #include "core/platform/NativeAutostartService.h"
 #include "core/platform/PlatformService.h"
-#include "core/platform/ProcessSecondaryDisplayCoordinator.h"
+#include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
 #include "core/platform/SingleInstanceGuard.h"
 #include "core/platform/WindowService.h"
 #include "core/update/UpdateService.h"

@@ -7,7 +7,7 @@
 #include "version/Version.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/screens/GalleryWidgets.h"
-#include "presentation/screens/ScreenLifecycle.h"
+#include "presentation/controllers/ScreenLifecycle.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "core/models/FrameSettings.h"
 #include "domain/painters/HourClock.h"
 #include "presentation/views/FrameComposer.h"
-#include "presentation/views/PaintingDecoder.h"
+#include "imaging/PaintingDecoder.h"
 
 #include <QFutureWatcher>
 #include <QPointer>

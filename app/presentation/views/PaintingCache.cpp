@@ -4,7 +4,7 @@
 
 #include "domain/painters/CanvasTexturePainter.h"
 #include "presentation/views/FrameCanvas.h"
-#include "presentation/views/FrameMemory.h"
+#include "imaging/FrameMemory.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "core/models/Artwork.h"
 #include "core/models/FrameSettings.h"
 #include "presentation/views/FrameComposer.h"
-#include "presentation/views/PaintingDecoder.h"
+#include "imaging/PaintingDecoder.h"
 
 #include <QFuture>
 #include <QImage>
