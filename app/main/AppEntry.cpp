@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "main/AppEntry.h"
 
-#include "main/SmokeTest.h"
-#include "main/SmokeTestConfig.h"
 #include "core/platform/AppDirectories.h"
 #include "core/platform/HostSurface.h"
 #include "core/platform/NativeAutostartService.h"
@@ -12,15 +10,17 @@
 #include "core/platform/NativeDisplayService.h"
 #include "core/platform/PlatformService.h"
 #include "core/platform/SingleInstanceGuard.h"
-#include "multimonitor/SlaveLaunchConfig.h"
 #include "core/update/UpdateService.h"
 #include "data/ArtworkRepository.h"
 #include "main/DeferredRootView.h"
 #include "main/LaunchOptions.h"
 #include "main/RootView.h"
+#include "main/SmokeTest.h"
+#include "main/SmokeTestConfig.h"
+#include "multimonitor/SlaveLaunchConfig.h"
+#include "multimonitor/SlaveScreensaverApp.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
-#include "multimonitor/SlaveScreensaverApp.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>

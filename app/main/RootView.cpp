@@ -41,7 +41,7 @@ QPalette galleryPalette() {
 } // namespace
 
 RootView::RootView(ScreensaverController& screensaver, DesktopLifecycleController& lifecycle, bool smokeTest,
-                     QWidget* parent)
+                   QWidget* parent)
     : QWidget(parent), _screensaver(&screensaver), _smokeTest(smokeTest) {
     setAutoFillBackground(true);
     setPalette(galleryPalette());

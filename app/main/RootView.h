@@ -17,7 +17,7 @@ class RootView : public QWidget {
     Q_OBJECT
 public:
     RootView(ScreensaverController& screensaver, DesktopLifecycleController& lifecycle, bool smokeTest,
-              QWidget* parent = nullptr);
+             QWidget* parent = nullptr);
 
     bool isSmokeTest() const { return _smokeTest; }
     // The widget a smoke test captures; none outside a smoke test.

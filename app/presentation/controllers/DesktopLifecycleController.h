@@ -5,9 +5,9 @@
 #include "core/models/DesktopAppMode.h"
 #include "core/models/DisplayInfo.h"
 #include "core/models/FrameSettings.h"
-#include "multimonitor/SecondaryDisplayProtocol.h"
 #include "core/platform/TrayService.h"
 #include "core/update/UpdateInfo.h"
+#include "multimonitor/SecondaryDisplayProtocol.h"
 #include "presentation/controllers/ScreenLifecycle.h"
 
 #include <QDateTime>

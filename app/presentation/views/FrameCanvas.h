@@ -5,8 +5,8 @@
 #include "core/models/Artwork.h"
 #include "core/models/FrameSettings.h"
 #include "domain/painters/HourClock.h"
-#include "presentation/views/FrameComposer.h"
 #include "imaging/PaintingDecoder.h"
+#include "presentation/views/FrameComposer.h"
 
 #include <QFutureWatcher>
 #include <QPointer>

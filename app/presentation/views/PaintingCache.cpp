@@ -3,8 +3,8 @@
 #include "presentation/views/PaintingCache.h"
 
 #include "domain/painters/CanvasTexturePainter.h"
-#include "presentation/views/FrameCanvas.h"
 #include "imaging/FrameMemory.h"
+#include "presentation/views/FrameCanvas.h"
 
 #include <QDateTime>
 #include <QFileInfo>
