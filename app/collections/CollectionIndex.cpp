@@ -264,6 +264,12 @@ qint64 CollectionIndex::totalBytes() const {
     return total;
 }
 
+int CollectionIndex::unshownCount(const QString& source) const {
+    return static_cast<int>(std::count_if(_paintings.cbegin(), _paintings.cend(), [&](const CollectedPainting& p) {
+        return p.source == source && !p.lastShownAt;
+    }));
+}
+
 int CollectionIndex::count(const QString& source) const {
     return static_cast<int>(std::count_if(_paintings.cbegin(), _paintings.cend(),
                                           [&](const CollectedPainting& p) { return p.source == source; }));
@@ -271,15 +277,11 @@ int CollectionIndex::count(const QString& source) const {
 
 QStringList CollectionIndex::evictToFit(qint64 budgetBytes, const QSet<QString>& keep) {
     QList<CollectedPainting> order = _paintings;
-    std::stable_sort(order.begin(), order.end(), [](const CollectedPainting& a, const CollectedPainting& b) {
-        if (a.lastShownAt.has_value() != b.lastShownAt.has_value()) {
-            return !a.lastShownAt.has_value();
-        }
-        if (a.lastShownAt && *a.lastShownAt != *b.lastShownAt) {
-            return *a.lastShownAt < *b.lastShownAt;
-        }
-        return a.downloadedAt < b.downloadedAt;
-    });
+    // A painting never shown counts from the day it came: one fetched yesterday outlasts one shown last month,
+    // so a refresh never throws away what the previous one brought before it was ever on the wall.
+    const auto lastSeen = [](const CollectedPainting& p) { return p.lastShownAt.value_or(p.downloadedAt); };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](const CollectedPainting& a, const CollectedPainting& b) { return lastSeen(a) < lastSeen(b); });
     QStringList removed;
     qint64 total = totalBytes();
     for (const auto& p : order) {

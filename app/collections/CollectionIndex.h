@@ -79,7 +79,9 @@ public:
 
     qint64 totalBytes() const;
     int count(const QString& source) const;
-    // Least recently shown first (never shown counts as oldest, then by download time) until the total fits.
+    // Paintings of `source` that were never shown.
+    int unshownCount(const QString& source) const;
+    // Least recently shown first (a painting never shown counts from its download) until the total fits.
     // Paintings in `keep` stay. Returns the ids removed.
     QStringList evictToFit(qint64 budgetBytes, const QSet<QString>& keep = {});
 

@@ -51,10 +51,13 @@ CollectionManager::CollectionManager(Options options, QObject* parent)
 }
 
 CollectionManager::~CollectionManager() {
+    saveShownTimes();
     if (_run) {
         _run->cancelled = true;
+        // Cancelling answers the queued requests at once, which may end the run right here.
+        QFuture<PreparedPainting> work = _run->work;
         _queue->cancelAll();
-        _run->work.waitForFinished();
+        work.waitForFinished();
         if (_run) {
             _run->promise.finish();
         }
@@ -144,6 +147,7 @@ QFuture<void> CollectionManager::refresh(RefreshRequest request) {
         done.finish();
         return done.future();
     }
+    saveShownTimes();
     _run = std::make_unique<Run>();
     _run->request = request;
     _run->request.newPerMuseum = std::max(1, request.newPerMuseum);
@@ -200,7 +204,14 @@ void CollectionManager::markShown(const QString& artworkId) {
     }
     _lastShown = artworkId;
     _index.markShown(artworkId, QDateTime::currentDateTimeUtc());
-    _index.save();
+    _shownUnsaved = true;
+}
+
+void CollectionManager::saveShownTimes() {
+    if (_shownUnsaved) {
+        _shownUnsaved = false;
+        _index.save();
+    }
 }
 
 void CollectionManager::_nextSource() {
@@ -229,8 +240,10 @@ void CollectionManager::_endSource(SourceOutcome::Kind kind) {
         kind = SourceOutcome::Kind::cancelled;
     }
     _status.outcomes.insert(_run->museum, {kind, _run->added});
-    SourceProgress& progress = _index.progress(_run->museum);
-    progress.lastRefreshAt = QDateTime::currentDateTimeUtc();
+    // Cut short by the show or the network: the next chance tries again rather than waiting a day.
+    if (kind != SourceOutcome::Kind::cancelled && kind != SourceOutcome::Kind::offline) {
+        _index.progress(_run->museum).lastRefreshAt = QDateTime::currentDateTimeUtc();
+    }
     _index.save();
     qCDebug(lcCollections) << _run->museum << "done:" << int(kind) << "added" << _run->added;
     _run->finishedQuota += _run->request.newPerMuseum;

@@ -77,6 +77,11 @@ public:
     // the index here and never offered.
     QList<Artwork> artworks();
     int paintingCount(const QString& museum) const { return _index.count(museum); }
+    int unshownCount(const QString& museum) const { return _index.unshownCount(museum); }
+    // When the museum's last refresh ended (not cut short); none before the first.
+    std::optional<QDateTime> lastRefreshAt(const QString& museum) const {
+        return _index.progressOf(museum).lastRefreshAt;
+    }
     qint64 diskUsage() const { return _index.totalBytes(); }
 
     bool isRefreshing() const { return _run != nullptr; }
@@ -91,8 +96,10 @@ public:
     void cancel();
     // Removes every downloaded painting and the index's progress; the settings stay.
     void removeDownloaded();
-    // Remembers when a museum painting was shown, for the budget's least-recently-shown order.
+    // Remembers when a museum painting was shown, for the budget's least-recently-shown order. Kept in memory
+    // so a show never waits on the disk; written by saveShownTimes(), the next refresh, or on destruction.
     void markShown(const QString& artworkId);
+    void saveShownTimes();
     // The request's sizes for the screens connected now.
     static RefreshRequest requestForScreens(int newPerMuseum);
 
@@ -128,6 +135,7 @@ private:
     std::unique_ptr<Run> _run;
     RefreshStatus _status;
     QString _lastShown;
+    bool _shownUnsaved = false;
 };
 
 } // namespace velanto

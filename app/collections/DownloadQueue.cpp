@@ -3,10 +3,11 @@
 #include "collections/DownloadQueue.h"
 
 #include "core/diagnostics/Logging.h"
-#include "main/AppVersion.h"
+#include "version/Version.h"
 
 #include <QDateTime>
 #include <QFile>
+#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -48,6 +49,14 @@ bool Download::transient() const {
     default:
         return false;
     }
+}
+
+bool isLoopbackHost(const QString& host) {
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
 }
 
 std::optional<qint64> parseRetryAfterMs(const QByteArray& header, const QDateTime& now) {
@@ -180,8 +189,8 @@ void DownloadQueue::_start(const QString& hostKey, std::shared_ptr<Job> job) {
     for (const auto& [name, value] : job->request.headers) {
         request.setRawHeader(name, value);
     }
-    if (_options.ssl) {
-        request.setSslConfiguration(*_options.ssl);
+    if (_options.loopbackSsl && isLoopbackHost(job->request.url.host())) {
+        request.setSslConfiguration(*_options.loopbackSsl);
     }
     QNetworkReply* reply = _network->get(request);
     job->reply = reply;

@@ -65,7 +65,9 @@ public:
         int inactivityMs = 30000;         // no byte for this long ends a request
         int longestRetryAfterMs = 120000; // a longer Retry-After fails the host's requests until it passes
         int retriesAfter429 = 2;
-        std::optional<QSslConfiguration> ssl; // tests trust their own authority this way
+        // Used only for loopback hosts (127.0.0.0/8, ::1, localhost): how tests and the developer seam trust a
+        // local server's authority without widening what museum connections trust.
+        std::optional<QSslConfiguration> loopbackSsl;
     };
 
     explicit DownloadQueue(Options options, QObject* parent = nullptr);
@@ -94,6 +96,9 @@ private:
     QElapsedTimer _clock;
     QHash<QString, std::shared_ptr<Host>> _hosts;
 };
+
+// True for 127.0.0.0/8, ::1 and "localhost".
+bool isLoopbackHost(const QString& host);
 
 // Seconds or an HTTP date; nothing when the header says neither.
 std::optional<qint64> parseRetryAfterMs(const QByteArray& header, const QDateTime& now);

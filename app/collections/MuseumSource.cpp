@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "collections/MuseumSource.h"
 
-#include "main/AppVersion.h"
+#include "version/Version.h"
 
 #include <QRegularExpression>
 #include <QUrlQuery>
@@ -113,7 +113,7 @@ class MetSource final : public MuseumSource {
 public:
     explicit MetSource(MuseumEndpoints endpoints) : MuseumSource(std::move(endpoints)) {}
     QString id() const override { return QStringLiteral("met"); }
-    QString museumName() const override { return QStringLiteral("The Metropolitan Museum of Art"); }
+    QString museumName() const override { return QStringLiteral("The Metropolitan Museum of Art, New York"); }
     int sliceCount() const override { return 2; }
 
     // The search answers every id at once, so the address does not depend on the page.

@@ -3,7 +3,7 @@
 #include "collections/PaintingPreparation.h"
 
 #include "data/DurableFile.h"
-#include "presentation/views/PaintingDecoder.h"
+#include "imaging/PaintingDecoder.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "HttpsTestServer.h"
+#include "MuseumFixtures.h"
 #include "collections/CollectionManager.h"
-#include "main/AppVersion.h"
+#include "version/Version.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -14,127 +14,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-Q_DECLARE_METATYPE(testsupport::HttpReply)
 Q_DECLARE_METATYPE(velanto::SourceOutcome::Kind)
 
 using namespace velanto;
+using testsupport::authority;
 using testsupport::HttpReply;
 using testsupport::HttpRequest;
+using testsupport::MuseumServer;
+using testsupport::paintingJpeg;
+using testsupport::storedSize;
 
 namespace {
-
-const testsupport::TestAuthority& authority() {
-    static const testsupport::TestAuthority made = testsupport::TestAuthority::create();
-    return made;
-}
-
-QByteArray jpegOf(const QImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(88);
-    writer.write(image);
-    return bytes;
-}
-
-// Museum-sized photographs made from the built-in paintings: scaled up to what the museums serve.
-QByteArray paintingJpeg(const char* asset, int longSide) {
-    static QHash<QString, QByteArray> made;
-    const QString key = QString::fromLatin1(asset) + u'@' + QString::number(longSide);
-    if (!made.contains(key)) {
-        const QImage source(QStringLiteral(":/assets/paintings/") + QLatin1String(asset));
-        Q_ASSERT(!source.isNull());
-        const QSize size = source.width() >= source.height()
-                               ? QSize(longSide, longSide * source.height() / source.width())
-                               : QSize(longSide * source.width() / source.height(), longSide);
-        made.insert(key, jpegOf(source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
-    }
-    return made.value(key);
-}
-
-QByteArray fixture(const QString& name) {
-    QFile file(qEnvironmentVariable("VELANTO_TEST_DATA") + QStringLiteral("/collections/") + name);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QSize storedSize(const QString& path) {
-    return QImageReader(path).size();
-}
-
-// The three museums behind one local server, answering with the recorded fixtures.
-class MuseumServer {
-public:
-    MuseumServer() : server(authority()) {
-        server.handler = [this](const HttpRequest& request) { return _answer(request); };
-    }
-
-    QHash<QString, MuseumEndpoints> endpoints() const {
-        const QString o = server.origin();
-        return {
-            {QStringLiteral("met"),
-             {QUrl(o + QStringLiteral("/met-api/public/collection/v1")), QUrl(o + QStringLiteral("/met-images"))}},
-            {QStringLiteral("aic"),
-             {QUrl(o + QStringLiteral("/aic-api/api/v1")), QUrl(o + QStringLiteral("/aic-iiif"))}},
-            {QStringLiteral("cma"), {QUrl(o + QStringLiteral("/cma-api/api")), QUrl(o + QStringLiteral("/cma-cdn"))}}};
-    }
-
-    // Replies for paths containing the key, used (and then forgotten) in order; the fixtures answer otherwise.
-    QHash<QString, QList<HttpReply>> overrides;
-    testsupport::HttpsTestServer server;
-
-private:
-    QByteArray _rewritten(QByteArray body) const {
-        const QByteArray o = server.origin().toLatin1();
-        body.replace("https://images.metmuseum.org", o + "/met-images");
-        body.replace("https://www.artic.edu/iiif/2", o + "/aic-iiif");
-        body.replace("https://openaccess-cdn.clevelandart.org", o + "/cma-cdn");
-        return body;
-    }
-
-    HttpReply _answer(const HttpRequest& request) {
-        for (auto it = overrides.begin(); it != overrides.end(); ++it) {
-            if (request.path.contains(it.key()) && !it.value().isEmpty()) {
-                HttpReply reply = it.value().takeFirst();
-                reply.body.replace("{origin}", server.origin().toLatin1());
-                return reply;
-            }
-        }
-        const QString& path = request.path;
-        auto json = [this](const QString& name) {
-            const QByteArray body = fixture(name);
-            return body.isEmpty() ? HttpReply{404, {}, "{\"message\":\"Not Found\"}"}
-                                  : HttpReply{200, {{"Content-Type", "application/json"}}, _rewritten(body)};
-        };
-        if (path.endsWith(QLatin1String("/met-api/public/collection/v1/search"))) {
-            return json(QStringLiteral("met-search.json"));
-        }
-        if (path.contains(QLatin1String("/met-api/public/collection/v1/objects/"))) {
-            return json(QStringLiteral("met-object-%1.json").arg(path.section(u'/', -1)));
-        }
-        if (path.endsWith(QLatin1String("/aic-api/api/v1/artworks/search"))) {
-            return json(QStringLiteral("aic-search.json"));
-        }
-        if (path.endsWith(QLatin1String("/cma-api/api/artworks/"))) {
-            return json(QStringLiteral("cma-artworks.json"));
-        }
-        const QList<std::pair<QByteArray, QByteArray>> jpeg{{"Content-Type", "image/jpeg"}};
-        if (path.contains(QLatin1String("small-"))) {
-            return {200, jpeg, paintingJpeg("john_frederick_kensett_the_sea.jpg", 1200)};
-        }
-        if (path.startsWith(QLatin1String("/aic-iiif/"))) {
-            // The IIIF service answers 1686 px wide for public-domain works.
-            return {200, jpeg, paintingJpeg("asher_brown_durand_landscape_scene_from_thanatopsis.jpg", 1686)};
-        }
-        if (path.contains(QLatin1String("DP-13139-001"))) {
-            return {200, jpeg, paintingJpeg("gerard_david_virgin_and_child_with_four_angels.jpg", 5400)};
-        }
-        if (path.startsWith(QLatin1String("/met-images/")) || path.startsWith(QLatin1String("/cma-cdn/"))) {
-            return {200, jpeg, paintingJpeg("ivan_aivazovsky_a_ship_in_a_stormy_sea.jpg", 5000)};
-        }
-        return {404, {}, "not found"};
-    }
-};
 
 RefreshRequest testRequest(int perMuseum = 2) {
     RefreshRequest request;
@@ -145,7 +35,7 @@ RefreshRequest testRequest(int perMuseum = 2) {
 }
 
 bool finish(QFuture<void> future, int ms = 90000) {
-    return QTest::qWaitFor([&] { return future.isFinished(); }, ms);
+    return testsupport::waitUntil([&] { return future.isFinished(); }, ms);
 }
 
 QStringList idsOf(const QList<Artwork>& artworks) {
@@ -171,8 +61,8 @@ class TestCollections : public QObject {
         o.cacheDir = _dir->filePath(QStringLiteral("cache"));
         o.endpoints = _museums->endpoints();
         o.network.pauseMs = pauseMs;
-        o.network.ssl = authority().clientConfiguration();
-        o.imageLimitBytes = qint64(16) << 20;
+        o.network.loopbackSsl = authority().clientConfiguration();
+        o.imageLimitBytes = qint64(8) << 20;
         return o;
     }
     QString museumsFolder() const { return _dir->filePath(QStringLiteral("cache/museums")); }
@@ -205,7 +95,7 @@ private slots:
         const QList<Artwork> artworks = manager.artworks();
         QCOMPARE(idsOf(artworks),
                  (QStringList{"aic-27992", "aic-28560", "cma-129541", "cma-135382", "met-436105", "met-436535"}));
-        const QHash<QString, QString> museums{{"met", "The Metropolitan Museum of Art"},
+        const QHash<QString, QString> museums{{"met", "The Metropolitan Museum of Art, New York"},
                                               {"aic", "Art Institute of Chicago"},
                                               {"cma", "The Cleveland Museum of Art"}};
         for (const Artwork& a : artworks) {
@@ -279,7 +169,7 @@ private slots:
         QTest::newRow("truncated image") << HttpReply{200, jpeg, image, HttpReply::Body::truncated} << false;
         QTest::newRow("endless body") << HttpReply{200, jpeg, {}, HttpReply::Body::endless} << false;
         QTest::newRow("announced too large")
-            << HttpReply{200, {{"Content-Type", "image/jpeg"}}, QByteArray(17 << 20, 'x')} << false;
+            << HttpReply{200, {{"Content-Type", "image/jpeg"}}, QByteArray(9 << 20, 'x')} << false;
         QTest::newRow("not an image") << HttpReply{200,
                                                    {{"Content-Type", "text/html"}},
                                                    "<html><body>Request unsuccessful.</body></html>"}

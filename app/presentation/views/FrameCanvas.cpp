@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/views/FrameCanvas.h"
 
+#include "core/diagnostics/Logging.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QEvent>
@@ -157,6 +158,17 @@ void FrameCanvas::_onDecoded(const FramePicture& picture) {
     if (!picture.isFallback && picture.naturalSize.height() > 0)
         _imageAspectRatio = double(picture.naturalSize.width()) / picture.naturalSize.height();
     _picture = picture;
+    const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    qCDebug(lcRender).noquote() << QStringLiteral("painting %1 decoded at %2x%3 of %4x%5 for a %6x%7 canvas%8 (%9)")
+                                       .arg(_artwork.id)
+                                       .arg(picture.image.width())
+                                       .arg(picture.image.height())
+                                       .arg(picture.naturalSize.width())
+                                       .arg(picture.naturalSize.height())
+                                       .arg(device.width())
+                                       .arg(device.height())
+                                       .arg(picture.isFallback ? QStringLiteral(", fallback") : QString())
+                                       .arg(_artwork.museum);
     _invalidate();
     emit imageReady();
 }
