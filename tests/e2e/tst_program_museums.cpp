@@ -6,6 +6,7 @@
 #include "core/models/FrameSettings.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -124,7 +125,10 @@ private slots:
 
         QVERIFY(writeFile(configHome + QStringLiteral("/velanto/collections.json"), R"({"museums": {"met": true}})"));
         FrameSettings settings = FrameSettings::defaults();
-        settings.autoCycleSeconds = 6;
+        settings.autoCycleSeconds = 10;
+        settings.fitMode = ArtworkFitMode::smartMat;
+        settings.bezelStyle = FrameBezelStyle::walnut;
+        settings.showMuseumPlaque = true;
         QVERIFY(writeFile(configHome + QStringLiteral("/velanto/settings.json"),
                           QByteArray::fromStdString(settings.toJson().dump())));
         const QString authority = dir.filePath(QStringLiteral("authority.pem"));
@@ -165,8 +169,11 @@ private slots:
         QString log;
         QImage best;
         double bestLikeness = -1;
+        QImage bestMiddle;
+        QSize decoded;
         const QDeadlineTimer limit(150000);
         bool sawBuiltIn = false;
+        QElapsedTimer hungAt;
         while (!limit.hasExpired() && !(sawBuiltIn && bestLikeness > 0.9)) {
             QTest::qWait(250);
             log += show.err();
@@ -175,6 +182,14 @@ private slots:
                 sawBuiltIn = sawBuiltIn || p.id.startsWith(QLatin1String("free-"));
             }
             if (shown.isEmpty() || shown.last().id != landscapeId) {
+                hungAt.invalidate();
+                continue;
+            }
+            // Past the cross-fade (1.8 s) before the screen is read.
+            if (!hungAt.isValid()) {
+                hungAt.start();
+            }
+            if (hungAt.elapsed() < 2500) {
                 continue;
             }
             // The museum painting is the newest on the wall: compare the screen's middle with the stored file.
@@ -194,10 +209,22 @@ private slots:
             if (alike > bestLikeness) {
                 bestLikeness = alike;
                 best = screen;
+                bestMiddle = screen.copy(middle);
+                decoded = p.decoded;
             }
         }
         QVERIFY2(sawBuiltIn, qPrintable(log));
         QVERIFY2(bestLikeness > 0.9, qPrintable(QStringLiteral("likeness %1\n%2").arg(bestLikeness).arg(log)));
+        // The fixture mirrors the built-in it was made from: the screen showed the download, not the built-in.
+        const QImage builtIn =
+            QImage(
+                QStringLiteral(":/assets/paintings/edouard_manet_the_monet_family_in_their_garden_at_argenteuil.jpg"))
+                .scaled(decoded, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QSize box = bestMiddle.size();
+        const double builtInLikeness = likeness(
+            bestMiddle,
+            builtIn.copy(QRect(QPoint(builtIn.width() - box.width(), builtIn.height() - box.height()) / 2, box)));
+        QVERIFY2(builtInLikeness < bestLikeness - 0.2, qPrintable(QString::number(builtInLikeness)));
 
         // Full-screen: the show's window covers the whole X screen.
         const QList<Window> windows = x.windowsTitled("Velanto", show.process.processId());

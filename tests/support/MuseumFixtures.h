@@ -56,12 +56,14 @@ inline QByteArray jpegOf(const QImage& image) {
     return bytes;
 }
 
-// Museum-sized photographs made from the built-in paintings: scaled up to what the museums serve.
-inline QByteArray paintingJpeg(const char* asset, int longSide) {
+// Museum-sized photographs made from the built-in paintings: scaled up to what the museums serve. A mirrored
+// one can be told apart from the built-in it was made from when both hang in the same rotation.
+inline QByteArray paintingJpeg(const char* asset, int longSide, bool mirrored = false) {
     static QHash<QString, QByteArray> made;
-    const QString key = QString::fromLatin1(asset) + u'@' + QString::number(longSide);
+    const QString key = QString::fromLatin1(asset) + u'@' + QString::number(longSide) + (mirrored ? u'm' : u'n');
     if (!made.contains(key)) {
-        const QImage source(QStringLiteral(":/assets/paintings/") + QLatin1String(asset));
+        const QImage source =
+            QImage(QStringLiteral(":/assets/paintings/") + QLatin1String(asset)).mirrored(mirrored, false);
         Q_ASSERT(!source.isNull());
         const QSize size = source.width() >= source.height()
                                ? QSize(longSide, longSide * source.height() / source.width())
@@ -140,7 +142,8 @@ private:
             return {200, jpeg, paintingJpeg("asher_brown_durand_landscape_scene_from_thanatopsis.jpg", 1686)};
         }
         if (path.contains(QLatin1String("DT1567"))) {
-            return {200, jpeg, paintingJpeg("edouard_manet_the_monet_family_in_their_garden_at_argenteuil.jpg", 5000)};
+            return {200, jpeg,
+                    paintingJpeg("edouard_manet_the_monet_family_in_their_garden_at_argenteuil.jpg", 5000, true)};
         }
         if (path.contains(QLatin1String("DP-13139-001"))) {
             return {200, jpeg, paintingJpeg("gerard_david_virgin_and_child_with_four_angels.jpg", 5400)};
