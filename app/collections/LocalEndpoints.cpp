@@ -53,7 +53,12 @@ std::optional<QHash<QString, MuseumEndpoints>> fromJsonFile(const QString& path)
 } // namespace
 
 QHash<QString, MuseumEndpoints> LocalEndpoints::underBase(const QUrl& base) {
-    const QString origin = base.toString(QUrl::StripTrailingSlash);
+    QString path = base.path();
+    while (path.endsWith(u'/')) {
+        path.chop(1);
+    }
+    const QString origin =
+        base.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString(QUrl::FullyEncoded) + path;
     auto at = [&](const char* path) { return QUrl(origin + QLatin1String(path)); };
     return {{QStringLiteral("met"), {at("/met-api/public/collection/v1"), at("/met-images")}},
             {QStringLiteral("aic"), {at("/aic-api/api/v1"), at("/aic-iiif")}},
@@ -103,7 +108,8 @@ LocalEndpoints LocalEndpoints::fromEnvironment(const QProcessEnvironment& enviro
             local.loopbackSsl = ssl;
         }
     }
-    qCWarning(lcCollections).noquote() << "museum addresses come from" << endpointsVariable << "(" << named << ")";
+    qCWarning(lcCollections).noquote()
+        << QStringLiteral("museum addresses come from %1 (%2)").arg(QLatin1String(endpointsVariable), named);
     return local;
 }
 

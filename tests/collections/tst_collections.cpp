@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "MuseumFixtures.h"
 #include "collections/CollectionManager.h"
+#include "collections/LocalEndpoints.h"
 #include "version/Version.h"
 
 #include <QBuffer>
@@ -444,6 +445,91 @@ private slots:
         QCOMPARE(s.diskBudgetMegabytes, budget);
         QCOMPARE(s.refreshOnMeteredConnection, metered);
         QCOMPARE(CollectionSettings::fromJson(s.toJson()), s);
+    }
+
+    // The developer seam: honoured only when everything it names stays on this machine.
+    void localEndpointsFromEnvironment_data() {
+        QTest::addColumn<QString>("endpoints");
+        QTest::addColumn<QByteArray>("file"); // written and named instead when not empty
+        QTest::addColumn<bool>("withAuthority");
+        QTest::addColumn<QString>("metApi"); // empty: the override is ignored
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("loopback base") << "https://127.0.0.1:8443" << QByteArray() << true
+                                       << "https://127.0.0.1:8443/met-api/public/collection/v1" << true;
+        QTest::newRow("localhost, no authority") << "https://localhost:9/" << QByteArray() << false
+                                                 << "https://localhost:9/met-api/public/collection/v1" << false;
+        QTest::newRow("IPv6 loopback") << "https://[::1]:8443" << QByteArray() << true
+                                       << "https://[::1]:8443/met-api/public/collection/v1" << true;
+        QTest::newRow("JSON file") << QString()
+                                   << QByteArray("{\"cma\": {\"api\": \"https://127.0.0.2:1/api\", \"images\": "
+                                                 "\"https://127.0.0.2:1/img\"}}")
+                                   << true << QString() << true;
+        QTest::newRow("another machine") << "https://collectionapi.example.org" << QByteArray() << true << QString()
+                                         << false;
+        QTest::newRow("private network") << "https://10.0.0.5:8443" << QByteArray() << true << QString() << false;
+        QTest::newRow("loopback-looking name")
+            << "https://127.0.0.1.example.org" << QByteArray() << true << QString() << false;
+        QTest::newRow("user info") << "https://127.0.0.1@example.org" << QByteArray() << true << QString() << false;
+        QTest::newRow("plain http") << "http://127.0.0.1:8080" << QByteArray() << true << QString() << false;
+        QTest::newRow("JSON file with a remote image host")
+            << QString()
+            << QByteArray(
+                   "{\"met\": {\"api\": \"https://127.0.0.1:1/api\", \"images\": \"https://images.example.org\"}}")
+            << true << QString() << false;
+        QTest::newRow("JSON file with an unknown museum")
+            << QString()
+            << QByteArray("{\"louvre\": {\"api\": \"https://127.0.0.1:1/a\", \"images\": \"https://127.0.0.1:1/i\"}}")
+            << true << QString() << false;
+        QTest::newRow("authority alone") << QString() << QByteArray() << true << QString() << false;
+    }
+    void localEndpointsFromEnvironment() {
+        QFETCH(QString, endpoints);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, withAuthority);
+        QFETCH(QString, metApi);
+        QFETCH(bool, trusted);
+        QProcessEnvironment environment;
+        if (!file.isEmpty()) {
+            endpoints = _dir->filePath(QStringLiteral("endpoints.json"));
+            QFile out(endpoints);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file);
+        }
+        if (!endpoints.isEmpty()) {
+            environment.insert(QStringLiteral("VELANTO_MUSEUM_ENDPOINTS"), endpoints);
+        }
+        if (withAuthority) {
+            const QString pem = _dir->filePath(QStringLiteral("authority.pem"));
+            QFile out(pem);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(authority().authority.certificate.toPem());
+            environment.insert(QStringLiteral("VELANTO_MUSEUM_CA"), pem);
+        }
+        const LocalEndpoints local = LocalEndpoints::fromEnvironment(environment);
+        QCOMPARE(local.endpoints.value(QStringLiteral("met")).api.toString(), metApi);
+        QCOMPARE(local.endpoints.isEmpty(), metApi.isEmpty() && !trusted);
+        QCOMPARE(local.loopbackSsl.has_value(), trusted);
+        if (trusted) {
+            QVERIFY(local.loopbackSsl->caCertificates().contains(authority().authority.certificate));
+        }
+    }
+
+    void loopbackHosts_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("loopback");
+        QTest::newRow("127.0.0.1") << "127.0.0.1" << true;
+        QTest::newRow("127.8.9.10") << "127.8.9.10" << true;
+        QTest::newRow("::1") << "::1" << true;
+        QTest::newRow("localhost") << "LocalHost" << true;
+        QTest::newRow("name ending in it") << "evil-localhost" << false;
+        QTest::newRow("name starting like it") << "127.0.0.1.example.org" << false;
+        QTest::newRow("museum") << "api.artic.edu" << false;
+        QTest::newRow("any address") << "0.0.0.0" << false;
+    }
+    void loopbackHosts() {
+        QFETCH(QString, host);
+        QFETCH(bool, loopback);
+        QCOMPARE(isLoopbackHost(host), loopback);
     }
 
     void retryAfter_data() {
