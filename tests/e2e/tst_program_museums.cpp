@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QImageReader>
 #include <QRegularExpression>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -235,6 +236,71 @@ private slots:
         if (const QString keep = qEnvironmentVariable("VELANTO_KEEP_SCREENSHOT"); !keep.isEmpty()) {
             best.save(keep);
         }
+    }
+
+    // Whatever the museum does, the program stays up in the tray and the next show hangs the built-ins.
+    void failingMuseumLeavesTheShowWorking_data() {
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("changed API") << false;
+        QTest::newRow("connection refused") << true;
+    }
+    void failingMuseumLeavesTheShowWorking() {
+        QFETCH(bool, offline);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString configHome = dir.filePath(QStringLiteral("config"));
+        const QString cacheHome = dir.filePath(QStringLiteral("cache"));
+        MuseumServer museums;
+        museums.overrides.insert(QStringLiteral("/met-api/"),
+                                 QList<testsupport::HttpReply>(20, {200, {}, "{\"results\": \"moved\"}"}));
+        QString origin = museums.server.origin();
+        if (offline) {
+            QTcpServer closed;
+            QVERIFY(closed.listen(QHostAddress::LocalHost));
+            origin = QStringLiteral("https://127.0.0.1:%1").arg(closed.serverPort());
+        }
+        QVERIFY(writeFile(configHome + QStringLiteral("/velanto/collections.json"), R"({"museums": {"met": true}})"));
+        const QString authority = dir.filePath(QStringLiteral("authority.pem"));
+        QVERIFY(writeFile(authority, testsupport::authority().authority.certificate.toPem()));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VELANTO_MUSEUM_ENDPOINTS"), origin);
+        environment.insert(QStringLiteral("VELANTO_MUSEUM_CA"), authority);
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"),
+                           QStringLiteral("velanto.render.debug=true;velanto.collections.debug=true"));
+
+        {
+            Program tray(configHome, cacheHome, environment);
+            tray.start({"--background"});
+            QVERIFY(tray.process.waitForStarted(20000));
+            QString log;
+            QVERIFY2(testsupport::waitUntil(
+                         [&] {
+                             log += tray.err();
+                             return log.contains(QLatin1String(" done: "));
+                         },
+                         150000),
+                     qPrintable(log));
+            QVERIFY(storedPaintings(cacheHome).isEmpty());
+            QTest::qWait(500);
+            QCOMPARE(tray.process.state(), QProcess::Running);
+            tray.process.terminate();
+            QVERIFY(tray.process.waitForFinished(20000));
+        }
+
+        Program show(configHome, cacheHome, environment);
+        show.start({"--oneshot", "--screensaver"});
+        QVERIFY(show.process.waitForStarted(20000));
+        QString log;
+        QVERIFY2(testsupport::waitUntil(
+                     [&] {
+                         log += show.err();
+                         return !shownIn(log).isEmpty();
+                     },
+                     150000),
+                 qPrintable(log));
+        const ShownPainting first = shownIn(log).first();
+        QVERIFY2(first.id.startsWith(QLatin1String("free-")) && !first.fallback, qPrintable(log));
+        QCOMPARE(show.process.state(), QProcess::Running);
     }
 };
 
