@@ -487,7 +487,8 @@ private slots:
             QCOMPARE(c.cycleHistory(), QStringList{id});
             QVERIFY(!c.shownIds().isEmpty() && c.shownIds().last() == id);
             for (const QString& recorded : session.repository.loadShownHistory()) {
-                QVERIFY2(portrait.contains(recorded), qPrintable(recorded + QStringLiteral(" was recorded but never shown")));
+                QVERIFY2(portrait.contains(recorded),
+                         qPrintable(recorded + QStringLiteral(" was recorded but never shown")));
             }
         }
         // Two portrait paintings: both, then a new cycle that does not open with the one shown last.

@@ -3,7 +3,7 @@
 #include "LifecycleFixture.h"
 #include "l10n/AppLocalizations.h"
 #include "l10n/LocaleHelper.h"
-#include "main/OstrelApp.h"
+#include "main/RootView.h"
 #include "presentation/screens/GalleryWidgets.h"
 #include "presentation/screens/ScreensaverScreen.h"
 #include "presentation/screens/SettingsOverlay.h"
@@ -26,7 +26,7 @@ struct ShownRoot {
     explicit ShownRoot(Lifecycle& app) {
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
-        root = new OstrelApp(app.screensaver, *app.controller, false, &window);
+        root = new RootView(app.screensaver, *app.controller, false, &window);
         layout->addWidget(root);
         window.resize(900, 700);
         window.show();
@@ -38,7 +38,7 @@ struct ShownRoot {
     QWindow* handle() { return window.windowHandle(); }
 
     QWidget window;
-    OstrelApp* root = nullptr;
+    RootView* root = nullptr;
     ScreensaverScreen* screen = nullptr;
 };
 
@@ -63,7 +63,7 @@ void TestRootView::languageAndTitleFollowTheSetting() {
     Lifecycle app;
     app.initialize(DesktopAppMode::preview);
     QWidget window;
-    auto* root = new OstrelApp(app.screensaver, *app.controller, false, &window);
+    auto* root = new RootView(app.screensaver, *app.controller, false, &window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Velanto"));
     QCOMPARE(root->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(root->font().family(), QStringLiteral("serif"));
@@ -87,7 +87,7 @@ void TestRootView::languageAndTitleFollowTheSetting() {
 void TestRootView::smokeRunWrapsTheScreenInACaptureBoundary() {
     Lifecycle app;
     app.initialize(DesktopAppMode::preview);
-    OstrelApp root(app.screensaver, *app.controller, true);
+    RootView root(app.screensaver, *app.controller, true);
     QVERIFY(root.isSmokeTest());
     QWidget* boundary = root.screenshotBoundary();
     QVERIFY(boundary);

@@ -59,7 +59,10 @@ WT_TEST(nonAsciiPathsSurviveThePipe) {
 
     // A byte-order mark in front changes nothing; broken bytes show as replacement characters.
     WT_COMPARE(decodeUtf8Output("\xEF\xBB\xBF" + line), path);
-    WT_COMPARE(decodeUtf8Output("a\xFF" "b"), std::wstring(L"a\uFFFD" L"b"));
+    WT_COMPARE(decodeUtf8Output("a\xFF"
+                                "b"),
+               std::wstring(L"a\uFFFD"
+                            L"b"));
     WT_COMPARE(decodeUtf8Output(""), std::wstring());
 }
 

@@ -3,9 +3,9 @@
 #include "presentation/screens/ScreensaverScreen.h"
 
 #include "core/platform/NativeDesktopFilePickerService.h"
+#include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/screens/GalleryWidgets.h"
-#include "presentation/screens/ScreenLifecycle.h"
 #include "presentation/screens/SettingsOverlay.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
