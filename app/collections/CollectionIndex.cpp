@@ -119,7 +119,7 @@ bool CollectionIndex::load() {
     if (!bytes) {
         return true;
     }
-    const Json json = Json::parse(bytes->constData(), bytes->constData() + bytes->size(), nullptr, false);
+    const Json json = parseJsonBounded(std::string_view(bytes->constData(), size_t(bytes->size())));
     if (json.is_discarded() || !json.is_object() || !json.contains("paintings") || !json["paintings"].is_array()) {
         qCWarning(lcCollections) << "index.json is damaged; starting an empty collection";
         return false;

@@ -286,8 +286,7 @@ void CollectionManager::_fetchJson(const QUrl& url,
     _queue->fetch(request, this, [done = std::move(done)](Download download) {
         std::optional<Json> json;
         if (download.ok()) {
-            Json parsed = Json::parse(download.body.constData(), download.body.constData() + download.body.size(),
-                                      nullptr, false);
+            Json parsed = parseJsonBounded(std::string_view(download.body.constData(), size_t(download.body.size())));
             if (!parsed.is_discarded()) {
                 json = std::move(parsed);
             }

@@ -64,7 +64,7 @@ CollectionSettings CollectionSettings::load(const QString& configDir) {
     if (!bytes) {
         return {};
     }
-    return fromJson(Json::parse(bytes->constData(), bytes->constData() + bytes->size(), nullptr, false));
+    return fromJson(parseJsonBounded(std::string_view(bytes->constData(), size_t(bytes->size()))));
 }
 
 QString CollectionSettings::save(const QString& configDir) const {

@@ -29,7 +29,7 @@ QByteArray readSmallFile(const QString& path) {
 
 std::optional<QHash<QString, MuseumEndpoints>> fromJsonFile(const QString& path) {
     const QByteArray text = readSmallFile(path);
-    const Json json = Json::parse(text.constData(), text.constData() + text.size(), nullptr, false);
+    const Json json = parseJsonBounded(std::string_view(text.constData(), size_t(text.size())));
     if (text.isEmpty() || json.is_discarded() || !json.is_object() || json.empty()) {
         return std::nullopt;
     }

@@ -248,6 +248,8 @@ private slots:
         QTest::newRow("server error") << HttpReply{500, {}, "oops"} << SourceOutcome::Kind::unavailable;
         QTest::newRow("not found") << HttpReply{404, {}, "{}"} << SourceOutcome::Kind::unavailable;
         QTest::newRow("not JSON") << HttpReply{200, {}, "<html>maintenance</html>"} << SourceOutcome::Kind::unavailable;
+        QTest::newRow("nested too deep") << HttpReply{200, {}, QByteArray(100000, '[')}
+                                         << SourceOutcome::Kind::unavailable;
         QTest::newRow("changed API") << HttpReply{200, {}, "{\"results\":[1,2,3]}"} << SourceOutcome::Kind::unavailable;
         QTest::newRow("never answers") << HttpReply{200, {}, {}, HttpReply::Body::silent}
                                        << SourceOutcome::Kind::offline;
