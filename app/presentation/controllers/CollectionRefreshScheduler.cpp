@@ -88,7 +88,7 @@ bool CollectionRefreshScheduler::isRefreshDue() const {
     const bool roomLeft = _collections.diskUsage() < settings.budgetBytes() * 9 / 10;
     for (const QString& museum : settings.enabledMuseums) {
         const std::optional<QDateTime> last = _collections.lastRefreshAt(museum);
-        if (!last || _collections.paintingCount(museum) == 0) {
+        if (!last) {
             return true;
         }
         const bool dayPassed = last->secsTo(now) >= std::chrono::seconds(_options.refreshEvery).count();
@@ -104,9 +104,7 @@ void CollectionRefreshScheduler::_tryScheduledRefresh() {
     if (_mode != DesktopAppMode::hiddenInTray || !isRefreshDue()) {
         return;
     }
-    const bool first = std::any_of(_enabled.cbegin(), _enabled.cend(),
-                                   [this](const QString& m) { return _collections.paintingCount(m) == 0; });
-    _start(first ? _options.firstBatch : _options.dailyBatch, false);
+    _start(_awaitsFirstRefresh() ? _options.firstBatch : _options.dailyBatch, false);
 }
 
 void CollectionRefreshScheduler::refreshNow() {
