@@ -7,6 +7,7 @@
 #include "core/platform/PlatformService.h"
 #include "core/platform/ProcessSecondaryDisplayCoordinator.h"
 #include "core/platform/SingleInstanceGuard.h"
+#include "core/platform/SlaveLaunchConfig.h"
 #include "core/platform/TrayService.h"
 #include "core/platform/WindowService.h"
 #include "core/update/UpdateService.h"
@@ -179,8 +180,9 @@ struct Lifecycle {
         options.pollInterval = std::chrono::hours(1);
         controller = std::make_unique<DesktopLifecycleController>(screensaver, std::move(services), options);
         controller->coordinator().processStarter = [this](const QString&, const QStringList& arguments,
-                                                          QObject* parent) {
+                                                          const QProcessEnvironment& environment, QObject* parent) {
             secondaryLaunches.append(arguments);
+            secondaryTokens.append(environment.value(QString::fromLatin1(SlaveLaunchConfig::tokenVariable)));
             auto* process = new QProcess(parent);
             process->start(QStringLiteral("sleep"), {QStringLiteral("30")});
             secondaries.append(process);
@@ -217,6 +219,7 @@ struct Lifecycle {
     int exits = 0;
     QList<QUrl> opened;
     QList<QStringList> secondaryLaunches;
+    QStringList secondaryTokens;
     QList<QPointer<QProcess>> secondaries;
 
     ArtworkRepository repository;

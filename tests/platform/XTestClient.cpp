@@ -57,18 +57,23 @@ bool fakePointerMotion() {
     return ok;
 }
 
-bool fakeEscapeTap() {
+bool fakeKeyTap(const char* keysymName) {
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         return false;
     }
     int event = 0, error = 0, major = 0, minor = 0;
-    const KeyCode escape = XKeysymToKeycode(d, XK_Escape);
-    const bool ok = XTestQueryExtension(d, &event, &error, &major, &minor) && escape != 0 &&
-                    XTestFakeKeyEvent(d, escape, True, CurrentTime) && XTestFakeKeyEvent(d, escape, False, CurrentTime);
+    const KeySym keysym = XStringToKeysym(keysymName);
+    const KeyCode key = keysym != NoSymbol ? XKeysymToKeycode(d, keysym) : 0;
+    const bool ok = XTestQueryExtension(d, &event, &error, &major, &minor) && key != 0 &&
+                    XTestFakeKeyEvent(d, key, True, CurrentTime) && XTestFakeKeyEvent(d, key, False, CurrentTime);
     XSync(d, False);
     XCloseDisplay(d);
     return ok;
+}
+
+bool fakeEscapeTap() {
+    return fakeKeyTap("Escape");
 }
 
 int runWindow(bool fullscreen) {
