@@ -4,6 +4,7 @@
 #include "WinTest.h"
 #include "core/platform/windows/WindowsDurableFile.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -16,12 +17,12 @@ using namespace velanto::win32;
 namespace {
 
 std::string readAll(const std::wstring& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(std::filesystem::path(path), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
 void writeAll(const std::wstring& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(std::filesystem::path(path), std::ios::binary | std::ios::trunc) << bytes;
 }
 
 // Names in the folder that start with `prefix`.

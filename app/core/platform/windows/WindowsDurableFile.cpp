@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/windows/WindowsDurableFile.h"
 
-#include <windows.h>
-
 #include <algorithm>
 #include <bcrypt.h>
+#include <windows.h>
 
 namespace velanto::win32 {
 
