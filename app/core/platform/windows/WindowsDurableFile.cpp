@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/windows/WindowsDurableFile.h"
 
-#include <algorithm>
-#include <bcrypt.h>
+// clang-format off
 #include <windows.h>
+#include <bcrypt.h>
+// clang-format on
+
+#include <algorithm>
 
 namespace velanto::win32 {
 
