@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sp::LineReader reader;
     std::string line;
     for (qsizetype at = 0; at < stream.size(); at += piece) {
-        reader.append(QByteArrayView(stream).mid(at, std::min(piece, stream.size() - at)));
+        reader.append(QByteArrayView(stream.constData() + at, std::min(piece, stream.size() - at)));
         for (;;) {
             const auto result = reader.next(line);
             if (result == sp::LineReader::Result::needMore) {

@@ -55,7 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     // The record alone, on any JSON value the body may hold.
-    const Json json = Json::parse(text.toStdString(), nullptr, false);
+    const std::string utf8 = text.toStdString();
+    const Json json = nestingWithin(utf8, update_manifest::maxNesting) ? Json::parse(utf8, nullptr, false)
+                                                                       : Json(Json::value_t::discarded);
     if (!json.is_discarded()) {
         if (const auto info = UpdateInfo::fromJson(json, downloadPage)) {
             require(json.is_object());

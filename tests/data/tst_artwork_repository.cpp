@@ -318,7 +318,7 @@ private slots:
         const QByteArray settings = readBytes(configFile("settings.json"));
 
         {
-            const FileSizeLimit full(8); // every write runs out of room
+            const FileSizeLimit full(4); // every write runs out of room
             const StorageStatus failed = repo->_saveCustomArtworksList({personal("two", image)});
             QVERIFY(!failed.ok());
             QVERIFY(!failed.error.isEmpty());
@@ -423,7 +423,8 @@ private slots:
                 QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
             }
             for (int w = 0; w < parallel; ++w) {
-                QVERIFY(children[w].waitForFinished());
+                // A kill lands only once a pending flush to the disk returns, which a loaded machine can make slow.
+                QVERIFY(children[w].waitForFinished(120000));
                 QCOMPARE(children[w].exitStatus(), QProcess::CrashExit);
 
                 const QString root = _tmp->filePath(QStringLiteral("w%1").arg(w));

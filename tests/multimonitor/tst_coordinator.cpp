@@ -188,6 +188,9 @@ private slots:
         QTest::newRow("command before hello") << QByteArray(R"({"type":"command","command":"dismiss"})");
         QTest::newRow("malformed utf-8") << QByteArray("{\"type\":\"hello\",\"token\":\"%T\",\"slot\":\"1\xff\"}");
         QTest::newRow("endless line") << QByteArray(sp::maxLineBytes + 64 * 1024, ' ');
+        // Within the line cap but nested deep enough to overflow a recursive reader's stack.
+        QTest::newRow("deep nesting") << QByteArray(R"({"type":"hello","token":"%T","slot":"1","x":)") +
+                                             QByteArray(400000, '[') + QByteArray(400000, ']') + '}';
     }
     void refusedConnectionsAreCutOff() {
         QFETCH(QByteArray, first);

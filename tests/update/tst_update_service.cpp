@@ -254,6 +254,10 @@ private slots:
         const qint64 limit = UpdateService::maxManifestBytes;
         QTest::newRow("padded to the limit")
             << Response{200, app, newer + QByteArray(limit - newer.size(), ' ')} << QStringLiteral("Café");
+        QTest::newRow("deep nesting within the limit")
+            << Response{200, app, q("{'version':'1.4.0','notes':'x','platforms':") + QByteArray(30000, '[') +
+                                      QByteArray(30000, ']') + "}"}
+            << QString();
         QTest::newRow("one byte past the limit")
             << Response{200, app, newer + QByteArray(limit - newer.size() + 1, ' ')} << QString();
         QTest::newRow("redirect followed") << Response{301, "Location: /moved.json\r\n", {}} << QStringLiteral("moved");

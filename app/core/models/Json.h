@@ -18,6 +18,10 @@ using Json = nlohmann::ordered_json;
 inline std::string toUtf8(const QString& s) { return s.toStdString(); }
 inline QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
+// The JSON reader recurses once per level of nesting, so outside input nested deeper than `limit` is refused before
+// it is parsed. Brackets inside strings do not count.
+bool nestingWithin(std::string_view text, int limit);
+
 // Specialised next to each enumeration: the value names in declaration order.
 template <typename E> struct EnumNames;
 

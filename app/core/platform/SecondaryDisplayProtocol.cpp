@@ -49,11 +49,15 @@ bool isBlank(const std::string& line) {
 }
 
 std::optional<Json> parseObject(const std::string& line) {
+    // Any local process can send a line before its hello is checked; no message nests beyond a few levels.
+    if (!nestingWithin(line, maxNesting)) {
+        return std::nullopt;
+    }
     Json value = Json::parse(line, nullptr, false);
     if (value.is_discarded() || !value.is_object()) {
         return std::nullopt;
     }
-    return value;
+    return std::optional<Json>(std::move(value));
 }
 
 std::optional<SecondaryDisplayCommand> commandFromJson(const Json& value) {

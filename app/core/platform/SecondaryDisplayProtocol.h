@@ -50,6 +50,9 @@ namespace secondary_protocol {
 // Far above any real state line; a peer that sends more without a line end is cut off.
 inline constexpr qsizetype maxLineBytes = 1024 * 1024;
 
+// Far above any real message; a line nested deeper counts as one that does not parse.
+inline constexpr int maxNesting = 64;
+
 inline constexpr char quitLine[] = R"({"type":"quit"})";
 
 // The slot of a display: its index in decimal.
@@ -62,7 +65,7 @@ QByteArray commandLine(SecondaryDisplayCommand command);
 
 // A line that is empty or only blanks carries nothing.
 bool isBlank(const std::string& line);
-// The line as a JSON object, or nothing when it does not parse or is not an object.
+// The line as a JSON object, or nothing when it does not parse, nests too deeply or is not an object.
 std::optional<Json> parseObject(const std::string& line);
 // The command named by a JSON value: only a text with one of the exact names counts.
 std::optional<SecondaryDisplayCommand> commandFromJson(const Json& value);

@@ -86,8 +86,12 @@ std::optional<std::array<quint64, 3>> parseSemver(const QString& version) {
 
 std::optional<UpdateInfo> readUpdate(const QByteArray& body, const QByteArray& contentTypeHeader,
                                      const QString& downloadPageUrl, const QString& currentVersion) {
-    const QString text = decodeBody(body, contentTypeHeader);
-    const Json json = Json::parse(text.toStdString(), nullptr, false);
+    const std::string text = decodeBody(body, contentTypeHeader).toStdString();
+    // A manifest is one flat object; deeper nesting is refused before the reader could recurse on it.
+    if (!nestingWithin(text, maxNesting)) {
+        return std::nullopt;
+    }
+    const Json json = Json::parse(text, nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
         return std::nullopt;
     }

@@ -12,6 +12,9 @@
 // Reading the update manifest's bytes, apart from the download, so that it can be tried on any input.
 namespace velanto::update_manifest {
 
+// Far above any real manifest's nesting.
+inline constexpr int maxNesting = 64;
+
 // The body as text: in the charset the content type names when it is a known one, as UTF-8 for
 // application/json without a charset, otherwise as ISO-8859-1.
 QString decodeBody(const QByteArray& body, const QByteArray& contentTypeHeader);
@@ -20,7 +23,8 @@ QString decodeBody(const QByteArray& body, const QByteArray& contentTypeHeader);
 // ignored, missing parts count as 0.
 std::optional<std::array<quint64, 3>> parseSemver(const QString& version);
 
-// The announced release when the body is a manifest whose version is above `currentVersion`, else nothing.
+// The announced release when the body is a manifest whose version is above `currentVersion`, else nothing
+// (also for a body nested deeper than `maxNesting`).
 std::optional<UpdateInfo> readUpdate(const QByteArray& body, const QByteArray& contentTypeHeader,
                                      const QString& downloadPageUrl, const QString& currentVersion);
 
