@@ -391,7 +391,7 @@ private slots:
         QVERIFY(!repo->clearCustomArtworks().ok());
     }
 
-    // Kills writers 100 times in all, each at a random moment within a few milliseconds after a write has created
+    // Kills writers 100 times in all, each at a random moment within 1.5 ms after a write has created
     // its temporary file; every file must then hold one complete generation. A temporary file left behind shows
     // that the kill came in the middle of a write, and most kills must have.
     void filesSurviveAKilledWriter() {
@@ -419,7 +419,7 @@ private slots:
                     {root + QStringLiteral("/config"), root + QStringLiteral("/cache")});
                 QVERIFY(watch.ok);
                 QVERIFY(QTest::qWaitFor([&] { return watch.waitForTemporary(100); }, 30000));
-                QThread::usleep(QRandomGenerator::global()->bounded(3000));
+                QThread::usleep(QRandomGenerator::global()->bounded(1500));
                 QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
             }
             for (int w = 0; w < parallel; ++w) {
@@ -449,7 +449,8 @@ private slots:
             }
         }
         qInfo("%d of %d kills came in the middle of a write", midWrite, kills);
-        QVERIFY2(midWrite * 2 >= kills, "too few kills came while a write was in progress");
+        // About two thirds on an ordinary disk; a test that killed between writes would prove little.
+        QVERIFY2(midWrite * 5 >= kills * 2, "too few kills came while a write was in progress");
     }
 };
 

@@ -201,8 +201,14 @@ void TestProgram::unusableDataFolderIsNamed() {
     QVERIFY(QDir().mkpath(tmp));
     const QByteArray fallback = QFile::encodeName(tmp + QStringLiteral("/velanto"));
 
-    Program program(setup == u"config-file" ? blocker.fileName() : path(QStringLiteral("config")),
-                    setup == u"cache-file" ? blocker.fileName() : path(QStringLiteral("cache")));
+    Program program(path(QStringLiteral("config")), path(QStringLiteral("cache")));
+    if (setup == u"config-file" || setup == u"cache-file") {
+        QProcessEnvironment environment = program.process.processEnvironment();
+        environment.insert(setup == u"config-file" ? QStringLiteral("XDG_CONFIG_HOME")
+                                                   : QStringLiteral("XDG_CACHE_HOME"),
+                           blocker.fileName());
+        program.process.setProcessEnvironment(environment);
+    }
     if (setup == u"open" || setup == u"link" || setup == u"owner") {
         useSharedFallback(program, tmp);
     }

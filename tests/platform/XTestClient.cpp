@@ -33,11 +33,18 @@ long cardinal(Display* d, Window w, const char* property, Atom type) {
 
 } // namespace
 
+// The active window may vanish between two requests (a program killed by a test); its property then reads as
+// absent instead of ending the test through Xlib's default handler.
+static int ignoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 long activeWindowPid() {
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         return -1;
     }
+    XSetErrorHandler(ignoreXError);
     const long active = cardinal(d, DefaultRootWindow(d), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     const long pid = active > 0 ? cardinal(d, static_cast<Window>(active), "_NET_WM_PID", XA_CARDINAL) : -1;
     XCloseDisplay(d);
