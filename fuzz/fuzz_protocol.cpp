@@ -77,10 +77,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     QByteArray stream(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1));
+    qsizetype piece = data[0] % 64 + 1;
     if (data[0] == 0xFF && !stream.isEmpty()) {
         stream = stream.repeated(sp::maxLineBytes / stream.size() + 2);
+        piece = 64 * 1024;
     }
-    const qsizetype piece = data[0] % 64 + 1;
     sp::LineReader reader;
     std::string line;
     for (qsizetype at = 0; at < stream.size(); at += piece) {

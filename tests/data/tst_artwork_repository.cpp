@@ -9,7 +9,6 @@
 #include <QtTest>
 #include <csignal>
 #include <memory>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -31,21 +30,7 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 
 using durable_probe::temporariesIn;
 
-// While it lives, writing a file past `bytes` fails with EFBIG, for root too.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &_saved);
-        rlimit limited = _saved;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &_saved); }
-
-private:
-    rlimit _saved{};
-};
+using durable_probe::FileSizeLimit;
 
 mode_t modeOf(const QString& path) {
     struct stat info {};

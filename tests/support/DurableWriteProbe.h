@@ -5,8 +5,10 @@
 #include <QDir>
 #include <QStringList>
 #include <cerrno>
+#include <csignal>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 // Watches folders for the temporary files of durable writes, so that a test can kill a writer while a write is in
@@ -22,6 +24,24 @@ inline void removeTemporaries(const QString& dir) {
         QFile::remove(QDir(dir).filePath(name));
     }
 }
+
+// While it lives, writing a file past `bytes` fails with EFBIG, for root too: a full disk that a test can make.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &_saved);
+        rlimit limited = _saved;
+        limited.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { ::setrlimit(RLIMIT_FSIZE, &_saved); }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit _saved{};
+};
 
 class TemporaryWatch {
 public:
