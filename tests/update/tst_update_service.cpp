@@ -255,8 +255,9 @@ private slots:
         QTest::newRow("padded to the limit")
             << Response{200, app, newer + QByteArray(limit - newer.size(), ' ')} << QStringLiteral("Café");
         QTest::newRow("deep nesting within the limit")
-            << Response{200, app, q("{'version':'1.4.0','notes':'x','platforms':") + QByteArray(30000, '[') +
-                                      QByteArray(30000, ']') + "}"}
+            << Response{200, app,
+                        q("{'version':'1.4.0','notes':'x','platforms':") + QByteArray(30000, '[') +
+                            QByteArray(30000, ']') + "}"}
             << QString();
         QTest::newRow("one byte past the limit")
             << Response{200, app, newer + QByteArray(limit - newer.size() + 1, ' ')} << QString();
