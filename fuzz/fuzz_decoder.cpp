@@ -4,7 +4,7 @@
 // The painting decoder (libjpeg-turbo with the streaming resize, Qt's reader for the rest) on arbitrary file
 // content, asked for a small size as the show would be. Whatever the bytes, decoding must not crash or overrun,
 // and a decoded picture must have the size asked for, bounded by the picture's own.
-#include "presentation/views/PaintingDecoder.h"
+#include "imaging/PaintingDecoder.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -4,7 +4,7 @@
 // A secondary display process's launch values: the input is split at zero bytes into arguments, the last piece
 // standing for the session token from the environment. Whatever comes, the reading must not crash, whatever it
 // accepts must obey the ranges, and its written form must read back the same.
-#include "core/platform/SlaveLaunchConfig.h"
+#include "multimonitor/SlaveLaunchConfig.h"
 
 #include <cmath>
 #include <cstddef>

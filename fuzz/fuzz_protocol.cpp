@@ -5,7 +5,7 @@
 // pieces (the first byte sets their size), is cut into lines, and every line is read as a hello, a command or a
 // state message. Whatever the bytes, nothing may crash, lines must be UTF-8 within the size cap, and whatever is
 // accepted must survive its own message form unchanged. A first byte of 0xFF repeats the rest past the line cap.
-#include "core/platform/SecondaryDisplayProtocol.h"
+#include "multimonitor/SecondaryDisplayProtocol.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -4,7 +4,7 @@
 
 #include "core/platform/AsyncResult.h"
 #include "core/update/UpdateManifest.h"
-#include "main/AppVersion.h"
+#include "version/Version.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>
