@@ -409,7 +409,8 @@ private slots:
             }
             for (int w = 0; w < parallel; ++w) {
                 // A kill lands only once a pending flush to the disk returns, which a loaded machine can make slow.
-                QVERIFY(children[w].waitForFinished(120000));
+                // The waits for later writers run the event loop, which may have seen this one end already.
+                QVERIFY(children[w].state() == QProcess::NotRunning || children[w].waitForFinished(120000));
                 QCOMPARE(children[w].exitStatus(), QProcess::CrashExit);
 
                 const QString root = _tmp->filePath(QStringLiteral("w%1").arg(w));
