@@ -94,6 +94,8 @@ public:
     // while no museum is on. The returned future ends with the refresh.
     QFuture<void> refresh(RefreshRequest request = {});
     void cancel();
+    // "Refresh now" from the screens: whoever schedules refreshes decides whether it may run (never during a show).
+    void requestRefreshNow() { emit refreshNowRequested(); }
     // Removes every downloaded painting and the index's progress; the settings stay.
     void removeDownloaded();
     // Remembers when a museum painting was shown, for the budget's least-recently-shown order. Kept in memory
@@ -108,6 +110,7 @@ public:
 signals:
     void changed();
     void artworksChanged();
+    void refreshNowRequested();
 
 private:
     struct Run;

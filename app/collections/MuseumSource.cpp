@@ -113,7 +113,7 @@ class MetSource final : public MuseumSource {
 public:
     explicit MetSource(MuseumEndpoints endpoints) : MuseumSource(std::move(endpoints)) {}
     QString id() const override { return QStringLiteral("met"); }
-    QString museumName() const override { return QStringLiteral("The Metropolitan Museum of Art, New York"); }
+    QString museumName() const override { return velanto::museumName(id()); }
     int sliceCount() const override { return 2; }
 
     // The search answers every id at once, so the address does not depend on the page.
@@ -183,7 +183,7 @@ public:
     static constexpr int largestWidth = 1686;
 
     QString id() const override { return QStringLiteral("aic"); }
-    QString museumName() const override { return QStringLiteral("Art Institute of Chicago"); }
+    QString museumName() const override { return velanto::museumName(id()); }
     int sliceCount() const override { return 3; }
 
     QUrl listingUrl(int slice, int page, int pageSize) const override {
@@ -268,7 +268,7 @@ class CmaSource final : public MuseumSource {
 public:
     explicit CmaSource(MuseumEndpoints endpoints) : MuseumSource(std::move(endpoints)) {}
     QString id() const override { return QStringLiteral("cma"); }
-    QString museumName() const override { return QStringLiteral("The Cleveland Museum of Art"); }
+    QString museumName() const override { return velanto::museumName(id()); }
     int sliceCount() const override { return 2; }
 
     QUrl listingUrl(int slice, int page, int pageSize) const override {
@@ -381,6 +381,19 @@ std::unique_ptr<MuseumSource> makeCmaSource(MuseumEndpoints endpoints) {
 
 QStringList museumIds() {
     return {QStringLiteral("met"), QStringLiteral("aic"), QStringLiteral("cma")};
+}
+
+QString museumName(const QString& museum) {
+    if (museum == u"met") {
+        return QStringLiteral("The Metropolitan Museum of Art, New York");
+    }
+    if (museum == u"aic") {
+        return QStringLiteral("Art Institute of Chicago");
+    }
+    if (museum == u"cma") {
+        return QStringLiteral("The Cleveland Museum of Art");
+    }
+    return {};
 }
 
 bool isSafeObjectId(const QString& id) {

@@ -88,6 +88,8 @@ std::unique_ptr<MuseumSource> makeCmaSource(MuseumEndpoints endpoints = cmaEndpo
 
 // The ids of the three museums, in the order the settings show them.
 QStringList museumIds();
+// The museum's own name, as the plaque and the settings print it; empty for an unknown id.
+QString museumName(const QString& museum);
 
 // True for ids that can safely become part of a file name: 1 to 64 letters, digits, '.', '_' or '-', not
 // starting with '.'.

@@ -19,6 +19,7 @@ CollectionRefreshScheduler::CollectionRefreshScheduler(CollectionManager& collec
     connect(&_check, &QTimer::timeout, this, &CollectionRefreshScheduler::_tryScheduledRefresh);
     connect(lifecycle.notifier(), SIGNAL(changed()), this, SLOT(_onModeChanged()));
     connect(&_collections, &CollectionManager::changed, this, &CollectionRefreshScheduler::_onSettingsChanged);
+    connect(&_collections, &CollectionManager::refreshNowRequested, this, &CollectionRefreshScheduler::refreshNow);
     if (_mode == DesktopAppMode::hiddenInTray) {
         _startTimers();
     }

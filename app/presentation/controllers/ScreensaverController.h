@@ -60,6 +60,8 @@ public:
     ScreenOrientation screenOrientation() const { return _screenOrientation; }
     const std::optional<QString>& transientStatus() const { return _transientStatus; }
     const QList<Artwork>& playableArtworks() const { return _artworks; }
+    // The museum collections the rotation reads; none when the program runs without them.
+    CollectionManager* collections() const { return _collections; }
 
     // Read-only views of the queue state.
     const QStringList& shownIds() const { return _shownIds; }
