@@ -24,6 +24,8 @@ public:
     static const QUrl defaultManifestUrl;
     static const QString defaultDownloadPageUrl;
     static constexpr int requestTimeoutMs = 5000;
+    // A manifest is a few hundred bytes; a longer answer is cut off while it arrives and counts as no update.
+    static constexpr qint64 maxManifestBytes = 64 * 1024;
 
     // An empty `currentVersion` stands for this build's own version.
     explicit UpdateService(QUrl manifestUrl = defaultManifestUrl, QString downloadPageUrl = defaultDownloadPageUrl,
@@ -43,7 +45,7 @@ private:
     // Major, minor, patch; an optional leading "v", pre-release and build suffixes and parts after the third
     // are ignored, missing parts count as 0.
     static std::optional<std::array<quint64, 3>> _parseSemver(const QString& version);
-    std::optional<UpdateInfo> _readReply(QNetworkReply* reply) const;
+    std::optional<UpdateInfo> _readReply(QNetworkReply* reply, const QByteArray& body) const;
 
     QUrl _manifestUrl;
     QString _downloadPageUrl;
