@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/NativeDesktopTrayService.h"
 
+#include "core/diagnostics/Logging.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -45,8 +47,9 @@ void NativeDesktopTrayService::initialize(const TrayActions& actions) {
     if (_trayIcon) {
         dispose();
     }
-    // No tray host: the program goes without a tray icon, silently.
+    // No tray host: the program goes without a tray icon.
     if (!_options.trayAvailable()) {
+        qCWarning(lcTray) << "no system tray on this desktop; a second start of velanto opens the preview window";
         return;
     }
     _trayIcon = new QSystemTrayIcon(this);
@@ -54,7 +57,9 @@ void NativeDesktopTrayService::initialize(const TrayActions& actions) {
 
     _activeIcon = _loadTrayIcon(_options.activeIconPath);
     _pausedIcon = _loadTrayIcon(_options.pausedIconPath);
-    if (!_activeIcon.isNull()) {
+    if (_activeIcon.isNull()) {
+        qCWarning(lcTray).noquote() << "cannot load the tray icon" << _options.activeIconPath;
+    } else {
         _trayIcon->setIcon(_activeIcon);
         _showingPaused = false;
     }

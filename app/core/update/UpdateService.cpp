@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/update/UpdateService.h"
 
+#include "core/diagnostics/Logging.h"
 #include "core/platform/AsyncResult.h"
 #include "main/AppVersion.h"
 
@@ -132,7 +133,11 @@ QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
         std::optional<UpdateInfo> info;
         try {
             info = _readReply(reply);
+        } catch (const std::exception& error) {
+            qCWarning(lcUpdate) << "the update check failed:" << error.what();
+            info.reset();
         } catch (...) {
+            qCWarning(lcUpdate) << "the update check failed";
             info.reset();
         }
         settle(std::move(info));
@@ -143,17 +148,32 @@ QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
 }
 
 std::optional<UpdateInfo> UpdateService::_readReply(QNetworkReply* reply) const {
-    if (reply->error() != QNetworkReply::NoError ||
-        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+    if (reply->error() != QNetworkReply::NoError) {
+        // The deadline aborts the request, which Qt reports as a cancellation.
+        qCWarning(lcUpdate).noquote() << "the update check failed:"
+                                      << (reply->error() == QNetworkReply::OperationCanceledError
+                                              ? QStringLiteral("no complete answer within %1 ms").arg(requestTimeoutMs)
+                                              : reply->errorString());
+        return std::nullopt;
+    }
+    if (const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status != 200) {
+        qCWarning(lcUpdate).noquote() << "the update check failed: HTTP status" << status << "from"
+                                      << reply->url().toDisplayString(QUrl::RemoveQuery);
         return std::nullopt;
     }
     const QString text = decodeBody(reply->readAll(), reply->rawHeader("Content-Type"));
     const Json json = Json::parse(text.toStdString(), nullptr, false);
     if (json.is_discarded() || !json.is_object()) {
+        qCWarning(lcUpdate) << "the update check failed: the version manifest is not a JSON object";
         return std::nullopt;
     }
     auto info = UpdateInfo::fromJson(json, _downloadPageUrl);
-    if (!info || info->version.isEmpty() || !isNewerVersion(info->version)) {
+    if (!info || info->version.isEmpty()) {
+        qCWarning(lcUpdate) << "the update check failed: the version manifest names no version";
+        return std::nullopt;
+    }
+    if (!isNewerVersion(info->version)) {
+        qCDebug(lcUpdate).noquote() << "no update: the newest version is" << info->version;
         return std::nullopt;
     }
     return info;
