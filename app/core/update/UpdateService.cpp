@@ -168,7 +168,11 @@ std::optional<UpdateInfo> UpdateService::_readReply(QNetworkReply* reply) const 
         return std::nullopt;
     }
     auto info = UpdateInfo::fromJson(json, _downloadPageUrl);
-    if (!info || info->version.isEmpty()) {
+    if (!info) {
+        qCWarning(lcUpdate) << "the update check failed: a field of the version manifest has the wrong type";
+        return std::nullopt;
+    }
+    if (info->version.isEmpty()) {
         qCWarning(lcUpdate) << "the update check failed: the version manifest names no version";
         return std::nullopt;
     }
