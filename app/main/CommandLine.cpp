@@ -3,7 +3,7 @@
 #include "main/CommandLine.h"
 
 #include "core/diagnostics/Logging.h"
-#include "main/AppVersion.h"
+#include "version/Version.h"
 
 #include <cstdio>
 

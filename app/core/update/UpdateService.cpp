@@ -4,7 +4,7 @@
 
 #include "core/diagnostics/Logging.h"
 #include "core/platform/AsyncResult.h"
-#include "main/AppVersion.h"
+#include "version/Version.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>

@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
-
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +22,9 @@ FrameCanvas::FrameCanvas(const Artwork& artwork, const FrameSettings& settings, 
     connect(&PaintingCache::instance(), &PaintingCache::dropped, this, &FrameCanvas::_dropCaches);
 }
 
-FrameCanvas::~FrameCanvas() { _detachAspectListener(); }
+FrameCanvas::~FrameCanvas() {
+    _detachAspectListener();
+}
 
 QString FrameCanvas::defaultFallbackSource() {
     return QStringLiteral(":/") + QString::fromUtf8(fallbackPaintingAssetPath);
@@ -114,7 +115,9 @@ void FrameCanvas::_ensureImage() {
     _resolveImage();
 }
 
-void FrameCanvas::_resolveImage() { _attachAspectListener(_getImageProvider(_artwork, _fallbackSource)); }
+void FrameCanvas::_resolveImage() {
+    _attachAspectListener(_getImageProvider(_artwork, _fallbackSource));
+}
 
 void FrameCanvas::_detachAspectListener() {
     if (_watcher) {
@@ -193,7 +196,9 @@ void FrameCanvas::resizeEvent(QResizeEvent*) {
     _ensureImage();
 }
 
-void FrameCanvas::showEvent(QShowEvent*) { _ensureImage(); }
+void FrameCanvas::showEvent(QShowEvent*) {
+    _ensureImage();
+}
 
 bool FrameCanvas::event(QEvent* event) {
     // Moved to a monitor with another device pixel ratio: decode and compose again at the new ratio.

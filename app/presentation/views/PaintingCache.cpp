@@ -4,8 +4,8 @@
 
 #include "core/diagnostics/Logging.h"
 #include "domain/painters/CanvasTexturePainter.h"
+#include "imaging/FrameMemory.h"
 #include "presentation/views/FrameCanvas.h"
-#include "presentation/views/FrameMemory.h"
 
 #include <QDateTime>
 #include <QFileInfo>

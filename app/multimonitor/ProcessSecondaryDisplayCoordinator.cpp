@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/ProcessSecondaryDisplayCoordinator.h"
+#include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
 
 #include "core/diagnostics/Logging.h"
-#include "core/platform/SlaveLaunchConfig.h"
+#include "multimonitor/SlaveLaunchConfig.h"
 
 #include <QCoreApplication>
 #include <QProcess>
