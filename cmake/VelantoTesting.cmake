@@ -6,7 +6,8 @@ set(VELANTO_SCRIPTS_DIR ${PROJECT_SOURCE_DIR}/scripts)
 # velanto_add_test(NAME SOURCES a.cpp ... [LIBS ...] [XVFB] [SCREENS "WxH;WxH"] [WM] [DBUS]
 #                  [LABELS ...] [ENV VAR=value ...] [TIMEOUT seconds])
 # Unit tests run on the offscreen platform. XVFB gives the test its own X server (SCREENS lays out
-# one monitor per entry, side by side), WM adds a window manager, DBUS a private session bus.
+# one monitor per entry, side by side), WM adds a window manager, DBUS a private session bus (the others get
+# none).
 function(velanto_add_test name)
     cmake_parse_arguments(T "XVFB;WM;DBUS" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV;SCREENS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
@@ -40,6 +41,10 @@ function(velanto_add_test name)
     if(T_DBUS)
         set(command dbus-run-session -- ${command})
         list(APPEND labels dbus)
+    else()
+        # Never the developer's own session bus: a program under test would take over the name of the Velanto
+        # running there, or hand it a second start.
+        list(PREPEND env "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/velanto-test-bus")
     endif()
     add_test(NAME ${name} COMMAND ${command})
     if(NOT T_TIMEOUT)

@@ -2,33 +2,41 @@
 # SPDX-FileCopyrightText: 2026 Velanto contributors
 # SPDX-License-Identifier: MIT
 #
-# One entry point for a fresh Debian 12 or Ubuntu machine.
-#   scripts/setup.sh deps    install the missing packages
-#   scripts/setup.sh build   deps, then configure and build (build/)
-#   scripts/setup.sh run     build, then start the program (headless: the smoke test)
-#   scripts/setup.sh test    build plainly and with sanitizers, run every test in both
+# One entry point for a fresh Debian 12 machine.
+#   scripts/setup.sh run       install what the program needs, build only the program, start it
+#                              (without a display: the headless smoke test)
+#   scripts/setup.sh build     the same without starting it (the program is build/host/velanto)
+#   scripts/setup.sh package   build, then make the Debian package build/velanto_<version>_<arch>.deb
+#   scripts/setup.sh test      install the test tools too, build everything plainly and with sanitizers, run
+#                              every test in both and the Windows units under Wine
+#   scripts/setup.sh deps [run|test]   only install the packages (default: test, which includes run)
+# VELANTO_JOBS limits the parallel compile jobs (default: every core).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${VELANTO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-packages=(
+# Building and running the program, nothing else.
+run_packages=(
     # toolchain
-    build-essential cmake ninja-build ccache git pkg-config clang-format
-    # libraries
+    build-essential cmake ninja-build pkg-config
+    # libraries: Qt 6 with its translation tools, JSON, X11 idle time, fonts, JPEG
+    # (libjpeg-dev is libjpeg-turbo on Debian)
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6opengl6-dev
-    nlohmann-json3-dev libxss-dev libx11-dev
-    # JPEG paintings: libjpeg-turbo (Debian: libjpeg62-turbo-dev, Ubuntu: libjpeg-turbo8-dev)
-    libjpeg-dev
-    # tests: XTest for fake input
-    libxtst-dev
-    # run time: image formats, platform plugins, fonts
+    nlohmann-json3-dev libxss-dev libx11-dev libfontconfig-dev libjpeg-dev
+    # run time: image formats, platform plugins, fonts (CJK and emoji for the Japanese and Chinese texts)
     qt6-image-formats-plugins qt6-qpa-plugins
     fonts-noto-core fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
-    # tests: X server, window manager, session bus, desktop-file and AppStream validators
-    # (dpkg-dev brings dpkg-shlibdeps for the package, file lets CPack find its binaries)
-    xvfb xauth x11-xserver-utils x11-utils openbox dbus desktop-file-utils appstream dpkg-dev file
+)
+
+# Everything the tests, benchmarks, fuzz targets and the package need on top.
+test_packages=(
+    ccache git clang-format
+    # tests: XTest for fake input, an X server, a window manager, session bus and gdbus, validators
+    # (file lets CPack find the package's binaries)
+    libxtst-dev xvfb xauth x11-xserver-utils x11-utils openbox dbus libglib2.0-bin
+    desktop-file-utils appstream dpkg-dev file
     # tests: a real panel with a system tray that starts after the program
     trayer
     # Windows units: MinGW-w64 cross compiler, run under Wine (scripts/test-extra.sh)
@@ -37,9 +45,10 @@ packages=(
     libjpeg-turbo-progs
 )
 
-install_deps() {
+# Installs whichever of the named packages are missing.
+install_packages() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
             missing+=("$p")
         fi
@@ -52,12 +61,27 @@ install_deps() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# run: what the program needs; test: that and the test tools.
+install_deps() {
+    case "${1:-test}" in
+        run) install_packages "${run_packages[@]}" ;;
+        test) install_packages "${run_packages[@]}" "${test_packages[@]}" ;;
+        *) echo "deps: run or test" >&2; exit 2 ;;
+    esac
+}
+
 configure_and_build() {
     local dir=$1; shift
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" --parallel "$jobs"
+}
+
+# The program alone: the library, the executable, its translations and manual page.
+build_program() {
+    install_deps run
+    configure_and_build build -DVELANTO_BUILD_TESTS=OFF -DVELANTO_BUILD_BENCH=OFF -DVELANTO_BUILD_FUZZ=OFF
 }
 
 run_tests() {
@@ -69,15 +93,19 @@ run_tests() {
 cmd=${1:-build}
 case "$cmd" in
     deps)
-        install_deps
+        install_deps "${2:-test}"
         ;;
     build)
-        install_deps
-        configure_and_build build
+        build_program
+        ;;
+    package)
+        build_program
+        # CPack's dependency scan asks dpkg-shlibdeps (build-essential brings it) and file.
+        install_packages file
+        (cd build && cpack -G DEB)
         ;;
     run)
-        install_deps
-        configure_and_build build
+        build_program
         if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
             exec build/host/velanto
         fi
@@ -93,8 +121,8 @@ case "$cmd" in
         exit "$status"
         ;;
     test)
-        install_deps
-        configure_and_build build
+        install_deps test
+        configure_and_build build -DVELANTO_BUILD_TESTS=ON -DVELANTO_BUILD_BENCH=ON -DVELANTO_BUILD_FUZZ=ON
         configure_and_build build-asan -DVELANTO_SANITIZE=ON -DVELANTO_BUILD_BENCH=OFF
         status=0
         run_tests build || status=1
@@ -104,7 +132,7 @@ case "$cmd" in
         exit $status
         ;;
     *)
-        echo "usage: $0 deps|build|run|test" >&2
+        echo "usage: $0 run|build|package|test|deps [run|test]" >&2
         exit 2
         ;;
 esac

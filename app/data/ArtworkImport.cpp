@@ -119,6 +119,9 @@ StorageResult<Artwork> ArtworkRepository::_addFile(ImportList& list, const QStri
     }
 
     const std::optional<ImageDimensions> size = _probeFileDimensions(path);
+    if (!size) {
+        qCWarning(lcImport).noquote() << "cannot read the size of" << path << "- framing it as 3:2";
+    }
     const double ratio = size && size->height >= 1 ? double(size->width) / double(size->height) : 1.5;
 
     Artwork artwork;

@@ -111,6 +111,10 @@ void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<D
             if (reply.isTrue()) {
                 return;
             }
+            if (reply.kind == MethodReply::Kind::error) {
+                qWarning().noquote() << "window control: cannot cover the monitor natively:" << reply.errorCode
+                                     << reply.errorMessage << "- using Qt's fullscreen";
+            }
         }
     }
 
@@ -139,7 +143,11 @@ void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<D
 void NativeDesktopWindowService::_exitMonitorFullscreen() {
     // Whatever the host answers, the Qt steps that follow put the window in shape.
     if (_messenger) {
-        _messenger->invoke(window_control::channel, window_control::exitMonitorFullscreen);
+        const MethodReply reply = _messenger->invoke(window_control::channel, window_control::exitMonitorFullscreen);
+        if (reply.kind == MethodReply::Kind::error) {
+            qWarning().noquote() << "window control: cannot leave the monitor's fullscreen natively:" << reply.errorCode
+                                 << reply.errorMessage;
+        }
     }
 }
 

@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/diagnostics/Logging.h"
 #include "core/platform/PlatformService.h"
 
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QObject>
+#include <array>
 #include <chrono>
 #include <memory>
 
@@ -54,6 +56,10 @@ private:
     LinuxPlatformOptions _options;
     std::unique_ptr<X11Desktop> _x11Desktop;
     bool _x11Tried = false;
+    // Each failing query warns once, not on every poll.
+    RepeatedFailure _idleFailure;
+    RepeatedFailure _lockFailure;
+    std::array<RepeatedFailure, 3> _inhibitFailures;
 };
 
 } // namespace velanto
