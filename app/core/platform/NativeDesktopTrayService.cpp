@@ -123,6 +123,10 @@ void NativeDesktopTrayService::updateState(bool autostartSupported, bool paused,
     }
 }
 
+bool NativeDesktopTrayService::isAvailable() const {
+    return _trayIcon && _options.trayAvailable();
+}
+
 void NativeDesktopTrayService::dispose() {
     disconnect(_iconListener);
     for (const auto& [item, connection] : std::as_const(_itemListeners)) {

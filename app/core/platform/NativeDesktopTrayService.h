@@ -39,6 +39,8 @@ public:
     void updateState(bool autostartSupported, bool paused, bool screensaverActive, const TrayLabels& labels,
                      bool launchAtLoginEnabled) override;
     void dispose() override;
+    // The icon was created and the tray host (StatusNotifierItem watcher, or an X tray) is still there.
+    bool isAvailable() const override;
 
     // For inspection: none while there is no tray.
     QSystemTrayIcon* trayIcon() const { return _trayIcon; }

@@ -3,6 +3,7 @@
 #include "core/platform/NativeDesktopWindowService.h"
 
 #include "core/platform/MethodChannel.h"
+#include "core/platform/NativeDisplayService.h"
 #include "core/platform/WindowControl.h"
 #include "core/platform/WindowFlags.h"
 
@@ -122,7 +123,7 @@ void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<D
     if (targetDisplay) {
         window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
         const QRect bounds = targetDisplay->bounds().toAlignedRect();
-        if (QScreen* screen = QGuiApplication::screenAt(bounds.center())) {
+        if (QScreen* screen = NativeDisplayService::screenForDisplay(targetDisplay->id, targetDisplay->index)) {
             window->setScreen(screen);
         }
         window->setGeometry(bounds);

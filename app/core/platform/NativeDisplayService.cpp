@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 #include <cstdint>
 
 namespace velanto {
@@ -20,6 +21,24 @@ QString NativeDisplayService::stableDisplayId(const QString& name, const QString
     feed(QByteArray(1, '\0'));
     feed(serialNumber.toUtf8());
     return QString::number(hash);
+}
+
+QScreen* NativeDisplayService::screenForDisplay(const QString& displayId, qlonglong index) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        return nullptr;
+    }
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.isEmpty()) {
+        return nullptr;
+    }
+    if (!displayId.isEmpty()) {
+        for (QScreen* screen : screens) {
+            if (stableDisplayId(screen->name(), screen->serialNumber()) == displayId) {
+                return screen;
+            }
+        }
+    }
+    return screens[std::clamp<qlonglong>(index, 0, screens.size() - 1)];
 }
 
 QList<DisplayInfo> NativeDisplayService::getDisplays() {

@@ -77,7 +77,10 @@ QString ProcessSecondaryDisplayCoordinator::defaultExecutableResolver() {
 QProcess* ProcessSecondaryDisplayCoordinator::startProcess(const QString& executable, const QStringList& arguments,
                                                            QObject* parent) {
     auto* process = new QProcess(parent);
-    process->setProcessChannelMode(QProcess::SeparateChannels);
+    // A secondary's warnings belong where the main process's go (the session journal); unread pipes would only
+    // pile its output up in our memory.
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QProcess::nullDevice());
     process->start(executable, arguments);
     if (process->state() == QProcess::NotRunning) {
         delete process;

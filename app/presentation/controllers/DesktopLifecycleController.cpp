@@ -226,7 +226,10 @@ QFuture<void> DesktopLifecycleController::_pollTray(const QDateTime& now) {
             done->finish();
             return;
         }
-        const std::chrono::microseconds threshold = std::chrono::minutes(_screensaver.settings().idleTimeoutMinutes);
+        const std::chrono::microseconds threshold =
+            _options.idleThreshold
+                ? std::chrono::microseconds(*_options.idleThreshold)
+                : std::chrono::microseconds(std::chrono::minutes(_screensaver.settings().idleTimeoutMinutes));
         const auto since = [now](const QDateTime& then) { return std::chrono::milliseconds(then.msecsTo(now)); };
         if (since(_lastResumeTime) < threshold) {
             done->finish();
@@ -354,8 +357,11 @@ QFuture<void> DesktopLifecycleController::dismissScreensaver(bool triggerLock) {
         return ready();
     }
     const bool lock = triggerLock && effectiveLockOnExit();
+    // With no tray icon to come back through, the hidden program would be out of reach; the preview window
+    // stays open instead (a one-shot run ends anyway).
+    const bool toTray = _options.oneShot || _services.tray->isAvailable();
     auto done = startDone();
-    afterVoid(hideToTray(), this, [this, done, lock] {
+    afterVoid(toTray ? hideToTray() : openPreviewWindow(), this, [this, done, lock] {
         const auto afterLock = [this, done] {
             if (_options.oneShot) {
                 afterVoid(quitApp(), this, [done] { done->finish(); });

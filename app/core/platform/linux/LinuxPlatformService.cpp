@@ -3,6 +3,7 @@
 #include "core/platform/linux/LinuxPlatformService.h"
 
 #include "core/platform/AsyncResult.h"
+#include "core/platform/linux/WaylandIdleSource.h"
 #include "core/platform/linux/X11Desktop.h"
 
 #include <QCoreApplication>
@@ -123,14 +124,40 @@ X11Desktop* LinuxPlatformService::_x11() {
     return _x11Desktop.get();
 }
 
+WaylandIdleSource* LinuxPlatformService::_wayland() {
+    if (!_waylandTried && _options.waylandSession && _options.useWayland) {
+        _waylandTried = true;
+        _waylandIdle =
+            WaylandIdleSource::connect(_options.idleNotificationTimeout, _options.dbusTimeout, _options.waylandDisplay);
+    }
+    return _waylandIdle.get();
+}
+
 QFuture<IdleDuration> LinuxPlatformService::getIdleDuration() {
-    if (!_options.waylandSession) {
-        if (X11Desktop* x11 = _x11()) {
-            if (auto idle = x11->idleTime()) {
+    if (_options.waylandSession) {
+        // XWayland's server has no MIT-SCREEN-SAVER, and would only see X clients anyway.
+        if (WaylandIdleSource* wayland = _wayland()) {
+            if (!wayland->isReady()) {
+                SettleOnce<IdleDuration> settle;
+                wayland->whenReady(this, [this, settle] {
+                    whenFinished(getIdleDuration(), this,
+                                 [settle](std::optional<IdleDuration> idle) { settle(idle ? *idle : IdleDuration()); });
+                });
+                return settle.future();
+            }
+            if (const auto idle = wayland->idleTime()) {
                 return QtFuture::makeReadyFuture<IdleDuration>(*idle);
             }
         }
+    } else if (X11Desktop* x11 = _x11()) {
+        if (auto idle = x11->idleTime()) {
+            return QtFuture::makeReadyFuture<IdleDuration>(*idle);
+        }
     }
+    return _idleFromDBus();
+}
+
+QFuture<IdleDuration> LinuxPlatformService::_idleFromDBus() {
     SettleOnce<IdleDuration> settle;
     const auto timeout = _options.dbusTimeout;
     auto askScreenSaver = [this, settle, timeout] {
@@ -257,9 +284,11 @@ QFuture<bool> LinuxPlatformService::lockScreen() {
 }
 
 void LinuxPlatformService::dispose() {
-    // Drops the X connection; a later call opens a new one, so the service keeps working after disposal.
+    // Drops the X and Wayland connections; a later call opens new ones, so the service keeps working after disposal.
     _x11Desktop.reset();
     _x11Tried = false;
+    _waylandIdle.reset();
+    _waylandTried = false;
 }
 
 std::unique_ptr<PlatformService> createPlatformService() {
