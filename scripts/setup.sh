@@ -19,16 +19,20 @@ packages=(
     # libraries
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6opengl6-dev
     nlohmann-json3-dev libxss-dev libx11-dev
+    # Wayland idle notifications: libwayland-client, wayland-scanner and the protocol descriptions
+    libwayland-dev wayland-protocols plasma-wayland-protocols
     # JPEG paintings: libjpeg-turbo (Debian: libjpeg62-turbo-dev, Ubuntu: libjpeg-turbo8-dev)
     libjpeg-dev
     # tests: XTest for fake input
     libxtst-dev
     # run time: image formats, platform plugins, fonts
-    qt6-image-formats-plugins qt6-qpa-plugins
+    qt6-image-formats-plugins qt6-qpa-plugins qt6-wayland
     fonts-noto-core fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
     # tests: X server, window manager, session bus, desktop-file and AppStream validators
     # (dpkg-dev brings dpkg-shlibdeps for the package, file lets CPack find its binaries)
     xvfb xauth x11-xserver-utils x11-utils openbox dbus desktop-file-utils appstream dpkg-dev file
+    # tests: real Wayland compositors run headless (sway with wtype and grim, GNOME's mutter, KDE's KWin)
+    sway wtype grim mutter kwin-wayland
     # Windows units: MinGW-w64 cross compiler, run under Wine (scripts/test-extra.sh)
     g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64
     # benchmarks: libjpeg-turbo's own decoder as the baseline

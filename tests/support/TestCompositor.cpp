@@ -186,6 +186,18 @@ public:
             .has_value();
     }
 
+    std::optional<QImage> capture(const QString& output) override {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), _socketPath);
+        const auto png =
+            runHelper(QStringLiteral("grim"), {QStringLiteral("-o"), output, QStringLiteral("-")}, environment);
+        if (!png) {
+            return std::nullopt;
+        }
+        const QImage image = QImage::fromData(*png, "PNG");
+        return image.isNull() ? std::nullopt : std::optional<QImage>(image);
+    }
+
 private:
     QString ipcSocket() const {
         const QStringList sockets = QDir(_runtimeDir).entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
@@ -375,11 +387,12 @@ public:
         const bool listed = waitUntil(
             [&] {
                 _outputs.clear();
-                const auto lines = runScript(QStringLiteral("for (let i = 0; i < workspace.numScreens; ++i) {"
-                                                            "  const a = workspace.clientArea(KWin.ScreenArea, i, 1);"
-                                                            "  report({name: 'Virtual-' + i, x: a.x, y: a.y, w: a.width,"
-                                                            "          h: a.height});"
-                                                            "}"));
+                const auto lines =
+                    runScript(QStringLiteral("for (let i = 0; i < workspace.numScreens; ++i) {"
+                                             "  const a = workspace.clientArea(KWin.ScreenArea, i, 1);"
+                                             "  report({name: 'Virtual-' + i, x: a.x, y: a.y, w: a.width,"
+                                             "          h: a.height});"
+                                             "}"));
                 for (const QJsonObject& output : lines.value_or(QList<QJsonObject>())) {
                     _outputs.append(
                         {output.value(QStringLiteral("name")).toString(),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDBusConnection>
+#include <QImage>
 #include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -71,6 +72,8 @@ public:
     virtual std::optional<QList<CompositorWindow>> windows() = 0;
     // Presses and releases one key (a Linux input event code, such as 1 for Escape) as a keyboard would.
     virtual bool tapKey(unsigned evdevCode) = 0;
+    // What one output shows; nullopt where the compositor offers no way to capture it (only sway does here).
+    virtual std::optional<QImage> capture(const QString& output) { return std::nullopt; }
     // Everything the compositor wrote so far, for failure messages.
     QString log();
 

@@ -253,6 +253,20 @@ class TestWaylandSession : public QObject {
         return parts.join(QStringLiteral("; "));
     }
 
+    // Some pixel near the middle is coloured: a painting, not an empty window or a bare output.
+    static bool showsColour(const QImage& image) {
+        const QPoint centre = image.rect().center();
+        for (int dx = -100; dx <= 100; dx += 25) {
+            for (int dy = -100; dy <= 100; dy += 25) {
+                const QRgb c = image.pixel(centre + QPoint(dx, dy));
+                if (qRed(c) != qGreen(c) || qGreen(c) != qBlue(c)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
     // Taps Escape until `done` holds: the first taps may reach a screen that is still settling.
     template <typename F> bool tapEscapeUntil(F done, int timeoutMs = 30000) {
         const QDeadlineTimer limit(timeoutMs);
@@ -311,6 +325,12 @@ private slots:
         QCOMPARE(QSet<qint64>({shown[0].pid, shown[1].pid}).size(), 2);
         QVERIFY(std::any_of(shown.cbegin(), shown.cend(),
                             [&](const Shown& s) { return s.pid == run->process.processId(); }));
+        // Where the compositor can capture its outputs, each shows a painting.
+        for (const CompositorOutput& output : _compositor->outputs()) {
+            if (_compositor->capture(output.name)) {
+                QTRY_VERIFY_WITH_TIMEOUT(showsColour(_compositor->capture(output.name).value_or(QImage())), 20000);
+            }
+        }
 
         QVERIFY2(tapEscapeUntil([&] { return run->process.state() == QProcess::NotRunning; }),
                  "the show ignored Escape");
