@@ -49,9 +49,13 @@ install_deps() {
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    # A throw-away CI machine need not sync every unpacked file to disk (the compositors alone are 228 packages).
+    local dpkg_options=()
+    [ "${CI:-}" = true ] && dpkg_options=(-o Dpkg::Options::=--force-unsafe-io)
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${dpkg_options[@]}" \
+        "${missing[@]}" >/dev/null
 }
 
 configure_and_build() {
