@@ -31,6 +31,8 @@ packages=(
     # tests: X server, window manager, session bus, desktop-file and AppStream validators
     # (dpkg-dev brings dpkg-shlibdeps for the package, file lets CPack find its binaries)
     xvfb xauth x11-xserver-utils x11-utils openbox dbus desktop-file-utils appstream dpkg-dev file
+    # tests: a real panel with a system tray that starts after the program
+    trayer
     # tests: real Wayland compositors run headless (sway with wtype and grim, GNOME's mutter, KDE's KWin)
     sway wtype grim mutter kwin-wayland
     # Windows units: MinGW-w64 cross compiler, run under Wine (scripts/test-extra.sh)

@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "core/diagnostics/Logging.h"
+#include "core/platform/LocalFileNames.h"
 #include "data/ArtworkRepository.h"
 
 #include <QCryptographicHash>
@@ -18,10 +20,8 @@ namespace {
 constexpr qint64 probeReadLimit = 131072;
 
 QString resolvedPath(const QString& path) {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty()) {
-        return canonical;
+    if (std::optional<QString> canonical = canonicalLocalPath(path)) {
+        return *canonical;
     }
     return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
 }
@@ -48,6 +48,10 @@ QString ArtworkRepository::_titleForPath(const QString& path) {
     if (const std::optional<QString> extension = _extensionOf(path)) {
         name.chop(extension->size());
     }
+    if (hasEscapedBytes(name)) {
+        // Bytes of an unknown 8-bit encoding show as replacement characters, as elsewhere on the desktop.
+        name = QString::fromUtf8(encodeLocal8Bit(name));
+    }
     return name.replace(separators, QStringLiteral(" "));
 }
 
@@ -57,8 +61,8 @@ QString ArtworkRepository::_artworkIdForPath(const QString& path) {
 }
 
 std::optional<ImageDimensions> ArtworkRepository::_probeFileDimensions(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!openForReading(file, path)) {
         return std::nullopt;
     }
     const QByteArray head = file.read(probeReadLimit);
@@ -103,7 +107,7 @@ void ArtworkRepository::_refreshImportList(ImportList& list) {
 }
 
 StorageResult<Artwork> ArtworkRepository::_addFile(ImportList& list, const QString& path, const QString& museumLabel) {
-    if (!QFileInfo(path).isFile() || !hasImageExtension(path)) {
+    if (!localFileStatus(path).isFile || !hasImageExtension(path)) {
         return {};
     }
     const QString localPath = resolvedPath(path);
@@ -146,13 +150,15 @@ StorageResult<Artwork> ArtworkRepository::_addFile(ImportList& list, const QStri
 }
 
 StorageResult<int> ArtworkRepository::_addFolder(const QString& dirPath, const QString& museumLabel) {
-    if (!QFileInfo(dirPath).isDir()) {
+    if (!localFileStatus(dirPath).isDir) {
         return {.value = 0, .error = {}};
     }
     const QDir dir(dirPath);
     QStringList files;
+    int notAdded = 0;
     std::error_code ec;
-    std::filesystem::directory_iterator it(QFileInfo(dirPath).filesystemFilePath(), ec);
+    // Listed by the names' bytes: a name that is not UTF-8 still names its file.
+    std::filesystem::directory_iterator it(std::filesystem::path(encodeLocal8Bit(dirPath).toStdString()), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         // The entry's own type: a link to an image is not followed.
         const std::filesystem::file_status status = it->symlink_status(ec);
@@ -162,10 +168,19 @@ StorageResult<int> ArtworkRepository::_addFolder(const QString& dirPath, const Q
         if (!std::filesystem::is_regular_file(status)) {
             continue;
         }
-        const QString path = dir.filePath(QFileInfo(it->path()).fileName());
-        if (hasImageExtension(path)) {
-            files.append(path);
+        const std::string name = it->path().filename().native();
+        const QString path = dir.filePath(decodeLocal8Bit(name));
+        if (!hasImageExtension(path)) {
+            continue;
         }
+        if (!localBytesRoundTrip(name)) {
+            // The name holds characters our escapes use, so its text would name another file.
+            ++notAdded;
+            qCWarning(lcImport) << "cannot import" << QString::fromUtf8(name) << "in" << dirPath
+                                << ": its name cannot be stored";
+            continue;
+        }
+        files.append(path);
     }
     if (ec) {
         return {.value = {},
@@ -179,13 +194,13 @@ StorageResult<int> ArtworkRepository::_addFolder(const QString& dirPath, const Q
     for (const QString& path : files) {
         const StorageResult<Artwork> result = _addFile(list, path, museumLabel);
         if (!result.ok()) {
-            return {.value = added, .error = result.error};
+            return {.value = added, .error = result.error, .notAdded = notAdded};
         }
         if (result.value) {
             ++added;
         }
     }
-    return {.value = added, .error = {}};
+    return {.value = added, .error = {}, .notAdded = notAdded};
 }
 
 } // namespace velanto

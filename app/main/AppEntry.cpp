@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "main/AppEntry.h"
 
-#include "core/diagnostics/SmokeTest.h"
-#include "core/diagnostics/SmokeTestConfig.h"
 #include "core/platform/AppDirectories.h"
 #include "core/platform/HostSurface.h"
 #include "core/platform/NativeAutostartService.h"
@@ -12,15 +10,17 @@
 #include "core/platform/NativeDisplayService.h"
 #include "core/platform/PlatformService.h"
 #include "core/platform/SingleInstanceGuard.h"
-#include "core/platform/SlaveLaunchConfig.h"
 #include "core/update/UpdateService.h"
 #include "data/ArtworkRepository.h"
 #include "main/DeferredRootView.h"
 #include "main/LaunchOptions.h"
-#include "main/OstrelApp.h"
+#include "main/RootView.h"
+#include "main/SmokeTest.h"
+#include "main/SmokeTestConfig.h"
+#include "multimonitor/SlaveLaunchConfig.h"
+#include "multimonitor/SlaveScreensaverApp.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
-#include "presentation/screens/SlaveScreensaverApp.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -112,7 +112,7 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
         // Started in the tray, the root view waits until the window first opens.
         const bool deferView = !smoke.enabled && launch.mode == DesktopAppMode::hiddenInTray;
         attachRootView(host, deferView, [=] {
-            auto* root = new OstrelApp(*screensaver, *lifecycle, smoke.enabled);
+            auto* root = new RootView(*screensaver, *lifecycle, smoke.enabled);
             if (smoke.enabled) {
                 QPointer<QWidget> boundary = root->screenshotBoundary();
                 afterFirstFrame(root->screenshotBoundary(),

@@ -9,11 +9,11 @@
 //      huge-page-backed frame: no intermediate frame at the n/8 scale. Medians 0.45x to 0.8x on a busy
 //      machine (Qt's reader with a smooth resize after it measured 1.3x to 1.8x).
 //   P3 a cold 4K compose with every layer on against decode + one full-frame blit (target <= 2x)
+#include "imaging/PaintingDecoder.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/FrameComposer.h"
 #include "presentation/views/PaintingCache.h"
-#include "presentation/views/PaintingDecoder.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -22,7 +22,6 @@
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -113,8 +112,8 @@ void benchDecode(const QString& jpeg) {
     // (a smaller one would show a blurred painting). What remains above djpeg is the one smooth resize from
     // that scale to the exact size, which djpeg does not do.
     const int eighths = std::clamp(int(std::ceil(8.0 * target.width() / natural.width())), 1, 16);
-    const QStringList args{QStringLiteral("-scale"), QStringLiteral("%1/8").arg(eighths), QStringLiteral("-bmp"),
-                           QStringLiteral("-outfile"), QStringLiteral("/dev/null"), jpeg};
+    const QStringList args{QStringLiteral("-scale"),   QStringLiteral("%1/8").arg(eighths), QStringLiteral("-bmp"),
+                           QStringLiteral("-outfile"), QStringLiteral("/dev/null"),         jpeg};
     bool failed = false;
     const double theirs = timeMs(7, [&] {
         QProcess process;
@@ -145,7 +144,7 @@ void benchCompose(const QString& jpeg) {
     const QSize screen(3840, 2160);
     {
         const FramePicture shown = PaintingCache::instance().picture(jpeg, FrameCanvas::defaultFallbackSource(),
-                                                                    QSizeF(screen), 1.0, settings.fitMode);
+                                                                     QSizeF(screen), 1.0, settings.fitMode);
         std::printf("P3 shows %dx%d%s\n", shown.image.width(), shown.image.height(),
                     shown.isFallback ? " (fallback)" : "");
     }

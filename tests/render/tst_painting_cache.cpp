@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "domain/painters/CanvasTexturePainter.h"
+#include "presentation/views/FrameCanvas.h"
+#include "presentation/views/PaintingCache.h"
+
 #include <QDateTime>
 #include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include "domain/painters/CanvasTexturePainter.h"
-#include "presentation/views/FrameCanvas.h"
-#include "presentation/views/PaintingCache.h"
 
 using namespace velanto;
 
@@ -171,8 +171,8 @@ private slots:
         _cache.preload(next, settings, QSizeF(640, 400), 1.0).waitForFinished();
         QCOMPARE(_cache.paintingCount(), 1);
 
-        const FramePicture picture = _cache.picture(file, FrameCanvas::defaultFallbackSource(), QSizeF(640, 400), 1.0,
-                                                    ArtworkFitMode::smartMat);
+        const FramePicture picture =
+            _cache.picture(file, FrameCanvas::defaultFallbackSource(), QSizeF(640, 400), 1.0, ArtworkFitMode::smartMat);
         QVERIFY(!picture.isFallback);
         QVERIFY(isRed(picture.image));
         QCOMPARE(_cache.paintingCount(), 1);

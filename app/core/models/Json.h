@@ -3,9 +3,8 @@
 #pragma once
 
 #include <QString>
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +14,12 @@ namespace velanto {
 // Key order is part of the stored formats, so every JSON value of ours keeps insertion order.
 using Json = nlohmann::ordered_json;
 
-inline std::string toUtf8(const QString& s) { return s.toStdString(); }
-inline QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+inline std::string toUtf8(const QString& s) {
+    return s.toStdString();
+}
+inline QString fromUtf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Specialised next to each enumeration: the value names in declaration order.
 template <typename E> struct EnumNames;
@@ -50,6 +53,15 @@ template <typename E> QString enumQName(E value) {
     const std::string_view n = enumName(value);
     return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
 }
+
+// The deepest nesting of arrays and objects that our readers accept. Our own formats nest three levels; a
+// document nested deeper is damaged or hostile, and writing it back or freeing it recursively could exhaust the
+// stack.
+inline constexpr int maxJsonDepth = 64;
+
+// Parses outside data: a value, or a discarded one (is_discarded()) when the text is not JSON or nests deeper
+// than maxJsonDepth. Never throws.
+Json parseJsonBounded(std::string_view text);
 
 namespace json_read {
 

@@ -11,7 +11,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTextLayout>
-
 #include <algorithm>
 #include <cmath>
 
@@ -21,9 +20,12 @@ namespace {
 
 constexpr double kSideMargin = 36;
 constexpr double kVerticalMargin = 12;
+constexpr double kShadowCornerRadius = 3;
 constexpr double kTitleLineHeight = 13.5 * 1.25;
 
-QColor argb(quint32 v) { return QColor::fromRgba(v); }
+QColor argb(quint32 v) {
+    return QColor::fromRgba(v);
+}
 
 struct TextShadow {
     quint32 color;
@@ -178,7 +180,8 @@ void _AntiqueBrassPlaquePainter::paint(QPainter& painter, const QSizeF& size) co
     painter.setPen(QPen(argb(0x66FFF5D6), 0.6));
     painter.drawRoundedRect(border.translated(0.5, 0.5), 1.5, 1.5);
 
-    for (const QPointF& c : {QPointF(7.5, 7.5), QPointF(w - 7.5, 7.5), QPointF(7.5, h - 7.5), QPointF(w - 7.5, h - 7.5)})
+    for (const QPointF& c :
+         {QPointF(7.5, 7.5), QPointF(w - 7.5, 7.5), QPointF(7.5, h - 7.5), QPointF(w - 7.5, h - 7.5)})
         _drawScrew(painter, c);
     painter.restore();
 }
@@ -202,7 +205,9 @@ void _AntiqueBrassPlaquePainter::_drawScrew(QPainter& painter, const QPointF& c)
     painter.restore();
 }
 
-MuseumPlaque::MuseumPlaque(const Artwork& artwork) { _layout(artwork); }
+MuseumPlaque::MuseumPlaque(const Artwork& artwork) {
+    _layout(artwork);
+}
 
 QString MuseumPlaque::artistText(const Artwork& artwork) {
     return artwork.year.isEmpty() ? artwork.artist : artwork.artist + QStringLiteral(" \u2022 ") + artwork.year;
@@ -250,8 +255,8 @@ QStringList MuseumPlaque::_linesOf(Role role) const {
 
 void MuseumPlaque::paint(QPainter& painter, const QPointF& plateTopLeft) const {
     const QRectF plate(plateTopLeft, _plateSize);
-    paintBoxShadow(painter, plate, argb(0x99000000), {0, 7}, 16, 1, plate);
-    paintBoxShadow(painter, plate, argb(0x59000000), {0, 2}, 4, 0, plate);
+    paintBoxShadow(painter, plate, argb(0x99000000), {0, 7}, 16, 1, plate, kShadowCornerRadius);
+    paintBoxShadow(painter, plate, argb(0x59000000), {0, 2}, 4, 0, plate, kShadowCornerRadius);
     painter.save();
     painter.translate(plateTopLeft);
     _AntiqueBrassPlaquePainter().paint(painter, _plateSize);

@@ -5,10 +5,10 @@
 #include "core/models/DesktopAppMode.h"
 #include "core/models/DisplayInfo.h"
 #include "core/models/FrameSettings.h"
-#include "core/platform/SecondaryDisplayProtocol.h"
 #include "core/platform/TrayService.h"
 #include "core/update/UpdateInfo.h"
-#include "presentation/screens/ScreenLifecycle.h"
+#include "multimonitor/SecondaryDisplayProtocol.h"
+#include "presentation/controllers/ScreenLifecycle.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -141,6 +141,9 @@ private:
     bool _isPaused = false;
     bool _isLaunchAtLoginEnabled = false;
     bool _hasPendingSettingsRequest = false;
+    // The painting was picked while nothing showed it (at start-up, or stepping on from the tray), so the show's
+    // real shape may still replace that pick.
+    bool _pickNotYetShown = false;
     bool _sessionWasLocked = false;
     bool _isIdleDetectionUnsupported = false;
     bool _pollInProgress = false;

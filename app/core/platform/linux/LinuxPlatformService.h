@@ -52,7 +52,7 @@ public:
 
     static const QString fullscreenWindowReason;
     static const QString gnomeSessionInhibitReason;
-    static const QString powerManagementInhibitReason;
+    static const QString kdePowerManagementInhibitReason;
     static const QString logindInhibitReason;
 
     // The compositor's idle source once it has been asked for; null before, or when it cannot be reached.

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "main/OstrelApp.h"
+#include "main/RootView.h"
 
 #include "l10n/AppLocalizations.h"
 #include "l10n/LocaleHelper.h"
 #include "presentation/controllers/ScreensaverController.h"
+#include "presentation/screens/GalleryWidgets.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -40,14 +41,20 @@ QPalette galleryPalette() {
 
 } // namespace
 
-OstrelApp::OstrelApp(ScreensaverController& screensaver, DesktopLifecycleController& lifecycle, bool smokeTest,
-                     QWidget* parent)
+RootView::RootView(ScreensaverController& screensaver, DesktopLifecycleController& lifecycle, bool smokeTest,
+                   QWidget* parent)
     : QWidget(parent), _screensaver(&screensaver), _smokeTest(smokeTest) {
     setAutoFillBackground(true);
     setPalette(galleryPalette());
+    gallery::installTooltipStyle();
     QFont serif(QStringLiteral("serif"));
     serif.setStyleHint(QFont::Serif);
     setFont(serif);
+
+    // The text table follows the language setting before any view below hears of the change: listeners are
+    // called in the order they connected, and the screen redraws with whatever table it finds.
+    connect(&screensaver, &ScreensaverController::changed, this, &RootView::_rebuild);
+    _rebuild();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -61,12 +68,9 @@ OstrelApp::OstrelApp(ScreensaverController& screensaver, DesktopLifecycleControl
     }
     _screen = createMainScreen(screensaver, lifecycle, smokeTest, holder);
     holder->layout()->addWidget(_screen);
-
-    connect(&screensaver, &ScreensaverController::changed, this, &OstrelApp::_rebuild);
-    _rebuild();
 }
 
-void OstrelApp::_rebuild() {
+void RootView::_rebuild() {
     if (!_screensaver) {
         return;
     }
@@ -91,14 +95,14 @@ void OstrelApp::_rebuild() {
     _applyTitle();
 }
 
-void OstrelApp::_applyTitle() {
+void RootView::_applyTitle() {
     setWindowTitle(_title);
     if (QWidget* top = window(); top != this) {
         top->setWindowTitle(_title);
     }
 }
 
-bool OstrelApp::event(QEvent* event) {
+bool RootView::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) {
         _applyTitle();
     }

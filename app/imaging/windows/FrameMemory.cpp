@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#pragma once
-
-#include <QString>
+#include "imaging/FrameMemory.h"
 
 namespace velanto {
 
-// The version this build reports to the update check and the smoke test.
-QString appVersion();
+QImage newFrameImage(QSize size, QImage::Format format) {
+    return QImage(size, format);
+}
 
 } // namespace velanto

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "presentation/views/JpegDecoder.h"
+#include "imaging/JpegDecoder.h"
 
 #if VELANTO_HAVE_LIBJPEG
 
-#include "presentation/views/AreaResizer.h"
-#include "presentation/views/FrameMemory.h"
-#include "presentation/views/PaintingDecoder.h"
+#include "core/platform/LocalFileNames.h"
+#include "imaging/AreaResizer.h"
+#include "imaging/FrameMemory.h"
+#include "imaging/PaintingDecoder.h"
 
 #include <QFile>
 #include <algorithm>
@@ -165,8 +166,7 @@ JpegDecode decodeJpeg(const QString& source, QSize size) {
     if (size.isEmpty())
         return out;
     auto job = std::make_unique<Job>();
-    job->file.setFileName(source);
-    if (!job->file.open(QIODevice::ReadOnly))
+    if (!openForReading(job->file, source))
         return out;
     job->size = size;
     job->info.err = jpeg_std_error(&job->errors.base);
