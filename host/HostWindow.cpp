@@ -3,7 +3,7 @@
 #include "HostWindow.h"
 
 #include "core/diagnostics/Logging.h"
-#include "core/platform/NativeDisplayService.h"
+#include "core/platform/DisplayId.h"
 #include "core/platform/WindowFlags.h"
 
 #include <QGuiApplication>
@@ -195,13 +195,8 @@ void HostWindow::_keepOnFullscreenMonitor() {
 // Qt's window flags cannot give the window its exact placement back, so the native styles are switched.
 bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayId, bool focus) {
     // The Win32 code knows monitors by their device names, which Qt gives its screens; the display id is a hash.
-    QString deviceName;
-    if (!displayId.isEmpty()) {
-        if (QScreen* screen = NativeDisplayService::screenForDisplay(displayId, -1);
-            screen && NativeDisplayService::stableDisplayId(screen->name(), screen->serialNumber()) == displayId) {
-            deviceName = screen->name();
-        }
-    }
+    const QScreen* chosen = screenWithDisplayId(displayId);
+    const QString deviceName = chosen ? chosen->name() : QString();
     if (!_win32 || !_win32->enterMonitorFullscreen(index, deviceName, focus)) {
         return false;
     }
@@ -236,7 +231,7 @@ QRect HostWindow::fullscreenRect() const {
 }
 
 bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayId, bool focus) {
-    QScreen* target = NativeDisplayService::screenForDisplay(displayId, index);
+    QScreen* target = screenForDisplay(displayId, index);
     if (!target) {
         target = screen() ? screen() : QGuiApplication::primaryScreen();
     }

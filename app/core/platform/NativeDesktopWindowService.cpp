@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/NativeDesktopWindowService.h"
 
+#include "core/platform/DisplayId.h"
 #include "core/platform/MethodChannel.h"
-#include "core/platform/NativeDisplayService.h"
 #include "core/platform/WindowControl.h"
 #include "core/platform/WindowFlags.h"
 
@@ -123,7 +123,7 @@ void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<D
     if (targetDisplay) {
         window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
         const QRect bounds = targetDisplay->bounds().toAlignedRect();
-        if (QScreen* screen = NativeDisplayService::screenForDisplay(targetDisplay->id, targetDisplay->index)) {
+        if (QScreen* screen = screenForDisplay(targetDisplay->id, targetDisplay->index)) {
             window->setScreen(screen);
         }
         window->setGeometry(bounds);

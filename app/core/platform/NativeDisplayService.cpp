@@ -2,43 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/NativeDisplayService.h"
 
+#include "core/platform/DisplayId.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
-#include <cstdint>
 
 namespace velanto {
 
 QString NativeDisplayService::stableDisplayId(const QString& name, const QString& serialNumber) {
-    std::uint32_t hash = 2166136261u;
-    const auto feed = [&hash](const QByteArray& bytes) {
-        for (const char c : bytes) {
-            hash ^= static_cast<unsigned char>(c);
-            hash *= 16777619u;
-        }
-    };
-    feed(name.toUtf8());
-    feed(QByteArray(1, '\0'));
-    feed(serialNumber.toUtf8());
-    return QString::number(hash);
-}
-
-QScreen* NativeDisplayService::screenForDisplay(const QString& displayId, qlonglong index) {
-    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        return nullptr;
-    }
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    if (screens.isEmpty()) {
-        return nullptr;
-    }
-    if (!displayId.isEmpty()) {
-        for (QScreen* screen : screens) {
-            if (stableDisplayId(screen->name(), screen->serialNumber()) == displayId) {
-                return screen;
-            }
-        }
-    }
-    return screens[std::clamp<qlonglong>(index, 0, screens.size() - 1)];
+    return velanto::stableDisplayId(name, serialNumber);
 }
 
 QList<DisplayInfo> NativeDisplayService::getDisplays() {

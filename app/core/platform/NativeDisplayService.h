@@ -6,8 +6,6 @@
 
 #include <QString>
 
-class QScreen;
-
 namespace velanto {
 
 // The screens Qt reports, as display records with ids that stay the same across runs.
@@ -15,12 +13,8 @@ class NativeDisplayService : public DisplayService {
 public:
     QList<DisplayInfo> getDisplays() override;
 
-    // 32-bit FNV-1a over the UTF-8 name, a zero byte and the UTF-8 serial, in decimal. Qt's own hashes are
-    // seeded per process, so they would not let a chosen monitor survive a restart.
+    // The ids of core/platform/DisplayId.h.
     static QString stableDisplayId(const QString& name, const QString& serialNumber);
-    // The screen listed under `displayId`, else the one at `index` (clamped to the list); null without screens.
-    // Each process numbers the screens in the order its own connection learnt them, so the id comes first.
-    static QScreen* screenForDisplay(const QString& displayId, qlonglong index);
 };
 
 } // namespace velanto
