@@ -25,8 +25,11 @@ run_packages=(
     # (libjpeg-dev is libjpeg-turbo on Debian)
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6opengl6-dev
     nlohmann-json3-dev libxss-dev libx11-dev libfontconfig-dev libjpeg-dev
-    # run time: image formats, platform plugins, fonts (CJK and emoji for the Japanese and Chinese texts)
-    qt6-image-formats-plugins qt6-qpa-plugins
+    # Wayland idle notifications: libwayland-client, wayland-scanner and the protocol descriptions
+    libwayland-dev wayland-protocols plasma-wayland-protocols
+    # run time: image formats, platform plugins (X11 and Wayland), fonts (CJK and emoji for the Japanese and
+    # Chinese texts)
+    qt6-image-formats-plugins qt6-qpa-plugins qt6-wayland
     fonts-noto-core fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
 )
 
@@ -39,6 +42,8 @@ test_packages=(
     desktop-file-utils appstream dpkg-dev file
     # tests: a real panel with a system tray that starts after the program
     trayer
+    # tests: real Wayland compositors run headless (sway with wtype and grim, GNOME's mutter, KDE's KWin)
+    sway wtype grim mutter kwin-wayland
     # Windows units: MinGW-w64 cross compiler, run under Wine (scripts/test-extra.sh)
     g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64
     # benchmarks: libjpeg-turbo's own decoder as the baseline
@@ -56,9 +61,13 @@ install_packages() {
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    # A throw-away CI machine need not sync every unpacked file to disk (the compositors alone are 228 packages).
+    local dpkg_options=()
+    [ "${CI:-}" = true ] && dpkg_options=(-o Dpkg::Options::=--force-unsafe-io)
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${dpkg_options[@]}" \
+        "${missing[@]}" >/dev/null
 }
 
 # run: what the program needs; test: that and the test tools.

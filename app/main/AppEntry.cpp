@@ -145,6 +145,9 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
     DesktopLifecycleController::Options options;
     options.oneShot = launch.oneshot;
     options.forceLockOnExit = launch.lockOnExit;
+    if (qEnvironmentVariableIsSet(idleThresholdVariable)) {
+        options.idleThreshold = idleThresholdOverride(qEnvironmentVariable(idleThresholdVariable));
+    }
     process->lifecycle =
         std::make_unique<DesktopLifecycleController>(*process->screensaver, std::move(services), options);
 

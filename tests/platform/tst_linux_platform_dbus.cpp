@@ -183,6 +183,8 @@ std::unique_ptr<LinuxPlatformService> waylandService() {
     LinuxPlatformOptions options;
     options.useX11 = false;
     options.waylandSession = true;
+    // The compositor's idle protocols are tested with real compositors; here only the D-Bus services answer.
+    options.useWayland = false;
     // The private session bus plays the system bus too: logind cannot be faked on the real one.
     return std::make_unique<LinuxPlatformService>(QDBusConnection::sessionBus(), QDBusConnection::sessionBus(),
                                                   options);
@@ -423,6 +425,8 @@ private slots:
         LinuxPlatformOptions options;
         options.useX11 = false;
         options.waylandSession = true;
+        // No compositor behind the socket either.
+        options.waylandDisplay = QTemporaryDir().filePath(QStringLiteral("wayland-0")).toUtf8();
         LinuxPlatformService service(QDBusConnection(QStringLiteral("none")), QDBusConnection(QStringLiteral("none")),
                                      options);
         QCOMPARE(await(service.getIdleDuration()), IdleDuration());

@@ -127,6 +127,11 @@ void NativeDesktopTrayService::updateState(bool autostartSupported, bool paused,
     }
 }
 
+bool NativeDesktopTrayService::isAvailable() const {
+    // Asked now, not at start-up: the tray may have come (X11) or gone (a panel restarting, an extension turned off).
+    return _trayIcon && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 void NativeDesktopTrayService::dispose() {
     disconnect(_iconListener);
     for (const auto& [item, connection] : std::as_const(_itemListeners)) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/NativeDesktopWindowService.h"
 
+#include "core/platform/DisplayId.h"
 #include "core/platform/MethodChannel.h"
 #include "core/platform/WindowControl.h"
 #include "core/platform/WindowFlags.h"
@@ -126,7 +127,7 @@ void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<D
     if (targetDisplay) {
         window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
         const QRect bounds = targetDisplay->bounds().toAlignedRect();
-        if (QScreen* screen = QGuiApplication::screenAt(bounds.center())) {
+        if (QScreen* screen = screenForDisplay(targetDisplay->id, targetDisplay->index)) {
             window->setScreen(screen);
         }
         window->setGeometry(bounds);

@@ -225,7 +225,10 @@ QFuture<void> DesktopLifecycleController::pollOnce() {
 QFuture<void> DesktopLifecycleController::_pollTray(const QDateTime& now) {
     auto done = startDone();
     whenFinished(_services.platform->isSystemLocked(), this, [this, done, now](std::optional<bool> locked) {
-        const std::chrono::microseconds threshold = std::chrono::minutes(_screensaver.settings().idleTimeoutMinutes);
+        const std::chrono::microseconds threshold =
+            _options.idleThreshold
+                ? std::chrono::microseconds(*_options.idleThreshold)
+                : std::chrono::microseconds(std::chrono::minutes(_screensaver.settings().idleTimeoutMinutes));
         const qint64 thresholdSeconds = std::chrono::duration_cast<std::chrono::seconds>(threshold).count();
         if (locked.value_or(false)) {
             qCDebug(lcIdle) << "poll: tray, locked: waiting for the session to be unlocked";
@@ -397,8 +400,11 @@ QFuture<void> DesktopLifecycleController::dismissScreensaver(bool triggerLock) {
         return ready();
     }
     const bool lock = triggerLock && effectiveLockOnExit();
+    // With no tray icon to come back through, the hidden program would be out of reach; the preview window
+    // stays open instead (a one-shot run ends anyway).
+    const bool toTray = _options.oneShot || _services.tray->isAvailable();
     auto done = startDone();
-    afterVoid(hideToTray(), this, [this, done, lock] {
+    afterVoid(toTray ? hideToTray() : openPreviewWindow(), this, [this, done, lock] {
         const auto afterLock = [this, done] {
             if (_options.oneShot) {
                 afterVoid(quitApp(), this, [done] { done->finish(); });

@@ -4,6 +4,7 @@
 
 #include "core/diagnostics/Logging.h"
 #include "core/platform/AsyncResult.h"
+#include "core/platform/linux/WaylandIdleSource.h"
 #include "core/platform/linux/X11Desktop.h"
 
 #include <QCoreApplication>
@@ -146,32 +147,62 @@ X11Desktop* LinuxPlatformService::_x11() {
     return _x11Desktop.get();
 }
 
+WaylandIdleSource* LinuxPlatformService::_wayland() {
+    if (!_waylandTried && _options.waylandSession && _options.useWayland) {
+        _waylandTried = true;
+        _waylandIdle =
+            WaylandIdleSource::connect(_options.idleNotificationTimeout, _options.dbusTimeout, _options.waylandDisplay);
+    }
+    return _waylandIdle.get();
+}
+
 QFuture<IdleDuration> LinuxPlatformService::getIdleDuration() {
-    QString x11Failure = QStringLiteral("not asked in a Wayland session");
-    if (!_options.waylandSession) {
-        if (X11Desktop* x11 = _x11()) {
-            if (auto idle = x11->idleTime()) {
+    QString localFailure;
+    if (_options.waylandSession) {
+        // XWayland's server has no MIT-SCREEN-SAVER, and would only see X clients anyway.
+        if (WaylandIdleSource* wayland = _wayland()) {
+            if (!wayland->isReady()) {
+                SettleOnce<IdleDuration> settle;
+                wayland->whenReady(this, [this, settle] {
+                    whenFinished(getIdleDuration(), this,
+                                 [settle](std::optional<IdleDuration> idle) { settle(idle ? *idle : IdleDuration()); });
+                });
+                return settle.future();
+            }
+            if (const auto idle = wayland->idleTime()) {
                 _idleFailure.recovers();
                 return QtFuture::makeReadyFuture<IdleDuration>(*idle);
             }
-            x11Failure = QStringLiteral("the X server has no idle counter (MIT-SCREEN-SAVER)");
+            localFailure = QStringLiteral("Wayland: the compositor offers no idle notification");
         } else {
-            x11Failure = QStringLiteral("no X display");
+            localFailure = QStringLiteral("Wayland: no connection to the compositor");
         }
+    } else if (X11Desktop* x11 = _x11()) {
+        if (auto idle = x11->idleTime()) {
+            _idleFailure.recovers();
+            return QtFuture::makeReadyFuture<IdleDuration>(*idle);
+        }
+        localFailure = QStringLiteral("X11: the X server has no idle counter (MIT-SCREEN-SAVER)");
+    } else {
+        localFailure = QStringLiteral("X11: no X display");
     }
+    return _idleFromDBus(localFailure);
+}
+
+QFuture<IdleDuration> LinuxPlatformService::_idleFromDBus(const QString& localFailure) {
     SettleOnce<IdleDuration> settle;
     const auto timeout = _options.dbusTimeout;
-    auto askScreenSaver = [this, settle, timeout, x11Failure](const QString& mutterFailure) {
+    auto askScreenSaver = [this, settle, timeout, localFailure](const QString& mutterFailure) {
         callAsync(_sessionBus, screenSaverMethod(QStringLiteral("GetSessionIdleTime")), timeout, this,
-                  [this, settle, x11Failure, mutterFailure](const QDBusMessage& reply) {
+                  [this, settle, localFailure, mutterFailure](const QDBusMessage& reply) {
                       if (const auto ms = unsignedReply(reply)) {
                           _idleFailure.recovers();
                           settle(IdleDuration(std::chrono::milliseconds(*ms)));
                           return;
                       }
-                      const QString why = QStringLiteral("X11: %1; org.gnome.Mutter.IdleMonitor: %2; "
-                                                         "org.freedesktop.ScreenSaver: %3")
-                                              .arg(x11Failure, mutterFailure, failureOf(reply));
+                      const QString why =
+                          QStringLiteral("%1; org.gnome.Mutter.IdleMonitor: %2; org.freedesktop.ScreenSaver: %3")
+                              .arg(localFailure, mutterFailure, failureOf(reply));
                       if (_idleFailure.fails()) {
                           qCWarning(lcIdle).noquote()
                               << "no idle time from this desktop, so the show cannot start by itself:" << why;
@@ -344,9 +375,11 @@ QFuture<bool> LinuxPlatformService::lockScreen() {
 }
 
 void LinuxPlatformService::dispose() {
-    // Drops the X connection; a later call opens a new one, so the service keeps working after disposal.
+    // Drops the X and Wayland connections; a later call opens new ones, so the service keeps working after disposal.
     _x11Desktop.reset();
     _x11Tried = false;
+    _waylandIdle.reset();
+    _waylandTried = false;
 }
 
 std::unique_ptr<PlatformService> createPlatformService() {
