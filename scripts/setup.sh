@@ -31,8 +31,8 @@ packages=(
     xvfb xauth x11-xserver-utils x11-utils openbox dbus desktop-file-utils appstream dpkg-dev file
     # Windows units: MinGW-w64 cross compiler, run under Wine (scripts/test-extra.sh)
     g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64
-    # benchmarks: libjpeg-turbo's own decoder as the baseline
-    libjpeg-turbo-progs
+    # benchmarks: real photographs to decode and import, a real tray host
+    mate-backgrounds trayer
 )
 
 install_deps() {

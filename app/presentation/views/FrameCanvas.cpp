@@ -2,13 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/views/FrameCanvas.h"
 
+#include "core/diagnostics/Logging.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QEvent>
 #include <QFileInfo>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
-
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +23,9 @@ FrameCanvas::FrameCanvas(const Artwork& artwork, const FrameSettings& settings, 
     connect(&PaintingCache::instance(), &PaintingCache::dropped, this, &FrameCanvas::_dropCaches);
 }
 
-FrameCanvas::~FrameCanvas() { _detachAspectListener(); }
+FrameCanvas::~FrameCanvas() {
+    _detachAspectListener();
+}
 
 QString FrameCanvas::defaultFallbackSource() {
     return QStringLiteral(":/") + QString::fromUtf8(fallbackPaintingAssetPath);
@@ -114,7 +116,9 @@ void FrameCanvas::_ensureImage() {
     _resolveImage();
 }
 
-void FrameCanvas::_resolveImage() { _attachAspectListener(_getImageProvider(_artwork, _fallbackSource)); }
+void FrameCanvas::_resolveImage() {
+    _attachAspectListener(_getImageProvider(_artwork, _fallbackSource));
+}
 
 void FrameCanvas::_detachAspectListener() {
     if (_watcher) {
@@ -186,6 +190,10 @@ void FrameCanvas::paintEvent(QPaintEvent*) {
     _ensureImage();
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), frame());
+    if (lcRender().isDebugEnabled() && isImageReady() && !_shownLogged) {
+        _shownLogged = true;
+        qCDebug(lcRender) << "painting shown" << _artwork.id;
+    }
 }
 
 void FrameCanvas::resizeEvent(QResizeEvent*) {
@@ -193,7 +201,9 @@ void FrameCanvas::resizeEvent(QResizeEvent*) {
     _ensureImage();
 }
 
-void FrameCanvas::showEvent(QShowEvent*) { _ensureImage(); }
+void FrameCanvas::showEvent(QShowEvent*) {
+    _ensureImage();
+}
 
 bool FrameCanvas::event(QEvent* event) {
     // Moved to a monitor with another device pixel ratio: decode and compose again at the new ratio.

@@ -80,6 +80,7 @@ private:
     FrameComposer _composer;
     QImage _frame;
     bool _dirty = true;
+    bool _shownLogged = false;
 };
 
 } // namespace velanto
