@@ -113,7 +113,7 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
             auto* root = new OstrelApp(*screensaver, *lifecycle, smoke.enabled);
             // Start-up timing points for the benchmarks and --verbose: the window's first frame.
             if (lcRender().isDebugEnabled()) {
-                afterFirstFrame(root->screenshotBoundary(), [] { qCDebug(lcRender, "first frame painted"); });
+                afterFirstFrame(window, [] { qCDebug(lcRender, "first frame painted"); });
             }
             if (smoke.enabled) {
                 QPointer<QWidget> boundary = root->screenshotBoundary();
