@@ -71,6 +71,15 @@ inline bool report(const char* name, const Samples& ours, const Samples& baselin
     return ok;
 }
 
+// A figure beside its floor, for information: no target.
+inline void reportAgainst(const char* name, const Samples& ours, const Samples& baseline, const char* unit = "ms") {
+    std::printf("%s: %.2f %s (min %.2f), floor %.2f %s (min %.2f); ratio %.2fx (of minimums %.2fx) [%zu runs]\n", name,
+                ours.median(), unit, ours.min(), baseline.median(), unit, baseline.min(),
+                baseline.median() > 0 ? ours.median() / baseline.median() : 0,
+                baseline.min() > 0 ? ours.min() / baseline.min() : 0, ours.values.size());
+    std::fflush(stdout);
+}
+
 // A figure with an absolute limit instead of a baseline.
 inline bool reportLimit(const char* name, const Samples& figure, double limit, const char* unit) {
     const bool ok = figure.median() <= limit;

@@ -191,8 +191,7 @@ int measure(int count, int runs, const std::vector<QByteArray>& photos, double* 
     std::printf("import of %d photos: %.3f ms per photo (floor %.3f)\n", count, pair.ours.median() / count,
                 pair.baseline.median() / count);
     bench::reportLimit(qPrintable(QStringLiteral("P6 import of %1 photos").arg(count)), pair.ours, limit, "ms");
-    bench::report(qPrintable(QStringLiteral("    (against probing every photo plus one durable write)")), pair.ours,
-                  pair.baseline, 1.0e9);
+    bench::reportAgainst("    (against probing every photo plus one durable write)", pair.ours, pair.baseline);
     *perPhoto = pair.ours.median() / count;
     return 0;
 }

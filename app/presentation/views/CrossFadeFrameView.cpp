@@ -116,8 +116,12 @@ bool blendFramesInto(const QImage& from, const QImage& to, double t, QImage& tar
         const size_t bytes = size_t(rect.width()) * 4;
         for (int y = rect.top(); y <= rect.bottom(); ++y) {
             const int sy = y - offset.y(), sx = rect.left() - offset.x();
-            blendRun(from.constScanLine(sy) + sx * 4, to.constScanLine(sy) + sx * 4,
-                     target.scanLine(y) + rect.left() * 4, bytes, w);
+            uchar* out = target.scanLine(y) + rect.left() * 4;
+            // At either end of the fade the frame is one picture as it stands.
+            if (w == 0 || w == 256)
+                std::memcpy(out, (w == 0 ? from : to).constScanLine(sy) + sx * 4, bytes);
+            else
+                blendRun(from.constScanLine(sy) + sx * 4, to.constScanLine(sy) + sx * 4, out, bytes, w);
         }
     }
     // Streaming stores bypass the caches: make them visible before anything reads the target.
@@ -253,7 +257,9 @@ bool CrossFadeFrameView::_blendInto(QPainter& painter, const QRegion& region) {
     QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image)
         return false;
-    const QImage to = _current->frame();
+    // Until the new picture is ready the fade holds the old one; the new canvas is not composed for it.
+    const bool running = _fade.state() != QAbstractAnimation::Stopped;
+    const QImage to = running ? _current->frame() : _from;
     // Frame pixels map one to one onto device pixels only under a whole-pixel shift at the frames' own scale.
     const QTransform transform = painter.deviceTransform();
     const qreal ratio = to.devicePixelRatio();
@@ -266,17 +272,20 @@ bool CrossFadeFrameView::_blendInto(QPainter& painter, const QRegion& region) {
     QRegion area = painter.paintEngine()->systemClip();
     if (area.isEmpty())
         area = transform.map(region);
-    const double t = _fade.state() == QAbstractAnimation::Stopped ? 0.0 : _fade.currentValue().toDouble();
+    const double t = running ? _fade.currentValue().toDouble() : 0.0;
     return blendFramesInto(_from, to, t, *static_cast<QImage*>(device), offset, area);
 }
 
 QImage CrossFadeFrameView::currentFrame() {
     if (!_current)
         return QImage();
-    const QImage to = _current->frame();
     if (_from.isNull())
-        return to;
-    const double t = _fade.state() == QAbstractAnimation::Stopped ? 0.0 : _fade.currentValue().toDouble();
+        return _current->frame();
+    // Before the fade starts the old picture stands alone (a blend at 0 is exactly it).
+    if (_fade.state() == QAbstractAnimation::Stopped)
+        return _from;
+    const QImage to = _current->frame();
+    const double t = _fade.currentValue().toDouble();
     blendFrames(_from, to, t, _blend);
     return _blend;
 }

@@ -13,7 +13,6 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <cmath>
 
@@ -40,7 +39,10 @@ double matScale(const QSizeF& natural, const QSizeF& canvas) {
 
 void paintBevel(QPainter& p, const QRectF& r) {
     const double l = fg::bevelLeft, t = fg::bevelTop, rt = fg::bevelRight, b = fg::bevelBottom;
-    auto side = [&](QColor c, std::initializer_list<QPointF> pts) { p.setBrush(c); p.drawPolygon(QPolygonF(pts)); };
+    auto side = [&](QColor c, std::initializer_list<QPointF> pts) {
+        p.setBrush(c);
+        p.drawPolygon(QPolygonF(pts));
+    };
     p.save();
     p.setPen(Qt::NoPen);
     p.setRenderHint(QPainter::Antialiasing);
@@ -79,8 +81,9 @@ FrameComposer::MatGeometry FrameComposer::matGeometry(const QSizeF& canvas, cons
                        painting.height() + fg::bevelTop + fg::bevelBottom + 2 * fg::linerInset);
     const QRectF linerRect(QPointF((canvas.width() - liner.width()) / 2, (canvas.height() - liner.height()) / 2),
                            liner);
-    return {linerRect, QRectF(linerRect.topLeft() + QPointF(fg::bevelLeft + fg::linerInset, fg::bevelTop + fg::linerInset),
-                              painting)};
+    return {
+        linerRect,
+        QRectF(linerRect.topLeft() + QPointF(fg::bevelLeft + fg::linerInset, fg::bevelTop + fg::linerInset), painting)};
 }
 
 QRectF FrameComposer::coverRect(const QSizeF& image, const QRectF& box, const QPointF& alignment) {
@@ -120,8 +123,10 @@ void FrameComposer::_paintGrain(QPainter& painter, const QRectF& area, qreal dev
 }
 
 QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qreal devicePixelRatio) {
-    const QSize device(int(std::ceil(size.width() * devicePixelRatio)), int(std::ceil(size.height() * devicePixelRatio)));
-    QImage frame(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
+                       int(std::ceil(size.height() * devicePixelRatio)));
+    // Opaque: drawing it into a window is then a plain copy, not a per-pixel blend.
+    QImage frame(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     frame.setDevicePixelRatio(devicePixelRatio);
     frame.fill(Qt::black);
     if (size.isEmpty())
@@ -143,7 +148,7 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
             const QPointF alignment =
                 picture.isFallback ? QPointF(0, -0.05)
                                    : FrameCanvas::_calculateFocalAlignment(layers.artwork, layers.imageAspectRatio,
-                                                                          FrameCanvas::screenRatio(size));
+                                                                           FrameCanvas::screenRatio(size));
             p.save();
             p.translate(canvas.center());
             p.scale(fg::overscan, fg::overscan);
