@@ -9,7 +9,7 @@
 //       libjpeg-turbo decode plus one full-frame copy (target <= 1.5x).
 //   P3b the longest stretch the window thread is busy when a fade starts, the next painting already decoded by the
 //       show's preload (target <= 8 ms), measured in thread CPU time and shown beside wall time.
-// Usage: bench_render [runs]   (QT_QPA_PLATFORM defaults to offscreen)
+// Usage: bench_render [runs] [P1|P2|P3|P3b]   (QT_QPA_PLATFORM defaults to offscreen)
 #include "../BenchHarness.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
@@ -398,12 +398,21 @@ int main(int argc, char** argv) {
         std::printf("mate-backgrounds is not installed: the real photograph is left out\n");
     const QString second = photo.isEmpty() ? synthetic : photo;
 
-    benchFadeFrame(synthetic, second, runs);
-    benchDecode("P2 decode synthetic 24 MP JPEG for 3840x2160", synthetic, runs);
-    if (!photo.isEmpty())
-        benchDecode("P2 decode real 24 MP photograph for 3840x2160", photo, runs);
-    benchCompose("P3 cold compose 3840x2160 edge to edge, every layer", second, ArtworkFitMode::samsungNoMat, runs);
-    benchCompose("P3 cold compose 3840x2160 on the mat, every layer", second, ArtworkFitMode::smartMat, runs);
-    benchFadeStart(synthetic, second, runs);
+    // An optional second argument picks figures by name: "P1", "P2", "P3" (also P3b) or "P3b".
+    const QByteArray only = argc > 2 ? QByteArray(argv[2]) : QByteArray();
+    auto wanted = [&](const char* name) { return only.isEmpty() || QByteArray(name).startsWith(only); };
+    if (wanted("P1"))
+        benchFadeFrame(synthetic, second, runs);
+    if (wanted("P2")) {
+        benchDecode("P2 decode synthetic 24 MP JPEG for 3840x2160", synthetic, runs);
+        if (!photo.isEmpty())
+            benchDecode("P2 decode real 24 MP photograph for 3840x2160", photo, runs);
+    }
+    if (wanted("P3")) {
+        benchCompose("P3 cold compose 3840x2160 edge to edge, every layer", second, ArtworkFitMode::samsungNoMat, runs);
+        benchCompose("P3 cold compose 3840x2160 on the mat, every layer", second, ArtworkFitMode::smartMat, runs);
+    }
+    if (wanted("P3b"))
+        benchFadeStart(synthetic, second, runs);
     return 0;
 }

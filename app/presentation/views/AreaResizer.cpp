@@ -3,6 +3,11 @@
 #include "presentation/views/AreaResizer.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace velanto {
 
@@ -71,6 +76,47 @@ template <int taps> void AreaResizer::shrinkRow(const std::uint8_t* bytes, std::
     }
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VELANTO_SHRINK_SSE41 1
+namespace {
+
+// Two source pixels' bytes, channel by channel, as 16-bit lanes: p0c0, p1c0, p0c1, p1c1, ... so one multiply-add
+// with the pair of weights gives each channel's weighted sum of both pixels.
+__attribute__((target("sse4.1"))) inline __m128i pairLanes(__m128i pixels) {
+    const __m128i order = _mm_setr_epi8(0, -128, 4, -128, 1, -128, 5, -128, 2, -128, 6, -128, 3, -128, 7, -128);
+    return _mm_shuffle_epi8(pixels, order);
+}
+
+} // namespace
+
+// The horizontal shrink with every channel of a pixel in one register: the same sums as shrinkRow, exactly.
+__attribute__((target("sse4.1"))) void AreaResizer::shrinkRowSse41(const std::uint8_t* bytes,
+                                                                   std::uint16_t* out) const {
+    const __m128i half = _mm_set1_epi32(1 << (rowShift - 1));
+    const std::uint16_t* w = _columnWeights.data();
+    const int taps = _taps;
+    for (const Span& span : _columns) {
+        const std::uint8_t* in = bytes + size_t(span.first) * 4;
+        __m128i sum = half;
+        int k = 0;
+        for (; k + 2 <= taps; k += 2) {
+            const __m128i pixels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + 4 * k));
+            const __m128i weights = _mm_set1_epi32(int(std::uint32_t(w[k]) | std::uint32_t(w[k + 1]) << 16));
+            sum = _mm_add_epi32(sum, _mm_madd_epi16(pairLanes(pixels), weights));
+        }
+        if (k < taps) {
+            // The last pixel alone: never read past the row's end.
+            std::int32_t last;
+            std::memcpy(&last, in + 4 * k, 4);
+            sum = _mm_add_epi32(sum, _mm_madd_epi16(pairLanes(_mm_cvtsi32_si128(last)), _mm_set1_epi32(w[k])));
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi32(_mm_srli_epi32(sum, rowShift), sum));
+        w += taps;
+        out += 4;
+    }
+}
+#endif
+
 AreaResizer::AreaResizer(QSize source, QImage& target) : _source(source), _target(target) {
     const QSize size = target.size();
     Q_ASSERT(size.width() <= source.width() && size.height() <= source.height());
@@ -91,22 +137,28 @@ void AreaResizer::pushRow(const std::uint32_t* row) {
     const int width = _target.width();
     std::uint16_t* out = _ring.data() + size_t(_pushed % _ringRows) * size_t(width) * 4;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(row);
-    switch (_taps) {
-    case 1:
-        shrinkRow<1>(bytes, out);
-        break;
-    case 2:
-        shrinkRow<2>(bytes, out);
-        break;
-    case 3:
-        shrinkRow<3>(bytes, out);
-        break;
-    case 4:
-        shrinkRow<4>(bytes, out);
-        break;
-    default:
-        shrinkRow<0>(bytes, out);
-    }
+#ifdef VELANTO_SHRINK_SSE41
+    static const bool sse41 = __builtin_cpu_supports("sse4.1");
+    if (sse41 && _taps <= 8) {
+        shrinkRowSse41(bytes, out);
+    } else
+#endif
+        switch (_taps) {
+        case 1:
+            shrinkRow<1>(bytes, out);
+            break;
+        case 2:
+            shrinkRow<2>(bytes, out);
+            break;
+        case 3:
+            shrinkRow<3>(bytes, out);
+            break;
+        case 4:
+            shrinkRow<4>(bytes, out);
+            break;
+        default:
+            shrinkRow<0>(bytes, out);
+        }
     ++_pushed;
     // Every target row whose source rows are now all in.
     while (_written < _target.height()) {

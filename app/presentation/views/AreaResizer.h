@@ -35,6 +35,7 @@ private:
     static void plan(int from, int to, std::vector<Span>& spans, std::vector<std::uint16_t>& weights);
     void padColumns(int from);
     template <int taps> void shrinkRow(const std::uint8_t* bytes, std::uint16_t* out) const;
+    void shrinkRowSse41(const std::uint8_t* bytes, std::uint16_t* out) const;
     void emitRow(int y);
 
     QSize _source;

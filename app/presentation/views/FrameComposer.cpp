@@ -8,6 +8,7 @@
 #include "domain/painters/MuseumPlaque.h"
 #include "domain/painters/Shadows.h"
 #include "presentation/views/FrameCanvas.h"
+#include "presentation/views/FrameMemory.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QPainter>
@@ -126,7 +127,7 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
     const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
                        int(std::ceil(size.height() * devicePixelRatio)));
     // Opaque: drawing it into a window is then a plain copy, not a per-pixel blend.
-    QImage frame(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    QImage frame = newFrameImage(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     frame.setDevicePixelRatio(devicePixelRatio);
     frame.fill(Qt::black);
     if (size.isEmpty())

@@ -2,25 +2,62 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/views/FrameMemory.h"
 
+#include <QMutex>
 #include <cstdint>
 #include <limits>
 #include <sys/mman.h>
+#include <vector>
 
 namespace velanto {
 
 namespace {
 
 constexpr size_t hugePage = size_t(2) << 20;
+// Released frames kept for the next decode or compose: a show replaces one decoded painting and one composed frame
+// per picture, so two cover the turnover without holding more than they did in use.
+constexpr size_t pooledFrames = 2;
 
 struct Mapping {
     void* base;
     size_t length;
 };
 
-void unmapFrame(void* info) {
-    auto* mapping = static_cast<Mapping*>(info);
+QMutex poolMutex;
+std::vector<Mapping*>& pool() {
+    static std::vector<Mapping*> mappings;
+    return mappings;
+}
+
+void unmap(Mapping* mapping) {
     munmap(mapping->base, mapping->length);
     delete mapping;
+}
+
+// QImage's cleanup: the pages go back to the pool, already faulted in, or to the system when it is full.
+void releaseFrame(void* info) {
+    auto* mapping = static_cast<Mapping*>(info);
+    {
+        QMutexLocker lock(&poolMutex);
+        if (pool().size() < pooledFrames) {
+            pool().push_back(mapping);
+            return;
+        }
+    }
+    unmap(mapping);
+}
+
+// A pooled mapping of at least `length` bytes and not much more, or none.
+Mapping* takePooled(size_t length) {
+    QMutexLocker lock(&poolMutex);
+    std::vector<Mapping*>& mappings = pool();
+    for (auto it = mappings.begin(); it != mappings.end(); ++it) {
+        if ((*it)->length >= length && (*it)->length <= length + length / 4) {
+            Mapping* mapping = *it;
+            mappings.erase(it);
+            return mapping;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -36,17 +73,31 @@ QImage newFrameImage(QSize size, QImage::Format format) {
 
     // Over-allocate by one huge page so the pixels can start on a huge-page boundary.
     const size_t length = bytes + hugePage;
-    void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (base == MAP_FAILED)
-        return QImage();
-    auto* start = reinterpret_cast<uchar*>((reinterpret_cast<std::uintptr_t>(base) + hugePage - 1) & ~(hugePage - 1));
-    // Only advice: without transparent huge pages the memory works as usual.
-    madvise(start, bytes, MADV_HUGEPAGE);
-    auto* mapping = new Mapping{base, length};
-    QImage image(start, size.width(), size.height(), stride, format, unmapFrame, mapping);
+    Mapping* mapping = takePooled(length);
+    if (!mapping) {
+        void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED)
+            return QImage();
+        mapping = new Mapping{base, length};
+        // Only advice: without transparent huge pages the memory works as usual.
+        madvise(base, length, MADV_HUGEPAGE);
+    }
+    auto* start =
+        reinterpret_cast<uchar*>((reinterpret_cast<std::uintptr_t>(mapping->base) + hugePage - 1) & ~(hugePage - 1));
+    QImage image(start, size.width(), size.height(), stride, format, releaseFrame, mapping);
     if (image.isNull())
-        unmapFrame(mapping);
+        releaseFrame(mapping);
     return image;
+}
+
+void releasePooledFrameMemory() {
+    std::vector<Mapping*> mappings;
+    {
+        QMutexLocker lock(&poolMutex);
+        mappings.swap(pool());
+    }
+    for (Mapping* mapping : mappings)
+        unmap(mapping);
 }
 
 } // namespace velanto

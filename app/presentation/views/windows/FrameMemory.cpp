@@ -8,4 +8,6 @@ QImage newFrameImage(QSize size, QImage::Format format) {
     return QImage(size, format);
 }
 
+void releasePooledFrameMemory() {}
+
 } // namespace velanto
