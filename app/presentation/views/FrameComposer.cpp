@@ -55,6 +55,27 @@ void paintBevel(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
+// Draws `image` over `target`. A decoded painting is already at its shown size, so when the target covers the image's
+// own pixels within one pixel it is copied unscaled at the nearest whole-pixel position: a smooth transform at a
+// scale of 0.9999 costs many times a copy and shows nothing a half-pixel shift does not.
+void drawPicture(QPainter& p, const QRectF& target, const QImage& image) {
+    const QTransform toDevice = p.deviceTransform();
+    const QRectF device = toDevice.mapRect(target);
+    const qreal ratio = p.device()->devicePixelRatio();
+    if (toDevice.type() <= QTransform::TxScale && std::abs(device.width() - image.width()) < 1 &&
+        std::abs(device.height() - image.height()) < 1) {
+        p.save();
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        if (p.deviceTransform().type() == QTransform::TxNone) {
+            p.drawImage(QPoint(int(std::lround(device.left())), int(std::lround(device.top()))), image);
+            p.restore();
+            return;
+        }
+        p.restore();
+    }
+    p.drawImage(target, image);
+}
+
 } // namespace
 
 QColor FrameComposer::matColor(PassepartoutStyle style) {
@@ -129,13 +150,17 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
     // Opaque: drawing it into a window is then a plain copy, not a per-pixel blend.
     QImage frame = newFrameImage(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     frame.setDevicePixelRatio(devicePixelRatio);
-    frame.fill(Qt::black);
-    if (size.isEmpty())
-        return frame;
-
     const FrameSettings& settings = layers.settings;
     const FramePicture& picture = layers.picture;
     const bool hasImage = !picture.image.isNull() && !picture.naturalSize.isEmpty();
+    // The mat, or a painting cover-fitted past every edge, writes every pixel of a frame whose device size is exact;
+    // anything else starts from black.
+    const bool covered = settings.fitMode != ArtworkFitMode::samsungNoMat || hasImage;
+    if (!covered || size.isEmpty() || QSizeF(device) != size * devicePixelRatio)
+        frame.fill(Qt::black);
+    if (size.isEmpty())
+        return frame;
+
     const bool modulate = settings.enableAmbientDimming && !picture.isFallback;
     const QColor modulateColor = FrameCanvas::_calculateArtModeModulateColor(settings.matteDimmingFactor, layers.hour);
     const QRectF canvas(QPointF(0, 0), size);
@@ -154,7 +179,7 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
             p.translate(canvas.center());
             p.scale(fg::overscan, fg::overscan);
             p.translate(-canvas.center());
-            p.drawImage(coverRect(QSizeF(picture.naturalSize), canvas, alignment), picture.image);
+            drawPicture(p, coverRect(QSizeF(picture.naturalSize), canvas, alignment), picture.image);
             p.restore();
             if (modulate) {
                 p.save();
@@ -178,7 +203,7 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
         p.fillRect(geometry.liner, QColor::fromRgba(0xFFFDF9EE));
         paintBevel(p, geometry.liner);
         if (hasImage && !geometry.painting.isEmpty()) {
-            p.drawImage(geometry.painting, picture.image);
+            drawPicture(p, geometry.painting, picture.image);
             if (modulate) {
                 p.save();
                 p.setCompositionMode(QPainter::CompositionMode_Multiply);
