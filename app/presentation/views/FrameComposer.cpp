@@ -195,9 +195,23 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
                             1.2 * std::min(size.width(), size.height()));
         mat.setColorAt(0, matColor(settings.matStyle));
         mat.setColorAt(1, matRimColor(settings.matStyle));
-        p.fillRect(canvas, mat);
-
         const MatGeometry geometry = matGeometry(size, hasImage ? QSizeF(picture.naturalSize) : QSizeF());
+        // The liner's opaque fill covers most of the canvas: the gradient (per-pixel work) is filled only around a
+        // hole well inside it, in whole logical pixels so the four strips tile exactly. Every pixel left out is
+        // written by the liner below.
+        const QRectF inner = geometry.liner.adjusted(2, 2, -2, -2);
+        const QRect hole(QPoint(int(std::ceil(inner.left())), int(std::ceil(inner.top()))),
+                         QPoint(int(std::floor(inner.right())) - 1, int(std::floor(inner.bottom())) - 1));
+        if (hole.width() > 0 && hole.height() > 0) {
+            const QRect all(QPoint(0, 0), QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))));
+            p.fillRect(QRect(0, 0, all.width(), hole.top()), mat);
+            p.fillRect(QRect(0, hole.bottom() + 1, all.width(), all.height() - hole.bottom() - 1), mat);
+            p.fillRect(QRect(0, hole.top(), hole.left(), hole.height()), mat);
+            p.fillRect(QRect(hole.right() + 1, hole.top(), all.width() - hole.right() - 1, hole.height()), mat);
+        } else {
+            p.fillRect(canvas, mat);
+        }
+
         paintBoxShadow(p, geometry.liner, QColor::fromRgba(0x8C000000), {0, 6}, 18, 2, geometry.liner);
         paintBoxShadow(p, geometry.liner, QColor::fromRgba(0x40000000), {0, 2}, 4, 0, geometry.liner);
         p.fillRect(geometry.liner, QColor::fromRgba(0xFFFDF9EE));
