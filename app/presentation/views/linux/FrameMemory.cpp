@@ -13,9 +13,9 @@ namespace velanto {
 namespace {
 
 constexpr size_t hugePage = size_t(2) << 20;
-// Released frames kept for the next decode or compose: a show replaces one decoded painting and one composed frame
-// per picture, so two cover the turnover without holding more than they did in use.
-constexpr size_t pooledFrames = 2;
+// Released frames kept for the next decode or compose. One: each kept frame stays resident between paintings, and a
+// screen's process should hold little beyond the frames it shows.
+constexpr size_t pooledFrames = 1;
 
 struct Mapping {
     void* base;
