@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/views/FrameMemory.h"
 
+#include <QCoreApplication>
 #include <QMutex>
+#include <QPointer>
+#include <QTimer>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <sys/mman.h>
@@ -33,6 +37,28 @@ void unmap(Mapping* mapping) {
     delete mapping;
 }
 
+// A kept frame serves the decode or compose that follows within moments (a painting change); one nobody takes
+// goes back to the system after a while, so a show that stays on a painting holds only the frames it shows.
+std::atomic<int> poolTrimMilliseconds{5000};
+
+void trimPoolLater() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            static QPointer<QTimer> timer;
+            if (!timer) {
+                timer = new QTimer(QCoreApplication::instance());
+                timer->setSingleShot(true);
+                QObject::connect(timer, &QTimer::timeout, [] { releasePooledFrameMemory(); });
+            }
+            timer->start(poolTrimMilliseconds.load());
+        },
+        Qt::QueuedConnection);
+}
+
 // QImage's cleanup: the pages go back to the pool, already faulted in, or to the system when it is full.
 void releaseFrame(void* info) {
     auto* mapping = static_cast<Mapping*>(info);
@@ -40,6 +66,8 @@ void releaseFrame(void* info) {
         QMutexLocker lock(&poolMutex);
         if (pool().size() < pooledFrames) {
             pool().push_back(mapping);
+            lock.unlock();
+            trimPoolLater();
             return;
         }
     }
@@ -88,6 +116,18 @@ QImage newFrameImage(QSize size, QImage::Format format) {
     if (image.isNull())
         releaseFrame(mapping);
     return image;
+}
+
+size_t pooledFrameBytes() {
+    QMutexLocker lock(&poolMutex);
+    size_t bytes = 0;
+    for (const Mapping* mapping : pool())
+        bytes += mapping->length;
+    return bytes;
+}
+
+void setFramePoolTrimDelay(int milliseconds) {
+    poolTrimMilliseconds = milliseconds;
 }
 
 void releasePooledFrameMemory() {

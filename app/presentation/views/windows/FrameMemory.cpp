@@ -10,4 +10,10 @@ QImage newFrameImage(QSize size, QImage::Format format) {
 
 void releasePooledFrameMemory() {}
 
+size_t pooledFrameBytes() {
+    return 0;
+}
+
+void setFramePoolTrimDelay(int) {}
+
 } // namespace velanto
