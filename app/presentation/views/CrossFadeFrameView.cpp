@@ -222,6 +222,8 @@ void CrossFadeFrameView::setFrame(const Artwork& artworkIn, const FrameSettings&
 
     _current = new FrameCanvas(artwork, settings, this);
     _current->setHourClock(_hourClock);
+    // A fade waits on the new picture: it is composed with its decode, off the window thread.
+    _current->setComposeOffThread(!_from.isNull());
     _current->setFallbackSource(_fallbackSource);
     _current->setGeometry(rect());
     _current->show();

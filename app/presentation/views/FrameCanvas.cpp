@@ -156,24 +156,30 @@ void FrameCanvas::_attachAspectListener(const QString& source) {
     const QSizeF canvas = size();
     const qreal ratio = devicePixelRatioF();
     const QString fallback = _fallbackSource;
-    // The frame is composed on the worker too, for the inputs as they are now: a 4K compose takes tens of
-    // milliseconds, which on the window thread would stall the fade that starts when this lands.
+    // For a fade, the frame is composed on the worker too, for the inputs as they are now: a 4K compose takes tens
+    // of milliseconds, which on the window thread would stall the fade that starts when this lands. Otherwise the
+    // window thread composes it at the next paint, where Qt spreads large fills over several cores: nothing
+    // animates then, and the painting shows sooner.
+    const bool compose = _composeOffThread;
     const Artwork artwork = _artwork;
     const FrameSettings settings = _settings;
     const double aspect = _imageAspectRatio;
     const int hour = _hourClock();
     const QString inputs = _composeInputs();
-    watcher->setFuture(QtConcurrent::run([source, fallback, canvas, ratio, artwork, settings, aspect, hour, inputs] {
-        Composed out;
-        out.picture = PaintingCache::instance().picture(source, fallback, canvas, ratio, settings.fitMode);
-        FrameLayers layers{artwork, settings, out.picture, aspect, hour};
-        // The same ratio the canvas learns when the result lands.
-        if (!out.picture.isFallback && out.picture.naturalSize.height() > 0)
-            layers.imageAspectRatio = double(out.picture.naturalSize.width()) / out.picture.naturalSize.height();
-        out.inputs = inputs;
-        out.frame = FrameComposer().compose(layers, canvas, ratio);
-        return out;
-    }));
+    watcher->setFuture(
+        QtConcurrent::run([source, fallback, canvas, ratio, artwork, settings, aspect, hour, inputs, compose] {
+            Composed out;
+            out.picture = PaintingCache::instance().picture(source, fallback, canvas, ratio, settings.fitMode);
+            if (!compose)
+                return out;
+            FrameLayers layers{artwork, settings, out.picture, aspect, hour};
+            // The same ratio the canvas learns when the result lands.
+            if (!out.picture.isFallback && out.picture.naturalSize.height() > 0)
+                layers.imageAspectRatio = double(out.picture.naturalSize.width()) / out.picture.naturalSize.height();
+            out.inputs = inputs;
+            out.frame = FrameComposer().compose(layers, canvas, ratio);
+            return out;
+        }));
 }
 
 void FrameCanvas::_onDecoded(const Composed& composed) {

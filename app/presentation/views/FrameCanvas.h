@@ -31,6 +31,8 @@ public:
     void setHourClock(HourClock clock);
     // The replacement for missing or broken images; a ":/" resource or a file.
     void setFallbackSource(const QString& source);
+    // Whether the worker that decodes the picture composes the frame too (for a canvas a fade is waiting on).
+    void setComposeOffThread(bool offThread) { _composeOffThread = offThread; }
     static QString defaultFallbackSource();
 
     // True once the current source has been decoded (or replaced by the fallback).
@@ -89,6 +91,7 @@ private:
     QImage _frame;
     bool _dirty = true;
     bool _shownLogged = false;
+    bool _composeOffThread = false;
 };
 
 } // namespace velanto
