@@ -42,6 +42,8 @@ private:
     QImage& _target;
     std::vector<Span> _columns, _rows;
     std::vector<std::uint16_t> _columnWeights, _rowWeights;
+    std::vector<int> _firsts;
+    std::vector<std::uint32_t> _pairWeights;
     std::vector<std::uint16_t> _ring; // horizontally shrunk rows: 4 channels, 8 fractional bits
     std::vector<std::uint32_t> _sum;
     int _taps = 1;
