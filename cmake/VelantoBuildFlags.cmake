@@ -9,6 +9,14 @@ target_compile_options(velanto_warnings INTERFACE -Wall -Wextra -Wpedantic -Wno-
 
 # Sanitizer flags travel with this target so that the library, the host, tests and benchmarks agree.
 add_library(velanto_sanitizers INTERFACE)
+if(VELANTO_LIBFUZZER)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "VELANTO_LIBFUZZER needs clang: configure with CXX=clang++")
+    endif()
+    # Coverage for the fuzzer in every object, the library's included; the fuzz targets link libFuzzer itself.
+    set(VELANTO_SANITIZE ON)
+    target_compile_options(velanto_sanitizers INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 if(VELANTO_SANITIZE)
     target_compile_options(velanto_sanitizers INTERFACE
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)

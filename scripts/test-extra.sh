@@ -47,7 +47,7 @@ qt_headers=$(qmake6 -query QT_INSTALL_HEADERS 2>/dev/null || echo /usr/include/x
 [ -f "$qt_headers/QtCore/qglobal.h" ] || fail "no Qt 6 headers at $qt_headers (scripts/setup.sh deps)"
 mingw_cxx=$(command -v x86_64-w64-mingw32-g++-posix || command -v x86_64-w64-mingw32-g++)
 glue=()
-for source in app/core/platform/windows/*.cpp host/win32/*.cpp host/*.cpp; do
+for source in app/core/platform/windows/*.cpp app/imaging/windows/*.cpp host/win32/*.cpp host/*.cpp; do
     grep -q "/$(basename "$source")\b" tests/windows/CMakeLists.txt || glue+=("$source")
 done
 mkdir -p "$build/glue"

@@ -3,8 +3,6 @@
 #include "main/AppEntry.h"
 
 #include "core/diagnostics/Logging.h"
-#include "core/diagnostics/SmokeTest.h"
-#include "core/diagnostics/SmokeTestConfig.h"
 #include "core/platform/AppDirectories.h"
 #include "core/platform/HostSurface.h"
 #include "core/platform/NativeAutostartService.h"
@@ -13,15 +11,17 @@
 #include "core/platform/NativeDisplayService.h"
 #include "core/platform/PlatformService.h"
 #include "core/platform/SingleInstanceGuard.h"
-#include "core/platform/SlaveLaunchConfig.h"
 #include "core/update/UpdateService.h"
 #include "data/ArtworkRepository.h"
 #include "main/DeferredRootView.h"
 #include "main/LaunchOptions.h"
-#include "main/OstrelApp.h"
+#include "main/RootView.h"
+#include "main/SmokeTest.h"
+#include "main/SmokeTestConfig.h"
+#include "multimonitor/SlaveLaunchConfig.h"
+#include "multimonitor/SlaveScreensaverApp.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
-#include "presentation/screens/SlaveScreensaverApp.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>
@@ -110,7 +110,7 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
         // Started in the tray, the root view waits until the window first opens.
         const bool deferView = !smoke.enabled && launch.mode == DesktopAppMode::hiddenInTray;
         attachRootView(host, deferView, [=] {
-            auto* root = new OstrelApp(*screensaver, *lifecycle, smoke.enabled);
+            auto* root = new RootView(*screensaver, *lifecycle, smoke.enabled);
             // Start-up timing points for the benchmarks and --verbose: the window's first frame.
             if (lcRender().isDebugEnabled()) {
                 afterFirstFrame(window, [] { qCDebug(lcRender, "first frame painted"); });

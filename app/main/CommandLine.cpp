@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "main/CommandLine.h"
 
-#include "main/AppVersion.h"
+#include "version/Version.h"
 
 #include <cstdio>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "main/LaunchOptions.h"
 
-#include "core/diagnostics/SmokeTestConfig.h"
+#include "main/SmokeTestConfig.h"
 
 namespace velanto {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "main/OstrelApp.h"
+#include "main/RootView.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/screens/GalleryWidgets.h"
 #include "presentation/screens/ScreensaverScreen.h"

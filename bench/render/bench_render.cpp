@@ -11,11 +11,11 @@
 //       show's preload (target <= 8 ms), measured in thread CPU time and shown beside wall time.
 // Usage: bench_render [runs] [P1|P2|P3|P3b]   (QT_QPA_PLATFORM defaults to offscreen)
 #include "../BenchHarness.h"
+#include "imaging/PaintingDecoder.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/FrameComposer.h"
 #include "presentation/views/PaintingCache.h"
-#include "presentation/views/PaintingDecoder.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTime>
-
 #include <cstdio>
 
 using namespace velanto;

@@ -5,12 +5,12 @@
 #include "core/platform/DisplayService.h"
 #include "core/platform/NativeAutostartService.h"
 #include "core/platform/PlatformService.h"
-#include "core/platform/ProcessSecondaryDisplayCoordinator.h"
 #include "core/platform/SingleInstanceGuard.h"
 #include "core/platform/TrayService.h"
 #include "core/platform/WindowService.h"
 #include "core/update/UpdateService.h"
 #include "data/ArtworkRepository.h"
+#include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
 

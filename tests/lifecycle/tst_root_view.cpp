@@ -3,7 +3,7 @@
 #include "LifecycleFixture.h"
 #include "l10n/AppLocalizations.h"
 #include "l10n/LocaleHelper.h"
-#include "main/OstrelApp.h"
+#include "main/RootView.h"
 
 #include <QTest>
 
@@ -22,7 +22,7 @@ void TestRootView::languageAndTitleFollowTheSetting() {
     Lifecycle app;
     app.initialize(DesktopAppMode::preview);
     QWidget window;
-    auto* root = new OstrelApp(app.screensaver, *app.controller, false, &window);
+    auto* root = new RootView(app.screensaver, *app.controller, false, &window);
     QCOMPARE(window.windowTitle(), QStringLiteral("Velanto"));
     QCOMPARE(root->palette().color(QPalette::Window), QColor(Qt::black));
     QCOMPARE(root->font().family(), QStringLiteral("serif"));
@@ -46,7 +46,7 @@ void TestRootView::languageAndTitleFollowTheSetting() {
 void TestRootView::smokeRunWrapsTheScreenInACaptureBoundary() {
     Lifecycle app;
     app.initialize(DesktopAppMode::preview);
-    OstrelApp root(app.screensaver, *app.controller, true);
+    RootView root(app.screensaver, *app.controller, true);
     QVERIFY(root.isSmokeTest());
     QWidget* boundary = root.screenshotBoundary();
     QVERIFY(boundary);

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "LifecycleFixture.h"
-#include "core/diagnostics/SmokeTest.h"
-#include "core/diagnostics/SmokeTestConfig.h"
+#include "main/SmokeTest.h"
+#include "main/SmokeTestConfig.h"
 
 #include <QFile>
 #include <QImage>

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "LineClient.h"
 #include "ProcessProbe.h"
-#include "core/platform/ProcessSecondaryDisplayCoordinator.h"
-#include "core/platform/SlaveLaunchConfig.h"
+#include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
+#include "multimonitor/SlaveLaunchConfig.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -4,7 +4,7 @@
 #include "ProcessProbe.h"
 #include "X11WindowProbe.h"
 #include "core/platform/NativeDisplayService.h"
-#include "core/platform/ProcessSecondaryDisplayCoordinator.h"
+#include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
 
 #include <QGuiApplication>
 #include <QProcess>

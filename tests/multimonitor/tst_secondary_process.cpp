@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "LineClient.h"
-#include "presentation/controllers/SlaveScreensaverController.h"
-#include "presentation/screens/SlaveScreensaverApp.h"
+#include "multimonitor/SlaveScreensaverApp.h"
+#include "multimonitor/SlaveScreensaverController.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/SecondaryDisplayProtocol.h"
+#include "multimonitor/SecondaryDisplayProtocol.h"
 
 #include <QTest>
 

@@ -7,7 +7,6 @@
 #include <QPointF>
 #include <QString>
 #include <QtTest>
-
 #include <cmath>
 #include <cstdlib>
 
@@ -24,7 +23,9 @@ inline bool near(const QColor& a, const QColor& b, int tolerance) {
            std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
 }
 
-inline QString describe(const QColor& c) { return c.name(QColor::HexArgb); }
+inline QString describe(const QColor& c) {
+    return c.name(QColor::HexArgb);
+}
 
 // Compares against a stored reference image; VELANTO_UPDATE_REFERENCES=1 rewrites the reference instead.
 inline bool matchesReference(const QImage& actual, const QString& name, int tolerance, QString* why) {

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "presentation/views/FrameCanvas.h"
+
 #include <QApplication>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QWindow>
 #include <QtTest>
-
-#include "presentation/views/FrameCanvas.h"
 
 using namespace velanto;
 
@@ -27,8 +27,8 @@ private slots:
         Artwork art;
         art.id = QStringLiteral("free-kensett-the-sea");
         art.assetPath = QStringLiteral("assets/paintings/john_frederick_kensett_the_sea.jpg");
-        FrameCanvas canvas(art, FrameSettings::defaults().copyWith({.fitMode = ArtworkFitMode::smartMat,
-                                                                    .enableCanvasTexture = true}));
+        FrameCanvas canvas(art, FrameSettings::defaults().copyWith(
+                                    {.fitMode = ArtworkFitMode::smartMat, .enableCanvasTexture = true}));
         canvas.setWindowFlags(Qt::FramelessWindowHint);
         canvas.setGeometry(QRect(plain->geometry().topLeft() + QPoint(50, 50), QSize(400, 300)));
         QSignalSpy ready(&canvas, &FrameCanvas::imageReady);

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "RenderProbe.h"
+#include "domain/painters/MuseumPlaque.h"
+#include "presentation/views/FrameCanvas.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
 #include <QtTest>
-
-#include "RenderProbe.h"
-#include "domain/painters/MuseumPlaque.h"
-#include "presentation/views/FrameCanvas.h"
 
 using namespace velanto;
 
@@ -116,8 +116,7 @@ private slots:
         QTest::newRow("boundary 1.45") << none << none << 1.45 << 1.77 << QPointF(0, -0.1);
         QTest::newRow("not a number") << none << none << std::nan("") << 1.77 << QPointF(0, -0.1);
         QTest::newRow("focal clamped") << std::optional(3.0) << std::optional(-2.0) << 1.6 << 1.77 << QPointF(1, -1);
-        QTest::newRow("focalY wins") << std::optional(-0.4) << std::optional(0.3) << 1.6 << 0.56
-                                     << QPointF(-0.4, 0.3);
+        QTest::newRow("focalY wins") << std::optional(-0.4) << std::optional(0.3) << 1.6 << 0.56 << QPointF(-0.4, 0.3);
     }
     void focalAlignment() {
         QFETCH(std::optional<double>, focalX);
@@ -165,7 +164,8 @@ private slots:
         const QColor atCenter = probe::at(image, {1000, 160});
         QVERIFY2(probe::near(atCenter, center, 1), qPrintable(probe::describe(atCenter)));
         const QColor rim(qRound(center.red() * 0.85), qRound(center.green() * 0.85), qRound(center.blue() * 0.85));
-        QVERIFY2(probe::near(probe::at(image, {2, 398}), rim, 1), qPrintable(probe::describe(probe::at(image, {2, 398}))));
+        QVERIFY2(probe::near(probe::at(image, {2, 398}), rim, 1),
+                 qPrintable(probe::describe(probe::at(image, {2, 398}))));
         QVERIFY(probe::near(probe::at(image, {1997, 2}), rim, 1));
     }
 
@@ -194,7 +194,10 @@ private slots:
         };
         for (const auto& e : expected)
             QVERIFY2(probe::near(probe::at(image, e.at), e.color, 2),
-                     qPrintable(QStringLiteral("(%1, %2): %3").arg(e.at.x()).arg(e.at.y()).arg(probe::describe(probe::at(image, e.at)))));
+                     qPrintable(QStringLiteral("(%1, %2): %3")
+                                    .arg(e.at.x())
+                                    .arg(e.at.y())
+                                    .arg(probe::describe(probe::at(image, e.at)))));
         // The drop shadow darkens the mat just below the liner and fades out further away.
         const QColor shaded = probe::at(image, {500, l.bottom() + 6});
         const QColor far = probe::at(image, {500, l.bottom() + 90});
@@ -232,8 +235,8 @@ private slots:
     void edgeToEdgeFollowsFocalPoint() {
         QFETCH(double, focalY);
         QFETCH(QColor, seen);
-        Artwork a = personal(QStringLiteral("tall"),
-                             halves(QStringLiteral("tall.png"), QSize(100, 400), Qt::green, Qt::blue));
+        Artwork a =
+            personal(QStringLiteral("tall"), halves(QStringLiteral("tall.png"), QSize(100, 400), Qt::green, Qt::blue));
         a.focalY = focalY;
         const QImage image = renderFramedPainting(a, bare(ArtworkFitMode::samsungNoMat), QSize(400, 300), 1, 12);
         QVERIFY(probe::near(probe::at(image, {200, 10}), seen, 8));
@@ -286,8 +289,8 @@ private slots:
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QSize>("expected");
         QTest::newRow("cover at 1x") << ArtworkFitMode::samsungNoMat << QSize(6000, 4000) << 1.0 << QSize(1040, 694);
-        QTest::newRow("cover of a small image") << ArtworkFitMode::samsungNoMat << QSize(640, 480) << 2.0
-                                                << QSize(640, 480);
+        QTest::newRow("cover of a small image")
+            << ArtworkFitMode::samsungNoMat << QSize(640, 480) << 2.0 << QSize(640, 480);
         QTest::newRow("mat at 2x") << ArtworkFitMode::smartMat << QSize(4000, 2000) << 2.0 << QSize(1756, 878);
         QTest::newRow("mat natural size") << ArtworkFitMode::smartMat << QSize(300, 200) << 1.0 << QSize(300, 200);
     }
@@ -397,8 +400,9 @@ private slots:
     }
 
     void canvasGoneBeforeDecodeLands() {
-        auto* canvas = new FrameCanvas(personal(QStringLiteral("z"), solid(QStringLiteral("z.png"), QSize(2000, 2000), Qt::red)),
-                                       bare(ArtworkFitMode::smartMat));
+        auto* canvas =
+            new FrameCanvas(personal(QStringLiteral("z"), solid(QStringLiteral("z.png"), QSize(2000, 2000), Qt::red)),
+                            bare(ArtworkFitMode::smartMat));
         canvas->resize(300, 200);
         canvas->show();
         delete canvas;

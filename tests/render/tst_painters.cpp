@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QPainter>
-#include <QtTest>
-
 #include "RenderProbe.h"
 #include "domain/painters/AmbientLightingOverlay.h"
 #include "domain/painters/CanvasTexturePainter.h"
 #include "domain/painters/FramePainter.h"
 #include "domain/painters/MuseumPlaque.h"
+
+#include <QPainter>
+#include <QtTest>
 
 using namespace velanto;
 
@@ -20,7 +20,9 @@ QImage paintBezel(FrameBezelStyle style, int w, int h, double thickness = 24) {
     return image;
 }
 
-int alphaAt(const QImage& image, int x, int y) { return image.pixelColor(x, y).alpha(); }
+int alphaAt(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y).alpha();
+}
 
 } // namespace
 
@@ -50,7 +52,8 @@ private slots:
         QFETCH(QColor, third);
         const QImage image = paintBezel(style, 1000, 600);
         auto xFor = [](double t) { return int(std::round((t * (1000.0 * 1000 + 600 * 600) - 12 * 600) / 1000)); };
-        QVERIFY2(probe::near(image.pixelColor(12, 0 + 3), first, 3), qPrintable(probe::describe(image.pixelColor(12, 3))));
+        QVERIFY2(probe::near(image.pixelColor(12, 0 + 3), first, 3),
+                 qPrintable(probe::describe(image.pixelColor(12, 3))));
         QVERIFY2(probe::near(image.pixelColor(xFor(0.35), 12), sheen, 2),
                  qPrintable(probe::describe(image.pixelColor(xFor(0.35), 12))));
         QVERIFY2(probe::near(image.pixelColor(xFor(0.7), 12), third, 2),

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "domain/painters/CanvasTexturePainter.h"
+#include "imaging/FrameMemory.h"
 #include "presentation/views/FrameCanvas.h"
-#include "presentation/views/FrameMemory.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QDateTime>

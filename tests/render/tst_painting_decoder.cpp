@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "presentation/views/AreaResizer.h"
-#include "presentation/views/JpegDecoder.h"
-#include "presentation/views/PaintingDecoder.h"
+#include "imaging/AreaResizer.h"
+#include "imaging/JpegDecoder.h"
+#include "imaging/PaintingDecoder.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -4,15 +4,14 @@
 
 #include "data/ArtworkRepository.h"
 #include "l10n/AppLocalizations.h"
+#include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
-#include "presentation/screens/ScreenLifecycle.h"
 
 #include <QPromise>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
-
 #include <memory>
 
 namespace velanto {

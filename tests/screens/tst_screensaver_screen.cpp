@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "ScreenFixture.h"
-
 #include "presentation/screens/GalleryWidgets.h"
 #include "presentation/screens/ScreensaverScreen.h"
 #include "presentation/screens/SettingsOverlay.h"
@@ -113,13 +112,13 @@ void TestScreensaverScreen::keyTable_data() {
     QTest::addColumn<int>("dismissals");
 
     const QStringList none;
-    QTest::newRow("escape in the preview does nothing") << int(Qt::Key_Escape) << false << false << none << false
-                                                        << false << 0;
+    QTest::newRow("escape in the preview does nothing")
+        << int(Qt::Key_Escape) << false << false << none << false << false << 0;
     QTest::newRow("escape in the show exits") << int(Qt::Key_Escape) << true << false << none << false << false << 1;
     QTest::newRow("escape closes the panel") << int(Qt::Key_Escape) << true << true << none << false << false << 0;
     QTest::newRow("enter in the show exits") << int(Qt::Key_Return) << true << false << none << false << false << 1;
-    QTest::newRow("keypad enter in the show exits") << int(Qt::Key_Enter) << true << false << none << false << false
-                                                    << 1;
+    QTest::newRow("keypad enter in the show exits")
+        << int(Qt::Key_Enter) << true << false << none << false << false << 1;
     QTest::newRow("enter with the panel open") << int(Qt::Key_Return) << true << true << none << false << true << 0;
     QTest::newRow("enter in the preview") << int(Qt::Key_Return) << false << false << none << false << false << 0;
     QTest::newRow("q in the show exits") << int(Qt::Key_Q) << true << false << none << false << false << 1;
@@ -130,17 +129,16 @@ void TestScreensaverScreen::keyTable_data() {
     QTest::newRow("c") << int(Qt::Key_C) << false << false << QStringList{"fitMode"} << false << false << 0;
     QTest::newRow("c in the show") << int(Qt::Key_C) << true << false << QStringList{"fitMode"} << false << false << 0;
     QTest::newRow("f") << int(Qt::Key_F) << false << false << QStringList{"bezelStyle"} << false << false << 0;
-    QTest::newRow("f with the panel open") << int(Qt::Key_F) << false << true << QStringList{"bezelStyle"} << false
-                                           << true << 0;
+    QTest::newRow("f with the panel open")
+        << int(Qt::Key_F) << false << true << QStringList{"bezelStyle"} << false << true << 0;
     QTest::newRow("m") << int(Qt::Key_M) << true << false << QStringList{"matStyle"} << false << false << 0;
     QTest::newRow("i") << int(Qt::Key_I) << false << false << QStringList{"showMuseumPlaque"} << false << false << 0;
     QTest::newRow("t") << int(Qt::Key_T) << true << false << QStringList{"enableCanvasTexture"} << false << false << 0;
-    QTest::newRow("b") << int(Qt::Key_B) << false << false << QStringList{"matteDimmingFactor"} << false << false
-                       << 0;
+    QTest::newRow("b") << int(Qt::Key_B) << false << false << QStringList{"matteDimmingFactor"} << false << false << 0;
     QTest::newRow("right arrow") << int(Qt::Key_Right) << false << false << none << true << false << 0;
     QTest::newRow("right arrow in the show") << int(Qt::Key_Right) << true << false << none << true << false << 0;
-    QTest::newRow("right arrow with the panel open") << int(Qt::Key_Right) << false << true << none << true << true
-                                                     << 0;
+    QTest::newRow("right arrow with the panel open")
+        << int(Qt::Key_Right) << false << true << none << true << true << 0;
     QTest::newRow("another key") << int(Qt::Key_X) << true << false << none << false << false << 0;
     QTest::newRow("space") << int(Qt::Key_Space) << true << false << none << false << false << 0;
 }
@@ -250,8 +248,10 @@ void TestScreensaverScreen::pointerMovementThreshold_data() {
     QTest::newRow("46 px") << true << QList<QPoint>{origin, origin + QPoint(46, 0)} << 1;
     QTest::newRow("45 px is not beyond") << true << QList<QPoint>{origin, origin + QPoint(27, 36)} << 0;
     QTest::newRow("diagonal beyond") << true << QList<QPoint>{origin, origin + QPoint(33, 33)} << 1;
-    QTest::newRow("slow drift adds up")
-        << true << QList<QPoint>{origin, origin + QPoint(15, 0), origin + QPoint(30, 0), origin + QPoint(46, 0)} << 1;
+    QTest::newRow("slow drift adds up") << true
+                                        << QList<QPoint>{origin, origin + QPoint(15, 0), origin + QPoint(30, 0),
+                                                         origin + QPoint(46, 0)}
+                                        << 1;
     QTest::newRow("wandering back stays")
         << true << QList<QPoint>{origin, origin + QPoint(40, 0), origin, origin + QPoint(0, 44)} << 0;
     QTest::newRow("the preview ignores moves") << false << QList<QPoint>{origin, origin + QPoint(200, 100)} << 0;

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "ScreenFixture.h"
-
 #include "core/platform/NativeDesktopFilePickerService.h"
 #include "presentation/screens/GalleryWidgets.h"
 #include "presentation/screens/ScreensaverScreen.h"
@@ -105,8 +104,7 @@ struct PanelHarness {
         QVERIFY(widget);
         QVERIFY(widget->isVisible());
         panel()->findChild<QScrollArea*>()->ensureWidgetVisible(widget, 0, 0);
-        QTest::mouseClick(root->windowHandle(), Qt::LeftButton, {},
-                          widget->mapTo(root.get(), widget->rect().center()));
+        QTest::mouseClick(root->windowHandle(), Qt::LeftButton, {}, widget->mapTo(root.get(), widget->rect().center()));
     }
     void tapAt(QWidget* widget, QPoint at) {
         panel()->findChild<QScrollArea*>()->ensureWidgetVisible(widget, 0, 0);
@@ -162,15 +160,33 @@ void TestSettingsOverlay::chipsWriteOneField_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("field");
     QTest::addColumn<bool>("everyTap");
-    QTest::newRow("idle timeout") << "idleTimeoutChips" << "15 min" << "idleTimeoutMinutes" << false;
-    QTest::newRow("rotation") << "rotationChips" << "10 min" << "autoCycleSeconds" << false;
-    QTest::newRow("mat") << "matChips" << "Museum Gray" << "matStyle" << false;
-    QTest::newRow("bezel") << "bezelChips" << "Walnut" << "bezelStyle" << false;
-    QTest::newRow("orientation") << "orientationChips" << "All" << "orientationPreference" << false;
-    QTest::newRow("monitor mode") << "monitorModeChips" << "Choose Display" << "monitorMode" << false;
-    QTest::newRow("pairing") << "pairingSection" << "Same Artwork" << "dualMonitorPairing" << false;
-    QTest::newRow("language") << "languageChips" << "Deutsch" << "localeCode" << true;
-    QTest::newRow("system default") << "languageChips" << "System Default" << "localeCode" << true;
+    QTest::newRow("idle timeout") << "idleTimeoutChips"
+                                  << "15 min"
+                                  << "idleTimeoutMinutes" << false;
+    QTest::newRow("rotation") << "rotationChips"
+                              << "10 min"
+                              << "autoCycleSeconds" << false;
+    QTest::newRow("mat") << "matChips"
+                         << "Museum Gray"
+                         << "matStyle" << false;
+    QTest::newRow("bezel") << "bezelChips"
+                           << "Walnut"
+                           << "bezelStyle" << false;
+    QTest::newRow("orientation") << "orientationChips"
+                                 << "All"
+                                 << "orientationPreference" << false;
+    QTest::newRow("monitor mode") << "monitorModeChips"
+                                  << "Choose Display"
+                                  << "monitorMode" << false;
+    QTest::newRow("pairing") << "pairingSection"
+                             << "Same Artwork"
+                             << "dualMonitorPairing" << false;
+    QTest::newRow("language") << "languageChips"
+                              << "Deutsch"
+                              << "localeCode" << true;
+    QTest::newRow("system default") << "languageChips"
+                                    << "System Default"
+                                    << "localeCode" << true;
 }
 
 void TestSettingsOverlay::chipsWriteOneField() {
@@ -203,12 +219,18 @@ void TestSettingsOverlay::chipsWriteOneField() {
 void TestSettingsOverlay::switchesWriteOneFieldOrAskTheLifecycle_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("field");
-    QTest::newRow("plaque") << "Museum Info Plaque" << "showMuseumPlaque";
-    QTest::newRow("texture") << "Canvas Texture" << "enableCanvasTexture";
-    QTest::newRow("dimming") << "Gallery Matte Backlight Dimming" << "enableAmbientDimming";
-    QTest::newRow("lock") << "Lock Screen on Exit" << "lockOnExit";
-    QTest::newRow("pause") << "Pause Auto Activation" << "";
-    QTest::newRow("launch at login") << "Launch at Login" << "";
+    QTest::newRow("plaque") << "Museum Info Plaque"
+                            << "showMuseumPlaque";
+    QTest::newRow("texture") << "Canvas Texture"
+                             << "enableCanvasTexture";
+    QTest::newRow("dimming") << "Gallery Matte Backlight Dimming"
+                             << "enableAmbientDimming";
+    QTest::newRow("lock") << "Lock Screen on Exit"
+                          << "lockOnExit";
+    QTest::newRow("pause") << "Pause Auto Activation"
+                           << "";
+    QTest::newRow("launch at login") << "Launch at Login"
+                                     << "";
 }
 
 void TestSettingsOverlay::switchesWriteOneFieldOrAskTheLifecycle() {
@@ -244,9 +266,8 @@ void TestSettingsOverlay::launchAtLoginWithoutAutostart() {
     GallerySwitch* toggle = h.toggle(u"Launch at Login"_qs);
     QVERIFY(!toggle->isEnabled());
     const auto descriptions = toggle->parentWidget()->findChildren<QLabel*>();
-    QVERIFY(std::any_of(descriptions.begin(), descriptions.end(), [](QLabel* label) {
-        return label->text() == u"Autostart is not supported on this platform";
-    }));
+    QVERIFY(std::any_of(descriptions.begin(), descriptions.end(),
+                        [](QLabel* label) { return label->text() == u"Autostart is not supported on this platform"; }));
     h.tap(toggle);
     QVERIFY(h.lifecycle.launchCalls.isEmpty());
 }
@@ -318,11 +339,13 @@ void TestSettingsOverlay::lightLevelBetweenStepsAndDimmingOff() {
     QWindow* window = h.root->windowHandle();
     h.panel()->findChild<QScrollArea*>()->ensureWidgetVisible(slider, 0, 0);
     const int y = slider->height() - 16;
-    QTest::mousePress(window, Qt::LeftButton, {}, slider->mapTo(h.root.get(), QPoint(int(slider->positionOf(0.70)), y)));
+    QTest::mousePress(window, Qt::LeftButton, {},
+                      slider->mapTo(h.root.get(), QPoint(int(slider->positionOf(0.70)), y)));
     for (double v : {0.71, 0.75, 0.76, 0.80}) {
         QTest::mouseMove(window, slider->mapTo(h.root.get(), QPoint(int(slider->positionOf(v)), y)));
     }
-    QTest::mouseRelease(window, Qt::LeftButton, {}, slider->mapTo(h.root.get(), QPoint(int(slider->positionOf(0.80)), y)));
+    QTest::mouseRelease(window, Qt::LeftButton, {},
+                        slider->mapTo(h.root.get(), QPoint(int(slider->positionOf(0.80)), y)));
     QCOMPARE(chosen.count(), 3);
     QCOMPARE(h.settings().matteDimmingFactor, 0.80);
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include <QtTest>
+#include "version/Version.h"
 
-#include "main/AppVersion.h"
+#include <QtTest>
 
 class TestBuild : public QObject {
     Q_OBJECT

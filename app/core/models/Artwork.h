@@ -7,7 +7,6 @@
 
 #include <QList>
 #include <QString>
-
 #include <optional>
 
 namespace velanto {
@@ -39,6 +38,7 @@ struct Artwork {
 const QList<Artwork>& builtInCatalogue();
 
 // Shown when an artwork's image is missing or cannot be decoded; not part of the catalogue.
-inline constexpr const char* fallbackPaintingAssetPath = "assets/paintings/vincent_van_gogh_bouquet_of_flowers_in_a_vase.jpg";
+inline constexpr const char* fallbackPaintingAssetPath =
+    "assets/paintings/vincent_van_gogh_bouquet_of_flowers_in_a_vase.jpg";
 
 } // namespace velanto

@@ -131,10 +131,10 @@ std::optional<FrameSettings> FrameSettings::fromJson(const Json& object) {
     // An integer above 2^53 read through a double stays exact enough: only the integer part matters.
     const auto it = object.find("autoCycleSeconds");
     if (it != object.end() && it->is_number_integer()) {
-        s.autoCycleSeconds = it->is_number_unsigned()
-                                 ? static_cast<int>(std::min<std::uint64_t>(it->get<std::uint64_t>(),
-                                                                            std::numeric_limits<int>::max()))
-                                 : truncateToInt(static_cast<double>(it->get<std::int64_t>()));
+        s.autoCycleSeconds =
+            it->is_number_unsigned()
+                ? static_cast<int>(std::min<std::uint64_t>(it->get<std::uint64_t>(), std::numeric_limits<int>::max()))
+                : truncateToInt(static_cast<double>(it->get<std::int64_t>()));
     } else {
         s.autoCycleSeconds = truncateToInt(cycle);
     }

@@ -6,7 +6,6 @@
 #include "core/models/Orientation.h"
 
 #include <QString>
-
 #include <optional>
 
 namespace velanto {
@@ -20,8 +19,8 @@ enum class DualMonitorPairingMode { independentByOrientation, sameArtwork };
 enum class ArtworkOrientationPreference { autoMatchScreen, landscapeOnly, portraitOnly, all };
 
 template <> struct EnumNames<FrameBezelStyle> {
-    static constexpr std::array<std::string_view, 6> names{"none",       "monitorBezel", "walnut",
-                                                           "oak",        "matteWhite",   "obsidianBlack"};
+    static constexpr std::array<std::string_view, 6> names{"none", "monitorBezel", "walnut",
+                                                           "oak",  "matteWhite",   "obsidianBlack"};
 };
 template <> struct EnumNames<PassepartoutStyle> {
     static constexpr std::array<std::string_view, 4> names{"warmCream", "modernWhite", "antiqueGray", "none"};

@@ -3,9 +3,8 @@
 #pragma once
 
 #include <QString>
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,8 +14,12 @@ namespace velanto {
 // Key order is part of the stored formats, so every JSON value of ours keeps insertion order.
 using Json = nlohmann::ordered_json;
 
-inline std::string toUtf8(const QString& s) { return s.toStdString(); }
-inline QString fromUtf8(const std::string& s) { return QString::fromStdString(s); }
+inline std::string toUtf8(const QString& s) {
+    return s.toStdString();
+}
+inline QString fromUtf8(const std::string& s) {
+    return QString::fromStdString(s);
+}
 
 // Specialised next to each enumeration: the value names in declaration order.
 template <typename E> struct EnumNames;

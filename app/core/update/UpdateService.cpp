@@ -3,7 +3,7 @@
 #include "core/update/UpdateService.h"
 
 #include "core/platform/AsyncResult.h"
-#include "main/AppVersion.h"
+#include "version/Version.h"
 
 #include <QDateTime>
 #include <QNetworkAccessManager>

@@ -12,6 +12,8 @@ QColor AmbientLightingOverlay::color() const {
     return QColor::fromRgba(_isEveningOrNight() ? 0x14080604u : 0x0A080604u);
 }
 
-void AmbientLightingOverlay::paint(QPainter& painter, const QRectF& area) const { painter.fillRect(area, color()); }
+void AmbientLightingOverlay::paint(QPainter& painter, const QRectF& area) const {
+    painter.fillRect(area, color());
+}
 
 } // namespace velanto

@@ -3,7 +3,6 @@
 #include "domain/painters/CanvasTexturePainter.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -20,8 +19,7 @@ QColor rgbAt(int r, int g, int b, double opacity) {
 
 // Calls fill(k, weighted) for each device row or column k that [d0, d1) touches, with `color` weighted by the
 // share of k that it covers.
-template <typename Fill>
-void forEachCovered(double d0, double d1, const QColor& color, Fill fill) {
+template <typename Fill> void forEachCovered(double d0, double d1, const QColor& color, Fill fill) {
     for (int k = int(std::floor(d0)); k < int(std::ceil(d1)); ++k) {
         const double share = std::min(d1, k + 1.0) - std::max(d0, double(k));
         if (share <= 0)
@@ -84,7 +82,9 @@ void fillWarp(QPainter& painter, double w, double h, const QColor& color) {
 
 } // namespace
 
-double CanvasTexturePainter::strength() const { return std::clamp(intensity / 0.35, 0.4, 2.0); }
+double CanvasTexturePainter::strength() const {
+    return std::clamp(intensity / 0.35, 0.4, 2.0);
+}
 
 void CanvasTexturePainter::paint(QPainter& painter, const QSizeF& size) const {
     if (size.width() <= 0 || size.height() <= 0)

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
-
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -15,7 +14,9 @@ namespace velanto {
 
 namespace {
 
-QColor argb(quint32 v) { return QColor::fromRgba(v); }
+QColor argb(quint32 v) {
+    return QColor::fromRgba(v);
+}
 
 using Stops = std::initializer_list<std::pair<double, quint32>>;
 

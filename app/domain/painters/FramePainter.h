@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QSizeF>
-
 #include <array>
 #include <optional>
 

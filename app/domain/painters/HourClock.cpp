@@ -6,6 +6,8 @@
 
 namespace velanto {
 
-int localHourNow() { return QTime::currentTime().hour(); }
+int localHourNow() {
+    return QTime::currentTime().hour();
+}
 
 } // namespace velanto

@@ -12,6 +12,8 @@ using HourClock = std::function<int()>;
 int localHourNow();
 
 // Evening and night: before 7 or from 18 on.
-inline bool isEveningOrNightHour(int hour) { return hour < 7 || hour >= 18; }
+inline bool isEveningOrNightHour(int hour) {
+    return hour < 7 || hour >= 18;
+}
 
 } // namespace velanto

@@ -11,7 +11,6 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QTextLayout>
-
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +22,9 @@ constexpr double kSideMargin = 36;
 constexpr double kVerticalMargin = 12;
 constexpr double kTitleLineHeight = 13.5 * 1.25;
 
-QColor argb(quint32 v) { return QColor::fromRgba(v); }
+QColor argb(quint32 v) {
+    return QColor::fromRgba(v);
+}
 
 struct TextShadow {
     quint32 color;
@@ -178,7 +179,8 @@ void _AntiqueBrassPlaquePainter::paint(QPainter& painter, const QSizeF& size) co
     painter.setPen(QPen(argb(0x66FFF5D6), 0.6));
     painter.drawRoundedRect(border.translated(0.5, 0.5), 1.5, 1.5);
 
-    for (const QPointF& c : {QPointF(7.5, 7.5), QPointF(w - 7.5, 7.5), QPointF(7.5, h - 7.5), QPointF(w - 7.5, h - 7.5)})
+    for (const QPointF& c :
+         {QPointF(7.5, 7.5), QPointF(w - 7.5, 7.5), QPointF(7.5, h - 7.5), QPointF(w - 7.5, h - 7.5)})
         _drawScrew(painter, c);
     painter.restore();
 }
@@ -202,7 +204,9 @@ void _AntiqueBrassPlaquePainter::_drawScrew(QPainter& painter, const QPointF& c)
     painter.restore();
 }
 
-MuseumPlaque::MuseumPlaque(const Artwork& artwork) { _layout(artwork); }
+MuseumPlaque::MuseumPlaque(const Artwork& artwork) {
+    _layout(artwork);
+}
 
 QString MuseumPlaque::artistText(const Artwork& artwork) {
     return artwork.year.isEmpty() ? artwork.artist : artwork.artist + QStringLiteral(" \u2022 ") + artwork.year;

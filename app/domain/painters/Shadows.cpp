@@ -3,14 +3,15 @@
 #include "domain/painters/Shadows.h"
 
 #include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace velanto {
 
-double sigmaForBlurRadius(double blurRadius) { return blurRadius > 0 ? blurRadius * 0.57735 + 0.5 : 0.0; }
+double sigmaForBlurRadius(double blurRadius) {
+    return blurRadius > 0 ? blurRadius * 0.57735 + 0.5 : 0.0;
+}
 
 namespace {
 
@@ -56,8 +57,8 @@ void paintShadowPart(QPainter& painter, const QRect& part, const QRectF& box, co
 
 } // namespace
 
-void paintBoxShadow(QPainter& painter, const QRectF& box, const QColor& color, const QPointF& offset,
-                    double blurRadius, double spread, const QRectF& hiddenInside) {
+void paintBoxShadow(QPainter& painter, const QRectF& box, const QColor& color, const QPointF& offset, double blurRadius,
+                    double spread, const QRectF& hiddenInside) {
     const QTransform t = painter.deviceTransform();
     const double scale = std::sqrt(std::abs(t.determinant()));
     const QRectF shadow = t.mapRect(box.translated(offset).adjusted(-spread, -spread, spread, spread));

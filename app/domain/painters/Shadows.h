@@ -16,8 +16,8 @@ double sigmaForBlurRadius(double blurRadius);
 
 // A blurred drop shadow of a rectangle, computed exactly (a blurred box is separable).
 // `hiddenInside` is a rectangle that the caller paints opaquely afterwards; the shadow skips it.
-void paintBoxShadow(QPainter& painter, const QRectF& box, const QColor& color, const QPointF& offset,
-                    double blurRadius, double spread, const QRectF& hiddenInside = QRectF());
+void paintBoxShadow(QPainter& painter, const QRectF& box, const QColor& color, const QPointF& offset, double blurRadius,
+                    double spread, const QRectF& hiddenInside = QRectF());
 
 // Gaussian blur of a premultiplied ARGB image, in place.
 void gaussianBlur(QImage& image, double sigma);

@@ -6,11 +6,11 @@
 #include "core/platform/DisplayService.h"
 #include "core/platform/NativeAutostartService.h"
 #include "core/platform/PlatformService.h"
-#include "core/platform/ProcessSecondaryDisplayCoordinator.h"
 #include "core/platform/SingleInstanceGuard.h"
 #include "core/platform/WindowService.h"
 #include "core/update/UpdateService.h"
 #include "l10n/LocaleHelper.h"
+#include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/views/PaintingCache.h"
 

@@ -5,10 +5,10 @@
 #include "core/models/DesktopAppMode.h"
 #include "core/models/DisplayInfo.h"
 #include "core/models/FrameSettings.h"
-#include "core/platform/SecondaryDisplayProtocol.h"
 #include "core/platform/TrayService.h"
 #include "core/update/UpdateInfo.h"
-#include "presentation/screens/ScreenLifecycle.h"
+#include "multimonitor/SecondaryDisplayProtocol.h"
+#include "presentation/controllers/ScreenLifecycle.h"
 
 #include <QDateTime>
 #include <QFuture>

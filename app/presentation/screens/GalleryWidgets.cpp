@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <cmath>
 

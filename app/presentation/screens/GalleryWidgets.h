@@ -9,7 +9,6 @@
 #include <QList>
 #include <QVariantAnimation>
 #include <QWidget>
-
 #include <optional>
 
 class QHBoxLayout;

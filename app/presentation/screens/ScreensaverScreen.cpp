@@ -3,9 +3,9 @@
 #include "presentation/screens/ScreensaverScreen.h"
 
 #include "core/platform/NativeDesktopFilePickerService.h"
+#include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/screens/GalleryWidgets.h"
-#include "presentation/screens/ScreenLifecycle.h"
 #include "presentation/screens/SettingsOverlay.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
@@ -19,7 +19,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
-
 #include <cmath>
 
 namespace velanto {
@@ -65,8 +64,7 @@ int cardHeight(QWidget* card, int width) {
 ScreensaverScreen::ScreensaverScreen(ScreensaverController& controller, ScreenLifecycle& lifecycle,
                                      bool suppressOnboarding, QWidget* parent)
     : QWidget(parent), _controller(controller), _lifecycle(lifecycle), _suppressOnboarding(suppressOnboarding),
-      _filePicker(std::make_unique<NativeDesktopFilePickerService>()), _focusNode(this),
-      _lastMode(lifecycle.mode()) {
+      _filePicker(std::make_unique<NativeDesktopFilePickerService>()), _focusNode(this), _lastMode(lifecycle.mode()) {
     setObjectName(QStringLiteral("screensaverScreen"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(true);
@@ -193,7 +191,8 @@ void ScreensaverScreen::_createLayers() {
     connect(next, &QAbstractButton::clicked, this, [this] { _controller.nextArtwork(); });
 
     // 8. The scrim under the settings panel; the panel itself is made when it opens.
-    _scrim = new Backdrop(QColor(0, 0, 0, 138), [this] { _setSettingsOpen(false); }, this);
+    _scrim = new Backdrop(
+        QColor(0, 0, 0, 138), [this] { _setSettingsOpen(false); }, this);
     _scrim->setObjectName(QStringLiteral("settingsScrim"));
 
     // Loading covers everything and takes every click.
@@ -202,7 +201,8 @@ void ScreensaverScreen::_createLayers() {
     auto* loading = new QVBoxLayout(_loadingView);
     loading->addWidget(new BrassProgressRing(44, _loadingView), 0, Qt::AlignCenter);
 
-    for (QWidget* layer : std::initializer_list<QWidget*>{_previewBar, _statusLine, _welcomeCard, _updateBanner, _forcedUpdate, _navBar, _scrim}) {
+    for (QWidget* layer : std::initializer_list<QWidget*>{_previewBar, _statusLine, _welcomeCard, _updateBanner,
+                                                          _forcedUpdate, _navBar, _scrim}) {
         layer->hide();
     }
 }
@@ -315,8 +315,8 @@ void ScreensaverScreen::_rebuild() {
             _dropPanel();
         }
         if (!_panel) {
-            _panel = new SettingsOverlay(_controller, _lifecycle, *_filePicker, [this] { _setSettingsOpen(false); },
-                                         this);
+            _panel = new SettingsOverlay(
+                _controller, _lifecycle, *_filePicker, [this] { _setSettingsOpen(false); }, this);
             _panel->setObjectName(QStringLiteral("settingsOverlay"));
         }
         _panel->refresh();
@@ -327,7 +327,7 @@ void ScreensaverScreen::_rebuild() {
 
     // Later layers lie above earlier ones.
     for (QWidget* layer : std::initializer_list<QWidget*>{_canvasView, _previewBar, _statusLine, _welcomeCard,
-                                                           _updateBanner, _forcedUpdate, _navBar, _scrim}) {
+                                                          _updateBanner, _forcedUpdate, _navBar, _scrim}) {
         layer->raise();
     }
     if (_panel) {
@@ -369,8 +369,8 @@ void ScreensaverScreen::_layoutLayers() {
     _navBar->setGeometry(nav);
 
     // The banner keeps clear of the buttons at the top right.
-    const int bannerWidth = std::max(
-        0, std::min(updateBannerMaxWidth, area.width() - 2 * edgeMargin - barSize.width() - 16));
+    const int bannerWidth =
+        std::max(0, std::min(updateBannerMaxWidth, area.width() - 2 * edgeMargin - barSize.width() - 16));
     const QRect banner(edgeMargin, edgeMargin, bannerWidth, cardHeight(_updateBanner, bannerWidth));
     _updateBanner->setGeometry(banner);
 

@@ -6,10 +6,9 @@
 #include "core/models/Orientation.h"
 #include "l10n/AppLocalizations.h"
 
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QWidget>
-
 #include <memory>
 #include <optional>
 

@@ -4,10 +4,10 @@
 
 #include "core/platform/NativeDesktopFilePickerService.h"
 #include "l10n/LocaleHelper.h"
-#include "main/AppVersion.h"
+#include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/screens/GalleryWidgets.h"
-#include "presentation/screens/ScreenLifecycle.h"
+#include "version/Version.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,7 +17,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
-
 #include <algorithm>
 #include <cmath>
 
@@ -185,41 +184,58 @@ void LightLevelSlider::paintEvent(QPaintEvent*) {
 
 QString SettingsOverlay::_bezelLabel(const AppLocalizations& t, FrameBezelStyle style) {
     switch (style) {
-    case FrameBezelStyle::none: return t.bezelNone();
-    case FrameBezelStyle::monitorBezel: return t.bezelMonitorBezel();
-    case FrameBezelStyle::walnut: return t.bezelWalnut();
-    case FrameBezelStyle::oak: return t.bezelOak();
-    case FrameBezelStyle::matteWhite: return t.bezelMatteWhite();
-    case FrameBezelStyle::obsidianBlack: return t.bezelObsidianBlack();
+    case FrameBezelStyle::none:
+        return t.bezelNone();
+    case FrameBezelStyle::monitorBezel:
+        return t.bezelMonitorBezel();
+    case FrameBezelStyle::walnut:
+        return t.bezelWalnut();
+    case FrameBezelStyle::oak:
+        return t.bezelOak();
+    case FrameBezelStyle::matteWhite:
+        return t.bezelMatteWhite();
+    case FrameBezelStyle::obsidianBlack:
+        return t.bezelObsidianBlack();
     }
     return {};
 }
 
 QString SettingsOverlay::_matLabel(const AppLocalizations& t, PassepartoutStyle style) {
     switch (style) {
-    case PassepartoutStyle::warmCream: return t.matWarmCream();
-    case PassepartoutStyle::modernWhite: return t.matModernWhite();
-    case PassepartoutStyle::antiqueGray: return t.matAntiqueGray();
-    case PassepartoutStyle::none: return t.matNone();
+    case PassepartoutStyle::warmCream:
+        return t.matWarmCream();
+    case PassepartoutStyle::modernWhite:
+        return t.matModernWhite();
+    case PassepartoutStyle::antiqueGray:
+        return t.matAntiqueGray();
+    case PassepartoutStyle::none:
+        return t.matNone();
     }
     return {};
 }
 
 QString SettingsOverlay::_orientationPrefLabel(const AppLocalizations& t, ArtworkOrientationPreference preference) {
     switch (preference) {
-    case ArtworkOrientationPreference::autoMatchScreen: return t.orientationAutoMatch();
-    case ArtworkOrientationPreference::landscapeOnly: return t.orientationLandscapeOnly();
-    case ArtworkOrientationPreference::portraitOnly: return t.orientationPortraitOnly();
-    case ArtworkOrientationPreference::all: return t.orientationAll();
+    case ArtworkOrientationPreference::autoMatchScreen:
+        return t.orientationAutoMatch();
+    case ArtworkOrientationPreference::landscapeOnly:
+        return t.orientationLandscapeOnly();
+    case ArtworkOrientationPreference::portraitOnly:
+        return t.orientationPortraitOnly();
+    case ArtworkOrientationPreference::all:
+        return t.orientationAll();
     }
     return {};
 }
 
 QString SettingsOverlay::_orientationBadge(const AppLocalizations& t, ScreenOrientation orientation) {
     switch (orientation) {
-    case ScreenOrientation::landscape: return t.orientationBadgeLandscape();
-    case ScreenOrientation::portrait: return t.orientationBadgePortrait();
-    case ScreenOrientation::ultrawide: return t.orientationBadgeUltrawide();
+    case ScreenOrientation::landscape:
+        return t.orientationBadgeLandscape();
+    case ScreenOrientation::portrait:
+        return t.orientationBadgePortrait();
+    case ScreenOrientation::ultrawide:
+        return t.orientationBadgeUltrawide();
     }
     return {};
 }
@@ -230,9 +246,12 @@ QString SettingsOverlay::_pairingLabel(const AppLocalizations& t, DualMonitorPai
 
 QString SettingsOverlay::_monitorModeLabel(const AppLocalizations& t, MonitorSelectionMode mode) {
     switch (mode) {
-    case MonitorSelectionMode::primaryOnly: return t.monitorPrimaryOnly();
-    case MonitorSelectionMode::selectedMonitor: return t.monitorSelectedMonitor();
-    case MonitorSelectionMode::allMonitors: return t.monitorAllMonitors();
+    case MonitorSelectionMode::primaryOnly:
+        return t.monitorPrimaryOnly();
+    case MonitorSelectionMode::selectedMonitor:
+        return t.monitorSelectedMonitor();
+    case MonitorSelectionMode::allMonitors:
+        return t.monitorAllMonitors();
     }
     return {};
 }
@@ -242,8 +261,8 @@ QString SettingsOverlay::_rotationLabel(const AppLocalizations& t, int seconds) 
 }
 
 QString SettingsOverlay::_displayChipLabel(const AppLocalizations& t, const DisplayInfo& display) {
-    QString label = display.name + u" ("_qs + display.resolutionLabel() + u" • "_qs +
-                    _orientationBadge(t, display.orientation());
+    QString label =
+        display.name + u" ("_qs + display.resolutionLabel() + u" • "_qs + _orientationBadge(t, display.orientation());
     if (display.isPrimary) {
         label += u" • "_qs + t.primaryMonitorBadge();
     }
@@ -385,9 +404,10 @@ QWidget* SettingsOverlay::_choiceChips(const std::vector<std::pair<T, QString>>&
     return box;
 }
 
-QWidget* SettingsOverlay::_buildSegmentedOption(
-    ArtworkFitMode current, const std::vector<std::tuple<ArtworkFitMode, QString, QString>>& entries,
-    const std::function<void(ArtworkFitMode)>& onSelected) {
+QWidget*
+SettingsOverlay::_buildSegmentedOption(ArtworkFitMode current,
+                                       const std::vector<std::tuple<ArtworkFitMode, QString, QString>>& entries,
+                                       const std::function<void(ArtworkFitMode)>& onSelected) {
     auto* row = bareWidget(_content);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -480,8 +500,7 @@ void SettingsOverlay::_build() {
         _refreshers.push_back([this, title, artist, museum] {
             const Artwork artwork = _controller.currentArtwork();
             title->setText(artwork.title);
-            artist->setText(artwork.year.isEmpty() ? artwork.artist
-                                                   : artwork.artist + u" ("_qs + artwork.year + u')');
+            artist->setText(artwork.year.isEmpty() ? artwork.artist : artwork.artist + u" ("_qs + artwork.year + u')');
             museum->setText(u"\U0001F3DB\uFE0F "_qs + artwork.museum);
         });
     }
@@ -507,9 +526,8 @@ void SettingsOverlay::_build() {
                 }
                 return;
             }
-            *tiles = _buildSegmentedOption(mode, entries, [this](ArtworkFitMode value) {
-                _writeSettings({.fitMode = value});
-            });
+            *tiles = _buildSegmentedOption(mode, entries,
+                                           [this](ArtworkFitMode value) { _writeSettings({.fitMode = value}); });
             (*tiles)->setParent(holder);
             layout->addWidget(*tiles);
         });
@@ -523,9 +541,8 @@ void SettingsOverlay::_build() {
         noteText->setObjectName(u"edgeToEdgeNote"_qs);
         noteLayout->addWidget(noteText, 1);
         _column->addWidget(note);
-        _refreshers.push_back([this, note] {
-            note->setVisible(_controller.settings().fitMode == ArtworkFitMode::samsungNoMat);
-        });
+        _refreshers.push_back(
+            [this, note] { note->setVisible(_controller.settings().fitMode == ArtworkFitMode::samsungNoMat); });
     }
 
     // 5. Idle timeout.
@@ -768,16 +785,17 @@ void SettingsOverlay::_build() {
     _column->addWidget(_sectionHeader(t.sectionDesktopSystem()));
     _column->addWidget(_switchRow(
         t.toggleLockOnExitTitle(), t.toggleLockOnExitDesc(), nullptr,
-        [this] { return _controller.settings().lockOnExit; },
-        [this](bool on) { _writeSettings({.lockOnExit = on}); }));
+        [this] { return _controller.settings().lockOnExit; }, [this](bool on) { _writeSettings({.lockOnExit = on}); }));
     _column->addWidget(_switchRow(
         t.togglePauseAutoTitle(), t.togglePauseAutoDesc(), nullptr, [this] { return _lifecycle.isPaused(); },
         [this](bool on) { _lifecycle.setPaused(on); }));
     {
         QLabel* description = nullptr;
         _column->addWidget(_switchRow(
-            t.toggleLaunchAtLoginTitle(), QString(), &description, [this] { return _lifecycle.isLaunchAtLoginEnabled(); },
-            [this](bool on) { _lifecycle.setLaunchAtLogin(on); }, [this] { return _lifecycle.isAutostartSupported(); }));
+            t.toggleLaunchAtLoginTitle(), QString(), &description,
+            [this] { return _lifecycle.isLaunchAtLoginEnabled(); },
+            [this](bool on) { _lifecycle.setLaunchAtLogin(on); },
+            [this] { return _lifecycle.isAutostartSupported(); }));
         _refreshers.push_back([this, description] {
             description->setText(_lifecycle.isAutostartSupported() ? _texts->toggleLaunchAtLoginDesc()
                                                                    : _texts->toggleLaunchAtLoginUnsupported());
@@ -919,8 +937,8 @@ void SettingsOverlay::_rebuildDisplayChips() {
     const auto chips = _displayChips->findChildren<GalleryChip*>(Qt::FindDirectChildrenOnly);
     for (GalleryChip* chip : chips) {
         const QString id = chip->property("displayId").toString();
-        const auto display = std::find_if(displays.begin(), displays.end(),
-                                          [&id](const DisplayInfo& d) { return d.id == id; });
+        const auto display =
+            std::find_if(displays.begin(), displays.end(), [&id](const DisplayInfo& d) { return d.id == id; });
         const bool isPrimary = display != displays.end() && display->isPrimary;
         chip->setInteractive(choosable);
         chip->setSelected(choosable && (s.selectedDisplayId ? *s.selectedDisplayId == id : isPrimary));
@@ -945,15 +963,18 @@ QFuture<void> SettingsOverlay::_pickAndImportFiles() {
     // The import outlives a closed panel; its outcome still reaches the status line.
     ScreensaverController* controller = &_controller;
     std::shared_ptr<const AppLocalizations> texts = _texts;
-    return _filePicker.pickImageFiles().then(controller, [controller, texts](const QStringList& paths) {
-        if (paths.isEmpty()) {
-            return QFuture<void>(QtFuture::makeReadyFuture());
-        }
-        return controller->importCustomFiles(paths, texts->customArtworkMuseumLabel())
-            .then(controller, [controller, texts](const StorageResult<int>& result) {
-                reportImport(*controller, *texts, result);
-            });
-    }).unwrap();
+    return _filePicker.pickImageFiles()
+        .then(controller,
+              [controller, texts](const QStringList& paths) {
+                  if (paths.isEmpty()) {
+                      return QFuture<void>(QtFuture::makeReadyFuture());
+                  }
+                  return controller->importCustomFiles(paths, texts->customArtworkMuseumLabel())
+                      .then(controller, [controller, texts](const StorageResult<int>& result) {
+                          reportImport(*controller, *texts, result);
+                      });
+              })
+        .unwrap();
 }
 
 QFuture<void> SettingsOverlay::_pickAndImportFolder() {

@@ -9,7 +9,6 @@
 
 #include <QFuture>
 #include <QWidget>
-
 #include <array>
 #include <functional>
 #include <memory>
@@ -114,9 +113,9 @@ private:
     template <typename T>
     QWidget* _choiceChips(const std::vector<std::pair<T, QString>>& choices, const std::function<T()>& current,
                           const std::function<void(T)>& write);
-    QWidget* _buildSegmentedOption(
-        ArtworkFitMode current, const std::vector<std::tuple<ArtworkFitMode, QString, QString>>& entries,
-        const std::function<void(ArtworkFitMode)>& onSelected);
+    QWidget* _buildSegmentedOption(ArtworkFitMode current,
+                                   const std::vector<std::tuple<ArtworkFitMode, QString, QString>>& entries,
+                                   const std::function<void(ArtworkFitMode)>& onSelected);
 
     ScreensaverController& _controller;
     ScreenLifecycle& _lifecycle;

@@ -5,8 +5,8 @@
 #include "core/models/Artwork.h"
 #include "core/models/FrameSettings.h"
 #include "domain/painters/HourClock.h"
+#include "imaging/PaintingDecoder.h"
 #include "presentation/views/FrameComposer.h"
-#include "presentation/views/PaintingDecoder.h"
 
 #include <QFutureWatcher>
 #include <QPointer>

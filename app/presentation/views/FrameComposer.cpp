@@ -7,8 +7,8 @@
 #include "domain/painters/FramePainter.h"
 #include "domain/painters/MuseumPlaque.h"
 #include "domain/painters/Shadows.h"
+#include "imaging/FrameMemory.h"
 #include "presentation/views/FrameCanvas.h"
-#include "presentation/views/FrameMemory.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QPainter>

@@ -3,8 +3,8 @@
 #include "presentation/views/PaintingCache.h"
 
 #include "domain/painters/CanvasTexturePainter.h"
+#include "imaging/FrameMemory.h"
 #include "presentation/views/FrameCanvas.h"
-#include "presentation/views/FrameMemory.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 
 #include "core/models/Artwork.h"
 #include "core/models/FrameSettings.h"
+#include "imaging/PaintingDecoder.h"
 #include "presentation/views/FrameComposer.h"
-#include "presentation/views/PaintingDecoder.h"
 
 #include <QFuture>
 #include <QImage>
@@ -15,7 +15,6 @@
 #include <QSizeF>
 #include <QString>
 #include <QWaitCondition>
-
 #include <list>
 
 namespace velanto {

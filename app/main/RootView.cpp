@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "main/OstrelApp.h"
+#include "main/RootView.h"
 
 #include "l10n/AppLocalizations.h"
 #include "l10n/LocaleHelper.h"
@@ -40,8 +40,8 @@ QPalette galleryPalette() {
 
 } // namespace
 
-OstrelApp::OstrelApp(ScreensaverController& screensaver, DesktopLifecycleController& lifecycle, bool smokeTest,
-                     QWidget* parent)
+RootView::RootView(ScreensaverController& screensaver, DesktopLifecycleController& lifecycle, bool smokeTest,
+                   QWidget* parent)
     : QWidget(parent), _screensaver(&screensaver), _smokeTest(smokeTest) {
     setAutoFillBackground(true);
     setPalette(galleryPalette());
@@ -62,11 +62,11 @@ OstrelApp::OstrelApp(ScreensaverController& screensaver, DesktopLifecycleControl
     _screen = createMainScreen(screensaver, lifecycle, smokeTest, holder);
     holder->layout()->addWidget(_screen);
 
-    connect(&screensaver, &ScreensaverController::changed, this, &OstrelApp::_rebuild);
+    connect(&screensaver, &ScreensaverController::changed, this, &RootView::_rebuild);
     _rebuild();
 }
 
-void OstrelApp::_rebuild() {
+void RootView::_rebuild() {
     if (!_screensaver) {
         return;
     }
@@ -91,14 +91,14 @@ void OstrelApp::_rebuild() {
     _applyTitle();
 }
 
-void OstrelApp::_applyTitle() {
+void RootView::_applyTitle() {
     setWindowTitle(_title);
     if (QWidget* top = window(); top != this) {
         top->setWindowTitle(_title);
     }
 }
 
-bool OstrelApp::event(QEvent* event) {
+bool RootView::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) {
         _applyTitle();
     }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/diagnostics/SmokeTestConfig.h"
+#include "main/SmokeTestConfig.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "presentation/screens/SlaveScreensaverApp.h"
+#include "multimonitor/SlaveScreensaverApp.h"
 
 #include "core/platform/HostSurface.h"
 #include "core/platform/NativeDesktopWindowService.h"
-#include "presentation/controllers/SlaveScreensaverController.h"
+#include "multimonitor/SlaveScreensaverController.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/platform/SecondaryDisplayProtocol.h"
+#include "multimonitor/SecondaryDisplayProtocol.h"
 
 #include <QFuture>
 #include <QHash>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/diagnostics/SmokeTestConfig.h"
+#include "main/SmokeTestConfig.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 
 #include "core/models/Artwork.h"
 #include "core/models/FrameSettings.h"
-#include "core/platform/SecondaryDisplayProtocol.h"
-#include "core/platform/SlaveLaunchConfig.h"
+#include "multimonitor/SecondaryDisplayProtocol.h"
+#include "multimonitor/SlaveLaunchConfig.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "presentation/views/FrameMemory.h"
+#include "imaging/FrameMemory.h"
 
 namespace velanto {
 

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/ProcessSecondaryDisplayCoordinator.h"
+#include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
 
-#include "core/platform/SlaveLaunchConfig.h"
+#include "multimonitor/SlaveLaunchConfig.h"
 
 #include <QCoreApplication>
 #include <QProcess>

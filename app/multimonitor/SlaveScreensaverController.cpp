@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "presentation/controllers/SlaveScreensaverController.h"
+#include "multimonitor/SlaveScreensaverController.h"
 
 #include <QTcpSocket>
 #include <memory>

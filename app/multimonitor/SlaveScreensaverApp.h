@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "core/platform/SlaveLaunchConfig.h"
+#include "multimonitor/SlaveLaunchConfig.h"
 
 #include <QPointF>
 #include <QPointer>

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "presentation/views/JpegDecoder.h"
+#include "imaging/JpegDecoder.h"
 
 #if VELANTO_HAVE_LIBJPEG
 
-#include "presentation/views/AreaResizer.h"
-#include "presentation/views/FrameMemory.h"
-#include "presentation/views/PaintingDecoder.h"
+#include "imaging/AreaResizer.h"
+#include "imaging/FrameMemory.h"
+#include "imaging/PaintingDecoder.h"
 
 #include <QFile>
 #include <algorithm>

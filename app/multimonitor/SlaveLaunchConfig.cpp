@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/SlaveLaunchConfig.h"
+#include "multimonitor/SlaveLaunchConfig.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "presentation/views/PaintingDecoder.h"
+#include "imaging/PaintingDecoder.h"
 
-#include "presentation/views/JpegDecoder.h"
+#include "imaging/JpegDecoder.h"
 
 #include <QFile>
 #include <QImageIOHandler>

@@ -13,11 +13,11 @@ class ScreensaverController;
 
 // The root view of the main process: one dark theme, serif type, the interface language and the window title,
 // and the main screen inside. During a smoke test the screen sits in a boundary that the run captures.
-class OstrelApp : public QWidget {
+class RootView : public QWidget {
     Q_OBJECT
 public:
-    OstrelApp(ScreensaverController& screensaver, DesktopLifecycleController& lifecycle, bool smokeTest,
-              QWidget* parent = nullptr);
+    RootView(ScreensaverController& screensaver, DesktopLifecycleController& lifecycle, bool smokeTest,
+             QWidget* parent = nullptr);
 
     bool isSmokeTest() const { return _smokeTest; }
     // The widget a smoke test captures; none outside a smoke test.
@@ -43,6 +43,9 @@ private:
     bool _hasLocale = false;
     QString _title = QStringLiteral("Velanto");
 };
+
+// The root view's earlier name.
+using OstrelApp = RootView;
 
 // The main screen given the two controllers; the root view places it.
 QWidget* createMainScreen(ScreensaverController& screensaver, DesktopLifecycleController& lifecycle, bool smokeTest,

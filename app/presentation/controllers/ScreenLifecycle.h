@@ -8,7 +8,6 @@
 
 #include <QFuture>
 #include <QList>
-
 #include <optional>
 
 class QObject;

@@ -1,0 +1,45 @@
+# SPDX-FileCopyrightText: 2026 Velanto contributors
+# SPDX-License-Identifier: MIT
+
+cmake_minimum_required(VERSION 3.25)
+
+# cmake -DAPP_DIR=<app folder as configured> -DLISTED=<build>/app/app_sources.txt -P check_sources.cmake
+# Fails when a .cpp or .h under app/ is in none of the library's source lists, or when a configure dropped it.
+foreach(var APP_DIR LISTED)
+    if(NOT ${var})
+        message(FATAL_ERROR "${var} is not set")
+    endif()
+endforeach()
+if(NOT EXISTS ${LISTED})
+    message(FATAL_ERROR "${LISTED} is missing: configure the build first")
+endif()
+
+file(STRINGS ${LISTED} entries)
+set(listed)
+foreach(entry ${entries})
+    if(NOT IS_ABSOLUTE ${entry})
+        set(entry ${APP_DIR}/${entry})
+    endif()
+    file(RELATIVE_PATH relative ${APP_DIR} ${entry})
+    if(NOT relative MATCHES "^\\.\\./")
+        list(APPEND listed ${relative})
+    endif()
+endforeach()
+
+file(GLOB_RECURSE files RELATIVE ${APP_DIR} ${APP_DIR}/*.cpp ${APP_DIR}/*.h)
+list(SORT files)
+set(missing)
+foreach(file ${files})
+    if(NOT file IN_LIST listed)
+        list(APPEND missing "app/${file}")
+    endif()
+endforeach()
+list(LENGTH files count)
+if(count EQUAL 0)
+    message(FATAL_ERROR "no sources found under ${APP_DIR}")
+endif()
+if(missing)
+    list(JOIN missing "\n  " text)
+    message(FATAL_ERROR "in no source list of app/CMakeLists.txt (or dropped by the configure):\n  ${text}")
+endif()
+message(STATUS "all ${count} sources under app/ are listed")
