@@ -133,7 +133,7 @@ StorageResult<int> ArtworkRepository::_appendToList(ImportList& list, std::vecto
     std::lock_guard lock(_listMutex);
     _refreshImportList(list);
     QByteArray entries = list.entries;
-    QStringList paths;
+    QSet<QString> paths;
     for (const Artwork& artwork : pending) {
         // Someone else may have added the same file since it was probed.
         if (list.paths.contains(*artwork.localFilePath) || paths.contains(*artwork.localFilePath)) {
@@ -143,7 +143,7 @@ StorageResult<int> ArtworkRepository::_appendToList(ImportList& list, std::vecto
             entries += ',';
         }
         entries += _encodeArtwork(artwork);
-        paths.append(*artwork.localFilePath);
+        paths.insert(*artwork.localFilePath);
     }
     pending.clear();
     if (paths.isEmpty()) {
@@ -155,9 +155,7 @@ StorageResult<int> ArtworkRepository::_appendToList(ImportList& list, std::vecto
         return {.value = 0, .error = status.error};
     }
     list.entries = std::move(entries);
-    for (const QString& path : paths) {
-        list.paths.insert(path);
-    }
+    list.paths.unite(paths);
     list.generation = _listGeneration;
     return {.value = int(paths.size()), .error = {}};
 }
