@@ -28,8 +28,9 @@ struct Mapping {
 
 QMutex poolMutex;
 std::vector<Mapping*>& pool() {
-    static std::vector<Mapping*> mappings;
-    return mappings;
+    // Never destroyed: frames may still be released while the process exits.
+    static auto* mappings = new std::vector<Mapping*>;
+    return *mappings;
 }
 
 void unmap(Mapping* mapping) {
