@@ -2,16 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "HostArguments.h"
 
-#include <QStringDecoder>
+#include "core/platform/LocalFileNames.h"
 
 namespace velanto {
 
 QStringList hostArguments(int argc, const char* const* argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) {
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = decoder(QByteArrayView(argv[i]));
-        arguments.append(decoder.hasError() ? QString() : text);
+        arguments.append(decodeLocal8Bit(QByteArrayView(argv[i])));
     }
     return arguments;
 }

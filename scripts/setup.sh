@@ -29,6 +29,8 @@ packages=(
     # tests: X server, window manager, session bus, desktop-file and AppStream validators
     # (dpkg-dev brings dpkg-shlibdeps for the package, file lets CPack find its binaries)
     xvfb xauth x11-xserver-utils x11-utils openbox dbus desktop-file-utils appstream dpkg-dev file
+    # tests: a real panel with a system tray that starts after the program
+    trayer
     # Windows units: MinGW-w64 cross compiler, run under Wine (scripts/test-extra.sh)
     g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64
     # benchmarks: real photographs to decode and import, a real tray host

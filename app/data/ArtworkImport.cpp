@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "core/diagnostics/Logging.h"
+#include "core/platform/LocalFileNames.h"
 #include "data/ArtworkRepository.h"
 
 #include <QCryptographicHash>
@@ -19,10 +21,8 @@ namespace {
 constexpr qint64 probeReadLimit = 131072;
 
 QString resolvedPath(const QString& path) {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    if (!canonical.isEmpty()) {
-        return canonical;
+    if (std::optional<QString> canonical = canonicalLocalPath(path)) {
+        return *canonical;
     }
     return QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
 }
@@ -49,6 +49,10 @@ QString ArtworkRepository::_titleForPath(const QString& path) {
     if (const std::optional<QString> extension = _extensionOf(path)) {
         name.chop(extension->size());
     }
+    if (hasEscapedBytes(name)) {
+        // Bytes of an unknown 8-bit encoding show as replacement characters, as elsewhere on the desktop.
+        name = QString::fromUtf8(encodeLocal8Bit(name));
+    }
     return name.replace(separators, QStringLiteral(" "));
 }
 
@@ -58,8 +62,8 @@ QString ArtworkRepository::_artworkIdForPath(const QString& path) {
 }
 
 std::optional<ImageDimensions> ArtworkRepository::_probeFileDimensions(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!openForReading(file, path)) {
         return std::nullopt;
     }
     const QByteArray head = file.read(probeReadLimit);
@@ -105,7 +109,7 @@ void ArtworkRepository::_refreshImportList(ImportList& list) {
 
 std::optional<Artwork> ArtworkRepository::_newArtwork(const QSet<QString>& known, const QString& path,
                                                       const QString& museumLabel) {
-    if (!QFileInfo(path).isFile() || !hasImageExtension(path)) {
+    if (!localFileStatus(path).isFile || !hasImageExtension(path)) {
         return std::nullopt;
     }
     const QString localPath = resolvedPath(path);
@@ -176,13 +180,15 @@ StorageResult<Artwork> ArtworkRepository::_addFile(ImportList& list, const QStri
 }
 
 StorageResult<int> ArtworkRepository::_addFolder(const QString& dirPath, const QString& museumLabel) {
-    if (!QFileInfo(dirPath).isDir()) {
+    if (!localFileStatus(dirPath).isDir) {
         return {.value = 0, .error = {}};
     }
     const QDir dir(dirPath);
     QStringList files;
+    int notAdded = 0;
     std::error_code ec;
-    std::filesystem::directory_iterator it(QFileInfo(dirPath).filesystemFilePath(), ec);
+    // Listed by the names' bytes: a name that is not UTF-8 still names its file.
+    std::filesystem::directory_iterator it(std::filesystem::path(encodeLocal8Bit(dirPath).toStdString()), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         // The entry's own type: a link to an image is not followed.
         const std::filesystem::file_status status = it->symlink_status(ec);
@@ -192,10 +198,19 @@ StorageResult<int> ArtworkRepository::_addFolder(const QString& dirPath, const Q
         if (!std::filesystem::is_regular_file(status)) {
             continue;
         }
-        const QString path = dir.filePath(QFileInfo(it->path()).fileName());
-        if (hasImageExtension(path)) {
-            files.append(path);
+        const std::string name = it->path().filename().native();
+        const QString path = dir.filePath(decodeLocal8Bit(name));
+        if (!hasImageExtension(path)) {
+            continue;
         }
+        if (!localBytesRoundTrip(name)) {
+            // The name holds characters our escapes use, so its text would name another file.
+            ++notAdded;
+            qCWarning(lcImport) << "cannot import" << QString::fromUtf8(name) << "in" << dirPath
+                                << ": its name cannot be stored";
+            continue;
+        }
+        files.append(path);
     }
     if (ec) {
         return {.value = {},
@@ -237,14 +252,14 @@ StorageResult<int> ArtworkRepository::_addFolder(const QString& dirPath, const Q
         const size_t batch = std::max(firstBatch, size_t(list.paths.size()) / 2);
         if (pending.size() >= batch || sinceWrite.elapsed() >= batchMilliseconds) {
             if (QString error = flush(); !error.isEmpty()) {
-                return {.value = added, .error = error};
+                return {.value = added, .error = error, .notAdded = notAdded};
             }
         }
     }
     if (QString error = flush(); !error.isEmpty()) {
-        return {.value = added, .error = error};
+        return {.value = added, .error = error, .notAdded = notAdded};
     }
-    return {.value = added, .error = {}};
+    return {.value = added, .error = {}, .notAdded = notAdded};
 }
 
 } // namespace velanto

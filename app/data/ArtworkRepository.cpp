@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/ArtworkRepository.h"
 
+#include "core/platform/LocalFileNames.h"
 #include "data/DurableFile.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@ std::optional<Json> decodeFile(const QString& path) {
     if (!bytes) {
         return std::nullopt;
     }
-    Json value = Json::parse(bytes->cbegin(), bytes->cend(), nullptr, false);
+    Json value = parseJsonBounded(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     if (value.is_discarded()) {
         return std::nullopt;
     }
@@ -130,7 +131,7 @@ QList<Artwork> ArtworkRepository::loadCustomArtworks() {
     for (const Json& element : *value) {
         // An unreadable entry is skipped alone, so one bad entry never costs the user the whole collection.
         std::optional<Artwork> artwork = Artwork::fromJson(element);
-        if (!artwork || !artwork->localFilePath || !QFileInfo(*artwork->localFilePath).isFile()) {
+        if (!artwork || !artwork->localFilePath || !localFileStatus(*artwork->localFilePath).isFile) {
             continue;
         }
         artwork->isUserCustom = true;

@@ -32,6 +32,8 @@ struct StorageStatus {
 template <typename T> struct StorageResult {
     std::optional<T> value;
     QString error;
+    // Files an import found but could not take in: their names cannot be stored and read back.
+    int notAdded = 0;
     bool ok() const { return error.isEmpty(); }
 };
 

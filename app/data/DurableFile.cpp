@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "data/DurableFile.h"
 
+#include "core/platform/LocalFileNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -45,7 +47,7 @@ bool writeAll(int fd, const char* data, qsizetype size) {
 
 QString writeFileDurably(const QString& path, const QByteArray& bytes) {
     const QString dirPath = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(dirPath)) {
+    if (!makeLocalPath(dirPath)) {
         return QStringLiteral("cannot create the directory %1").arg(dirPath);
     }
     const QString tmpPath = path + QStringLiteral(".tmp");
@@ -68,7 +70,7 @@ QString writeFileDurably(const QString& path, const QByteArray& bytes) {
     }
     return {};
 #else
-    const QByteArray tmpName = QFile::encodeName(tmpPath);
+    const QByteArray tmpName = encodeLocal8Bit(tmpPath);
     // O_TRUNC: a stale temporary file from an interrupted write is simply overwritten.
     const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) {
@@ -88,13 +90,13 @@ QString writeFileDurably(const QString& path, const QByteArray& bytes) {
         ::unlink(tmpName.constData());
         return failure;
     }
-    if (::rename(tmpName.constData(), QFile::encodeName(path).constData()) != 0) {
+    if (::rename(tmpName.constData(), encodeLocal8Bit(path).constData()) != 0) {
         failure = errnoText("rename");
         ::unlink(tmpName.constData());
         return failure;
     }
     // The rename itself only survives power loss once the directory entry is on disk.
-    const int dirFd = ::open(QFile::encodeName(dirPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dirFd = ::open(encodeLocal8Bit(dirPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dirFd >= 0) {
         ::fsync(dirFd);
         ::close(dirFd);
@@ -104,8 +106,8 @@ QString writeFileDurably(const QString& path, const QByteArray& bytes) {
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path) {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly)) {
+    QFile file;
+    if (!localFileStatus(path).isFile || !openForReading(file, path)) {
         return std::nullopt;
     }
     QByteArray bytes = file.readAll();

@@ -50,8 +50,50 @@ std::optional<ImageDimensions> probeWebp(const Bytes& b) {
     return std::nullopt;
 }
 
+// Whether an APP1 segment (its payload from `start` to `end`) holds EXIF data whose orientation (5 to 8) turns
+// the stored picture a quarter, as phones record an upright photo taken on a sensor read sideways.
+bool exifTurnsQuarter(const Bytes& b, qsizetype start, qsizetype end) {
+    if (end - start < 14 || b.at(start) != 'E' || b.at(start + 1) != 'x' || b.at(start + 2) != 'i' ||
+        b.at(start + 3) != 'f' || b.at(start + 4) != 0 || b.at(start + 5) != 0) {
+        return false;
+    }
+    const qsizetype tiff = start + 6;
+    bool little = false;
+    if (b.at(tiff) == 'I' && b.at(tiff + 1) == 'I') {
+        little = true;
+    } else if (b.at(tiff) != 'M' || b.at(tiff + 1) != 'M') {
+        return false;
+    }
+    const auto u16 = [&](qsizetype i) { return little ? b.le16(i) : b.be16(i); };
+    const auto u32 = [&](qsizetype i) { return little ? b.le32(i) : b.be32(i); };
+    if (u16(tiff + 2) != 42) {
+        return false;
+    }
+    // The first directory holds the orientation tag.
+    const qsizetype directory = tiff + qsizetype(u32(tiff + 4));
+    if (directory < tiff + 8 || directory + 2 > end) {
+        return false;
+    }
+    const qsizetype count = u16(directory);
+    for (qsizetype k = 0; k < count; ++k) {
+        const qsizetype entry = directory + 2 + 12 * k;
+        if (entry + 12 > end) {
+            return false;
+        }
+        if (u16(entry) != 0x0112) {
+            continue;
+        }
+        // A SHORT, stored in the first two bytes of the value field.
+        const std::uint32_t orientation = u16(entry + 2) == 3 ? u16(entry + 8) : 0;
+        return orientation >= 5 && orientation <= 8;
+    }
+    return false;
+}
+
+// The size as the picture is displayed: the EXIF orientation decides which side is the width.
 std::optional<ImageDimensions> probeJpeg(const Bytes& b) {
     const qsizetype n = b.size();
+    bool turned = false;
     qsizetype p = 2;
     while (p + 3 < n) {
         if (b.at(p) != 0xFF) {
@@ -84,9 +126,14 @@ std::optional<ImageDimensions> probeJpeg(const Bytes& b) {
         if (end > n) {
             return std::nullopt;
         }
+        if (marker == 0xE1 && !turned) {
+            turned = exifTurnsQuarter(b, p + 3, end);
+        }
         // Baseline, extended and progressive frames; lossless and arithmetic ones are left unmeasured.
         if ((marker == 0xC0 || marker == 0xC1 || marker == 0xC2) && length >= 7 && p + 7 < n) {
-            if (auto found = dimensions(b.be16(p + 6), b.be16(p + 4))) {
+            const std::int64_t width = b.be16(p + 6);
+            const std::int64_t height = b.be16(p + 4);
+            if (auto found = turned ? dimensions(height, width) : dimensions(width, height)) {
                 return found;
             }
         }

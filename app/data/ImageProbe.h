@@ -16,7 +16,8 @@ struct ImageDimensions {
     bool operator==(const ImageDimensions&) const = default;
 };
 
-// Reads the pixel size from the first bytes of a PNG, WebP or JPEG file without decoding anything.
+// Reads the pixel size from the first bytes of a PNG, WebP or JPEG file without decoding anything; for a JPEG
+// the size as displayed, after its EXIF orientation.
 // Every read is bounds-checked: truncated or hostile headers give nothing.
 std::optional<ImageDimensions> probeImageDimensions(QByteArrayView bytes);
 

@@ -4,6 +4,7 @@
 
 #if VELANTO_HAVE_LIBJPEG
 
+#include "core/platform/LocalFileNames.h"
 #include "imaging/AreaResizer.h"
 #include "imaging/FrameMemory.h"
 #include "imaging/PaintingDecoder.h"
@@ -165,8 +166,7 @@ JpegDecode decodeJpeg(const QString& source, QSize size) {
     if (size.isEmpty())
         return out;
     auto job = std::make_unique<Job>();
-    job->file.setFileName(source);
-    if (!job->file.open(QIODevice::ReadOnly))
+    if (!openForReading(job->file, source))
         return out;
     job->size = size;
     job->info.err = jpeg_std_error(&job->errors.base);

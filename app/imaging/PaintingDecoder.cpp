@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "imaging/PaintingDecoder.h"
 
+#include "core/platform/LocalFileNames.h"
 #include "imaging/JpegDecoder.h"
 
 #include <QFile>
@@ -17,8 +18,8 @@ namespace {
 // The JPEG decoder pads a cut-off file with grey and calls it a success; a whole file ends with its
 // end-of-image marker (allowing a little trailing padding).
 bool jpegLooksComplete(const QString& source) {
-    QFile file(source);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openForReading(file, source))
         return false;
     const qint64 tail = std::min<qint64>(file.size(), 4096);
     file.seek(file.size() - tail);
@@ -44,7 +45,13 @@ QSize boundedDecodeTarget(const QSize& natural, const DecodeTarget& targetFor) {
 
 DecodedPainting decodePainting(const QString& source, const DecodeTarget& targetFor) {
     DecodedPainting out;
-    QImageReader reader(source);
+    QFile file;
+    QImageReader reader;
+    // Qt cannot name a file whose name is not UTF-8; such a file is read through its open descriptor.
+    if (hasEscapedBytes(source) && openForReading(file, source))
+        reader.setDevice(&file);
+    else
+        reader.setFileName(source);
     reader.setAutoTransform(true);
     // Bounds what a hostile header can make us allocate (megabytes).
     reader.setAllocationLimit(256);

@@ -5,6 +5,7 @@
 #include "l10n/AppLocalizations.h"
 #include "l10n/LocaleHelper.h"
 #include "presentation/controllers/ScreensaverController.h"
+#include "presentation/screens/GalleryWidgets.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -45,9 +46,15 @@ RootView::RootView(ScreensaverController& screensaver, DesktopLifecycleControlle
     : QWidget(parent), _screensaver(&screensaver), _smokeTest(smokeTest) {
     setAutoFillBackground(true);
     setPalette(galleryPalette());
+    gallery::installTooltipStyle();
     QFont serif(QStringLiteral("serif"));
     serif.setStyleHint(QFont::Serif);
     setFont(serif);
+
+    // The text table follows the language setting before any view below hears of the change: listeners are
+    // called in the order they connected, and the screen redraws with whatever table it finds.
+    connect(&screensaver, &ScreensaverController::changed, this, &RootView::_rebuild);
+    _rebuild();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -61,9 +68,6 @@ RootView::RootView(ScreensaverController& screensaver, DesktopLifecycleControlle
     }
     _screen = createMainScreen(screensaver, lifecycle, smokeTest, holder);
     holder->layout()->addWidget(_screen);
-
-    connect(&screensaver, &ScreensaverController::changed, this, &RootView::_rebuild);
-    _rebuild();
 }
 
 void RootView::_rebuild() {

@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "main/SmokeTest.h"
 
+#include "core/platform/LocalFileNames.h"
+#include "data/DurableFile.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImage>
-#include <QSaveFile>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -21,8 +21,10 @@ namespace velanto {
 
 namespace {
 
+// The bytes of a path given on the command line come out exactly as they went in.
 void writeLine(FILE* stream, const QString& line) {
-    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stream);
+    const QByteArray bytes = encodeLocal8Bit(line + QLatin1Char('\n'));
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
     std::fflush(stream);
 }
 
@@ -67,15 +69,16 @@ QByteArray capturePng(QWidget* boundary) {
     return png;
 }
 
+// Any name the file system takes, including bytes that are not UTF-8 (kept as escapes by the host).
 void writeScreenshot(const QString& path, const QByteArray& png) {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) {
-        throw SmokeFailure(QStringLiteral("Could not create the directory %1").arg(info.absolutePath()).toStdString());
+    const QString dir = QFileInfo(path).absolutePath();
+    if (!makeLocalPath(dir)) {
+        throw SmokeFailure(encodeLocal8Bit(QStringLiteral("Could not create the directory ") + dir).toStdString());
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
-        throw SmokeFailure(
-            QStringLiteral("Could not write the screenshot to %1: %2").arg(path, file.errorString()).toStdString());
+    if (const QString failure = writeFileDurably(path, png); !failure.isEmpty()) {
+        throw SmokeFailure(encodeLocal8Bit(QStringLiteral("Could not write the screenshot to ") + path +
+                                           QStringLiteral(": ") + failure)
+                               .toStdString());
     }
 }
 
@@ -165,19 +168,19 @@ void runSmokeTest(const SmokeTestConfig& config, ScreensaverController& screensa
                     bytes = png.size();
                 }
             } catch (const std::exception& error) {
-                fail(QString::fromUtf8(error.what()));
+                fail(decodeLocal8Bit(error.what()));
                 return;
             }
             if (watchdog) {
                 watchdog->stop();
             }
-            output.writeOut(
-                QStringLiteral("[SMOKE_TEST] PASS platform=%1 artworks=%2 current=%3 screenshot=%4 bytes=%5")
-                    .arg(smokePlatformName())
-                    .arg(screensaverGuard->playableArtworks().size())
-                    .arg(screensaverGuard->currentArtwork().id)
-                    .arg(config.screenshotPath.value_or(QStringLiteral("none")))
-                    .arg(bytes));
+            // Joined, not substituted: a "%1" in the user's path is part of the path.
+            output.writeOut(QStringLiteral("[SMOKE_TEST] PASS platform=") + smokePlatformName() +
+                            QStringLiteral(" artworks=") +
+                            QString::number(screensaverGuard->playableArtworks().size()) + QStringLiteral(" current=") +
+                            screensaverGuard->currentArtwork().id + QStringLiteral(" screenshot=") +
+                            config.screenshotPath.value_or(QStringLiteral("none")) + QStringLiteral(" bytes=") +
+                            QString::number(bytes));
             finish(*lifecycleGuard, output, smokeExitPassed);
         });
     });

@@ -49,7 +49,7 @@ bool isBlank(const std::string& line) {
 }
 
 std::optional<Json> parseObject(const std::string& line) {
-    Json value = Json::parse(line, nullptr, false);
+    Json value = parseJsonBounded(line);
     if (value.is_discarded() || !value.is_object()) {
         return std::nullopt;
     }

@@ -449,14 +449,16 @@ private slots:
 
         c.updateScreenOrientation(ScreenOrientation::portrait);
         QCOMPARE(changed.count(), 1);
-        QCOMPARE(c.currentArtwork().id, catalogueIds(ArtworkOrientation::portrait).first());
-        QCOMPARE(c.shownIds(), shown);
+        // The turned screen's painting comes off the portrait queue and is recorded as shown.
+        const QString turned = c.currentArtwork().id;
+        QVERIFY(catalogueIds(ArtworkOrientation::portrait).contains(turned));
+        QCOMPARE(c.shownIds(), shown + QStringList{turned});
         QCOMPARE(c.backStack(), backStack);
-        QVERIFY(c.playQueue().isEmpty());
 
-        // The next rotation draws from the portrait candidates.
+        // The next rotation shows the other portrait painting before any repeat.
         c.nextArtwork();
         QCOMPARE(c.currentArtwork().orientation, ArtworkOrientation::portrait);
+        QVERIFY(c.currentArtwork().id != turned);
 
         // Under a fixed preference the painting stays; only the queue is dropped.
         c.updateSettings(withPreference(ArtworkOrientationPreference::all));
@@ -466,6 +468,39 @@ private slots:
         QCOMPARE(changed.count(), 0);
         QCOMPARE(c.currentArtwork(), kept);
         QVERIFY(c.playQueue().isEmpty());
+    }
+
+    // Starts on a portrait screen, as the program makes them: the first pick is made before the screen's shape is
+    // known, and withdrawn when the show learns it. Across restarts every portrait painting comes before any repeat,
+    // and the history holds only what was shown.
+    void startsOnAPortraitScreenShowAndRecordOnlyPortraits() {
+        QTemporaryDir dir;
+        const QStringList portrait = catalogueIds(ArtworkOrientation::portrait);
+        QStringList firstShown;
+        for (quint32 run = 0; run < 3; ++run) {
+            Session session(dir, seeded(70 + run));
+            ScreensaverController& c = session.start();
+            c.updateScreenOrientation(ScreenOrientation::portrait, ScreensaverController::CurrentPainting::notYetShown);
+            const QString id = c.currentArtwork().id;
+            QVERIFY(portrait.contains(id));
+            firstShown.append(id);
+            QCOMPARE(c.cycleHistory(), QStringList{id});
+            QVERIFY(!c.shownIds().isEmpty() && c.shownIds().last() == id);
+            for (const QString& recorded : session.repository.loadShownHistory()) {
+                QVERIFY2(portrait.contains(recorded),
+                         qPrintable(recorded + QStringLiteral(" was recorded but never shown")));
+            }
+        }
+        // Two portrait paintings: both, then a new cycle that does not open with the one shown last.
+        QCOMPARE(setOf(firstShown.mid(0, 2)), setOf(portrait));
+        QCOMPARE(firstShown.at(2), firstShown.at(0));
+
+        // A painting that was on screen stays recorded when the screen turns.
+        Session session(dir, seeded(80));
+        ScreensaverController& c = session.start();
+        const QString shownFirst = c.currentArtwork().id;
+        c.updateScreenOrientation(ScreenOrientation::portrait);
+        QVERIFY(c.shownIds().contains(shownFirst));
     }
 
     void historyKeepsTheLatestThousand() {

@@ -88,6 +88,22 @@ inline const QByteArray jpegStart("\xff\xd8", 2);
 inline const QByteArray jfif = jpegSegment(0xE0, QByteArray("JFIF\0\x01\x02\x00\x00\x01\x00\x01\x00\x00", 14));
 inline const QByteArray startOfScan = jpegSegment(0xDA, QByteArray("\x01\x01\x00\x00\x3f\x00", 6));
 
+// An APP1 segment with EXIF data whose first directory holds only the orientation tag.
+inline QByteArray exif(std::uint32_t orientation, bool littleEndian = true) {
+    QByteArray t = littleEndian ? QByteArray("II\x2a\x00", 4) : QByteArray("MM\x00\x2a", 4);
+    const auto u16 = [&](std::uint32_t v) { littleEndian ? le16(t, v) : be16(t, v); };
+    const auto u32 = [&](std::uint32_t v) { littleEndian ? le32(t, v) : be32(t, v); };
+    u32(8);      // first directory
+    u16(1);      // one entry
+    u16(0x0112); // orientation
+    u16(3);      // SHORT
+    u32(1);
+    u16(orientation);
+    u16(0);
+    u32(0); // no next directory
+    return jpegSegment(0xE1, QByteArray("Exif\0\0", 6) + t);
+}
+
 inline QByteArray jpeg(unsigned char frameMarker, std::uint32_t width, std::uint32_t height) {
     return jpegStart + jfif + jpegFrame(frameMarker, width, height) + startOfScan + QByteArray(16, '\x55');
 }

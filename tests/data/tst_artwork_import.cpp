@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "ImageFixtures.h"
+#include "core/platform/LocalFileNames.h"
 #include "data/ArtworkRepository.h"
 
 #include <QImage>
@@ -11,6 +12,7 @@
 #include <QtTest>
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <memory>
 
 using namespace velanto;
@@ -123,6 +125,17 @@ private slots:
             << jpegStart + QByteArray("\xff\xe1\x00\x01", 4) + jpegFrame(0xC0, 8, 9) << qint64(0) << qint64(0);
         QTest::newRow("jpeg segment past the end")
             << jpegStart + QByteArray("\xff\xe1\xff\xf0", 4) + jpegFrame(0xC0, 8, 9) << qint64(0) << qint64(0);
+        // Phones store the sensor's rows and record how to turn them: 5 to 8 swap the sides.
+        QTest::newRow("jpeg exif 6") << jpegStart + exif(6) + jpegFrame(0xC0, 4000, 3000) << qint64(3000)
+                                     << qint64(4000);
+        QTest::newRow("jpeg exif 8 big-endian")
+            << jpegStart + exif(8, false) + jfif + jpegFrame(0xC2, 40, 30) << qint64(30) << qint64(40);
+        QTest::newRow("jpeg exif 5") << jpegStart + exif(5) + jpegFrame(0xC0, 40, 30) << qint64(30) << qint64(40);
+        QTest::newRow("jpeg exif 1") << jpegStart + exif(1) + jpegFrame(0xC0, 40, 30) << qint64(40) << qint64(30);
+        QTest::newRow("jpeg exif 3 upside down")
+            << jpegStart + exif(3) + jpegFrame(0xC0, 40, 30) << qint64(40) << qint64(30);
+        QTest::newRow("jpeg exif cut short")
+            << jpegStart + jpegSegment(0xE1, exif(6).mid(4, 20)) + jpegFrame(0xC0, 40, 30) << qint64(40) << qint64(30);
         QTest::newRow("jpeg only fill bytes") << jpegStart + QByteArray(40, '\xff') << qint64(0) << qint64(0);
         QTest::newRow("eleven bytes") << png(1, 1).left(11) << qint64(0) << qint64(0);
         QTest::newRow("gif") << QByteArray("GIF89a\x10\x00\x10\x00\x00\x00\x00\x00", 14) << qint64(0) << qint64(0);
@@ -175,6 +188,7 @@ private slots:
         QTest::newRow("jpeg progressive") << encodeImage(64, 48, "jpeg", 80, true) << QByteArray() << true;
         // A large embedded preview before the frame header: measured while it ends inside the first
         // 128 KiB, not when it pushes the frame header beyond them.
+        QTest::newRow("jpeg turned by exif") << jpegStart + exif(6) + baseline.mid(2) << QByteArray() << true;
         const QByteArray preview = jpegSegment(0xE1, QByteArray(60000, 'p'));
         QTest::newRow("jpeg large segment") << jpegStart + preview + baseline.mid(2) << QByteArray() << true;
         QTest::newRow("jpeg frame beyond the probe")
@@ -195,7 +209,10 @@ private slots:
         }
         const QString file = path(QStringLiteral("image.bin"));
         writeBytes(file, bytes);
-        const QSize decoded = QImageReader(file).size();
+        // The size as the picture is shown, which is what the frame is shaped for.
+        QImageReader reader(file);
+        reader.setAutoTransform(true);
+        const QSize decoded = reader.read().size();
         QVERIFY(decoded.isValid());
         const std::optional<ImageDimensions> size = ArtworkRepository::_probeFileDimensions(file);
         QCOMPARE(bool(size), measured);
@@ -287,6 +304,8 @@ private slots:
         QTest::newRow("just ultrawide") << "u.webp" << webpExtended(5, 2) << 2.5 << ArtworkOrientation::ultrawide;
         QTest::newRow("square") << "s.webp" << webpLossless(1000, 1000) << 1.0 << ArtworkOrientation::landscape;
         QTest::newRow("just portrait") << "p.jpg" << jpeg(0xC0, 899, 1000) << 0.899 << ArtworkOrientation::portrait;
+        QTest::newRow("upright phone photo")
+            << "phone.jpg" << jpegStart + exif(6) + jpegFrame(0xC0, 4032, 3024) << 0.75 << ArtworkOrientation::portrait;
         QTest::newRow("unrecognised") << "x.png" << QByteArray("not an image at all") << 1.5
                                       << ArtworkOrientation::landscape;
         QTest::newRow("empty file") << "e.jpg" << QByteArray() << 1.5 << ArtworkOrientation::landscape;
@@ -339,6 +358,40 @@ private slots:
         QCOMPARE(await(_repo->addCustomArtworkFolder(dir, label)).value, 0);
         QCOMPARE(await(_repo->addCustomArtworkFolder(path(QStringLiteral("nowhere")), label)).value, 0);
         QCOMPARE(_repo->loadCustomArtworks().size(), 4);
+    }
+
+    // Names that are not UTF-8 (a Latin-1 archive) are imported and their files found again; a name that cannot be
+    // stored is counted as not added, never left out silently.
+    void folderImportTakesNamesThatAreNotUtf8() {
+        const QString dir = path(QStringLiteral("archive"));
+        QVERIFY(QDir().mkpath(dir));
+        const QByteArray root = QFile::encodeName(dir);
+        for (const QByteArray& name : {QByteArray("caf\xe9.png"), QByteArray("ok.png"),
+                                       QByteArray("x\xf3\xb0\x82\x80.png"), QByteArray("notes \xe9.txt")}) {
+            QFile file;
+            const int fd = ::open((root + '/' + name).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+            QVERIFY(file.write(png(40, 10)) > 0);
+        }
+        const StorageResult<int> result = await(_repo->addCustomArtworkFolder(dir, label));
+        QVERIFY(result.ok());
+        QCOMPARE(result.value, 2);
+        QCOMPARE(result.notAdded, 1);
+
+        // Read back from the stored list: the file is still found by its own bytes, and measured.
+        const QList<Artwork> stored = _repo->loadCustomArtworks();
+        QCOMPARE(stored.size(), 2);
+        const Artwork& latin = stored.at(0);
+        QCOMPARE(encodeLocal8Bit(*latin.localFilePath), root + "/caf\xe9.png");
+        QCOMPARE(latin.aspectRatio, 4.0);
+        QCOMPARE(latin.title, QStringLiteral("caf\uFFFD"));
+        QCOMPARE(QFileInfo(*stored.at(1).localFilePath).fileName(), QStringLiteral("ok.png"));
+
+        // Again: nothing new, the unstorable name counted again.
+        const StorageResult<int> again = await(_repo->addCustomArtworkFolder(dir, label));
+        QCOMPARE(again.value, 0);
+        QCOMPARE(again.notAdded, 1);
     }
 
     void importsStartedTogetherKeepEveryEntry() {

@@ -180,6 +180,14 @@ private slots:
         QTest::newRow("custom object") << custom << QByteArray(R"({"id":"x"})");
         QTest::newRow("custom not json") << custom << QByteArray("\x00\x01garbage", 9);
         QTest::newRow("custom deep nesting") << custom << QByteArray(100000, '[');
+        // Complete documents nested far beyond any format of ours: reading them back as text once overflowed
+        // the stack.
+        const QByteArray deepArray = QByteArray(100000, '[') + QByteArray(100000, ']');
+        QTest::newRow("history deeply nested") << history << deepArray;
+        QTest::newRow("history entry deeply nested") << history << "[\"a\"," + deepArray + "]";
+        QTest::newRow("custom deeply nested") << custom << deepArray;
+        QTest::newRow("settings deeply nested")
+            << settings << QByteArray(R"({"localeCode":)") + deepArray + QByteArray("}");
     }
 
     void unusableFilesCountAsAbsentAndStayUntouched() {

@@ -42,6 +42,19 @@ struct Program {
         }
     }
     void start(const QStringList& arguments) { process.start(executable(), arguments); }
+    // Arguments as bytes, which need not be UTF-8 (a Latin-1 file name): QProcess can only pass text, so a
+    // shell rebuilds each argument from octal escapes and runs the program in its place.
+    void startWithBytes(const QList<QByteArray>& arguments) {
+        QString script = QStringLiteral("exec \"$0\"");
+        for (const QByteArray& argument : arguments) {
+            QString escaped;
+            for (const char c : argument) {
+                escaped += QStringLiteral("\\0%1").arg(uint(static_cast<unsigned char>(c)), 3, 8, QLatin1Char('0'));
+            }
+            script += QStringLiteral(" \"$(printf '%b' '%1')\"").arg(escaped);
+        }
+        process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, executable()});
+    }
     bool finish(int timeoutMs = 60000) {
         return process.waitForFinished(timeoutMs) && process.exitStatus() == QProcess::NormalExit;
     }

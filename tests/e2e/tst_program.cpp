@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <memory>
 
 using namespace e2e;
@@ -22,6 +23,8 @@ private slots:
         QVERIFY(_dir->isValid());
     }
     void smokeTestWritesScreenshot();
+    void smokeTestOddInputs_data();
+    void smokeTestOddInputs();
     void secondMainProcessIsRefused();
     void informationalOptions_data();
     void informationalOptions();
@@ -64,6 +67,52 @@ void TestProgram::smokeTestWritesScreenshot() {
 
     // Without the lock: no lock file was taken.
     QVERIFY(!QFile::exists(path(QStringLiteral("config/velanto/velanto.lock"))));
+}
+
+// Stored files and screenshot paths a user may really have: the run still passes, the result line names the path
+// exactly as given, and the screenshot is where the path says.
+void TestProgram::smokeTestOddInputs_data() {
+    QTest::addColumn<QByteArray>("shotName");
+    QTest::addColumn<QByteArray>("history"); // empty: none stored
+    const QByteArray deep = QByteArray(100000, '[') + QByteArray(100000, ']');
+    QTest::newRow("history nested 100,000 deep") << QByteArray("shot.png") << deep;
+    QTest::newRow("placeholders in the path") << QByteArray("100%5 %1 %2.png") << QByteArray();
+    QTest::newRow("latin-1 file name") << QByteArray("caf\xe9 \xa9.png") << QByteArray();
+}
+
+void TestProgram::smokeTestOddInputs() {
+    QFETCH(QByteArray, shotName);
+    QFETCH(QByteArray, history);
+    if (!history.isEmpty()) {
+        QVERIFY(QDir().mkpath(path(QStringLiteral("cache/velanto"))));
+        QFile file(path(QStringLiteral("cache/velanto/shown_history.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(history), history.size());
+    }
+    const QByteArray shot = QFile::encodeName(path(QStringLiteral("shots"))) + '/' + shotName;
+    Program smoke(path(QStringLiteral("config")), path(QStringLiteral("cache")));
+    smoke.startWithBytes({"--smoke-test", "--smoke-screenshot", shot, "--smoke-delay-ms=100"});
+    QVERIFY(smoke.finish());
+    const QByteArray err = smoke.process.readAllStandardError();
+    QVERIFY2(!err.contains("[SMOKE_TEST]"), err.constData());
+    QCOMPARE(smoke.process.exitCode(), 0);
+
+    const QByteArray out = smoke.process.readAllStandardOutput();
+    const QByteArray prefix = "[SMOKE_TEST] PASS platform=linux artworks=";
+    QVERIFY2(out.startsWith(prefix) && out.endsWith('\n') && out.count('\n') == 1, out.constData());
+    const QByteArray tail = " screenshot=" + shot + " bytes=";
+    const qsizetype at = out.indexOf(tail);
+    QVERIFY2(at > 0, out.constData());
+    const QByteArray bytes = out.mid(at + tail.size()).chopped(1);
+
+    // Read back by the name's own bytes.
+    const int fd = ::open(shot.constData(), O_RDONLY | O_CLOEXEC);
+    QVERIFY2(fd >= 0, shot.constData());
+    QFile file;
+    QVERIFY(file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QByteArray png = file.readAll();
+    QCOMPARE(QByteArray::number(png.size()), bytes);
+    QVERIFY(!QImage::fromData(png, "PNG").isNull());
 }
 
 void TestProgram::secondMainProcessIsRefused() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "HostArguments.h"
 #include "WindowControlHandler.h"
+#include "core/platform/LocalFileNames.h"
 #include "core/platform/MethodChannel.h"
 #include "core/platform/WindowControl.h"
 
@@ -189,9 +190,14 @@ private slots:
     }
 
     void hostArgumentsDropTheProgramAndDecodeUtf8() {
-        const char* argv[] = {"/usr/bin/velanto", "--tray", "Gem\xc3\xa4lde", "bad\xff", ""};
+        const char* argv[] = {"/usr/bin/velanto", "--tray", "Gem\xc3\xa4lde", "/tmp/caf\xe9.png", ""};
         const QStringList arguments = hostArguments(5, argv);
-        QCOMPARE(arguments, (QStringList{QStringLiteral("--tray"), QStringLiteral("Gemälde"), QString(), QString()}));
+        QCOMPARE(arguments.size(), 4);
+        QCOMPARE(arguments.mid(0, 2), (QStringList{QStringLiteral("--tray"), QStringLiteral("Gemälde")}));
+        // A Latin-1 file name is no UTF-8, yet it still names the same file.
+        QCOMPARE(encodeLocal8Bit(arguments[2]), QByteArray("/tmp/caf\xe9.png"));
+        QVERIFY(arguments[2].startsWith(u"/tmp/caf") && arguments[2].endsWith(u".png"));
+        QCOMPARE(arguments[3], QString());
         QCOMPARE(hostArguments(1, argv), QStringList());
     }
 

@@ -160,6 +160,10 @@ private slots:
         QVERIFY(!sp::parseObject(R"("text")"));
         QVERIFY(!sp::parseObject("{\"a\":"));
         QVERIFY(!sp::parseObject("{} {}"));
+        // A peer's line nested far beyond the protocol's own is refused before anything is built from it.
+        const std::string deep =
+            R"({"type":"state","artwork":)" + std::string(200000, '[') + std::string(200000, ']') + "}";
+        QVERIFY(!sp::parseObject(deep));
     }
 
     void tokensCompareWholly_data() {

@@ -67,6 +67,8 @@ constexpr Endpoint endpoints[] = {
      false},
     {"HasInhibit", "org.freedesktop.PowerManagement", "/org/freedesktop/PowerManagement/Inhibit",
      "org.freedesktop.PowerManagement.Inhibit", "HasInhibit", false},
+    {"HasInhibition", "org.kde.Solid.PowerManagement.PolicyAgent", "/org/kde/Solid/PowerManagement/PolicyAgent",
+     "org.kde.Solid.PowerManagement.PolicyAgent", "HasInhibition", false},
 };
 
 // Calls in the order they arrived, across all stand-ins (they may be handled on Qt's D-Bus thread).
@@ -281,13 +283,19 @@ private slots:
         QTest::addColumn<Answers>("answers");
         QTest::addColumn<QString>("reason"); // null: not inhibited
         QTest::newRow("none") << Answers{{"IsInhibited", reply(false)},
-                                         {"HasInhibit", reply(false)},
+                                         {"HasInhibition", reply(false)},
                                          {"BlockInhibited", reply(QStringLiteral("shutdown:sleep"))}}
                               << QString();
+        // A download or a music player keeps the computer awake, not the screen: the show may still start.
+        QTest::newRow("only sleep inhibitors") << Answers{{"IsInhibited", reply(false)},
+                                                          {"HasInhibit", reply(true)},
+                                                          {"HasInhibition", reply(false)},
+                                                          {"BlockInhibited", reply(QStringLiteral("sleep"))}}
+                                               << QString();
         QTest::newRow("gnome session") << Answers{{"IsInhibited", reply(true)}}
                                        << LinuxPlatformService::gnomeSessionInhibitReason;
-        QTest::newRow("power management")
-            << Answers{{"HasInhibit", reply(true)}} << LinuxPlatformService::powerManagementInhibitReason;
+        QTest::newRow("kde screen inhibitor")
+            << Answers{{"HasInhibition", reply(true)}} << LinuxPlatformService::kdePowerManagementInhibitReason;
         QTest::newRow("logind idle") << Answers{{"BlockInhibited", reply(QStringLiteral("sleep:idle"))}}
                                      << LinuxPlatformService::logindInhibitReason;
         QTest::newRow("logind idle word only as part")
@@ -299,7 +307,7 @@ private slots:
             << Answers{{"IsInhibited", reply(true)}, {"BlockInhibited", reply(QStringLiteral("idle"))}}
             << LinuxPlatformService::gnomeSessionInhibitReason;
         QTest::newRow("all silent") << Answers{{"IsInhibited", hang()},
-                                               {"HasInhibit", hang()},
+                                               {"HasInhibition", hang()},
                                                {"BlockInhibited", hang()}}
                                     << QString();
     }
@@ -314,6 +322,10 @@ private slots:
         if (answers.contains(QStringLiteral("IsInhibited"))) {
             // GNOME's inhibit flag for "idle".
             QCOMPARE(desktop.argumentsOf(QStringLiteral("IsInhibited")), QVariantList{8u});
+        }
+        if (answers.contains(QStringLiteral("HasInhibition"))) {
+            // KDE's policy for the screen (ChangeScreenSettings), not for suspending.
+            QCOMPARE(desktop.argumentsOf(QStringLiteral("HasInhibition")), QVariantList{4u});
         }
     }
 

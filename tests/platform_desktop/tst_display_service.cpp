@@ -74,18 +74,6 @@ private slots:
         QVERIFY(NativeDisplayService::stableDisplayId(QStringLiteral("DP-1"), QStringLiteral("123")) !=
                 NativeDisplayService::stableDisplayId(QStringLiteral("DP-1"), QStringLiteral("124")));
     }
-
-    void noTrayHostMeansNoTray() {
-        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
-        NativeDesktopTrayService tray;
-        int calls = 0;
-        tray.initialize(TrayActions{.onQuit = [&calls] { ++calls; }});
-        QVERIFY(tray.trayIcon() == nullptr);
-        QVERIFY(tray.menu() == nullptr);
-        tray.updateState(true, true, false, TrayLabels{}, true);
-        tray.dispose();
-        QCOMPARE(calls, 0);
-    }
 };
 
 int main(int argc, char** argv) {

@@ -49,7 +49,7 @@ class TestTrayService : public QObject {
     }
 
     NativeDesktopTrayService::Options options(const QString& pausedPath) const {
-        return {.trayAvailable = {}, .activeIconPath = _activePath, .pausedIconPath = pausedPath};
+        return {.activeIconPath = _activePath, .pausedIconPath = pausedPath};
     }
 
 private slots:
@@ -158,9 +158,8 @@ private slots:
     }
 
     void missingActiveIconLeavesTheMenuWorking() {
-        NativeDesktopTrayService tray({.trayAvailable = {},
-                                       .activeIconPath = _dir.filePath(QStringLiteral("missing.png")),
-                                       .pausedIconPath = _pausedPath});
+        NativeDesktopTrayService tray(
+            {.activeIconPath = _dir.filePath(QStringLiteral("missing.png")), .pausedIconPath = _pausedPath});
         tray.initialize(countingActions());
         QVERIFY(tray.trayIcon());
         QCOMPARE(tray.menu()->actions().size(), 9);

@@ -5,9 +5,11 @@
 #include "domain/painters/CanvasTexturePainter.h"
 #include "domain/painters/FramePainter.h"
 #include "domain/painters/MuseumPlaque.h"
+#include "domain/painters/Shadows.h"
 
 #include <QPainter>
 #include <QtTest>
+#include <cmath>
 
 using namespace velanto;
 
@@ -22,6 +24,40 @@ QImage paintBezel(FrameBezelStyle style, int w, int h, double thickness = 24) {
 
 int alphaAt(const QImage& image, int x, int y) {
     return image.pixelColor(x, y).alpha();
+}
+
+// How much of a Gaussian blur (sigma) of a rounded rectangle reaches point p, integrated row by row: exact across
+// each row (the normal distribution), fine steps down the rows.
+double blurredRoundedRect(const QRectF& r, double radius, double sigma, QPointF p) {
+    const auto phi = [](double z) { return 0.5 * (1 + std::erf(z / std::sqrt(2.0))); };
+    const double step = 0.02;
+    double sum = 0;
+    for (double y = std::max(r.top(), p.y() - 6 * sigma) + step / 2; y < std::min(r.bottom(), p.y() + 6 * sigma);
+         y += step) {
+        const double dy = std::max({0.0, r.top() + radius - y, y - (r.bottom() - radius)});
+        const double inset = dy > 0 ? radius - std::sqrt(std::max(0.0, radius * radius - dy * dy)) : 0.0;
+        const double g = std::exp(-(y - p.y()) * (y - p.y()) / (2 * sigma * sigma)) / (std::sqrt(2 * M_PI) * sigma);
+        sum += step * g * (phi((r.right() - inset - p.x()) / sigma) - phi((r.left() + inset - p.x()) / sigma));
+    }
+    return sum;
+}
+
+// The plaque's two drop shadows at a point outside the plate, composited as painted (the second over the first).
+double plaqueShadowAlpha(const QRectF& plate, double cornerRadius, QPointF p) {
+    struct Shadow {
+        double alpha;
+        QPointF offset;
+        double blur;
+        double spread;
+    };
+    double result = 0;
+    for (const Shadow& s : {Shadow{0.6, {0, 7}, 16, 1}, Shadow{0.35, {0, 2}, 4, 0}}) {
+        const QRectF box = plate.translated(s.offset).adjusted(-s.spread, -s.spread, s.spread, s.spread);
+        const double radius = cornerRadius > 0 ? cornerRadius + s.spread : 0;
+        const double a = s.alpha * blurredRoundedRect(box, radius, sigmaForBlurRadius(s.blur), p);
+        result = a + result * (1 - a);
+    }
+    return result * 255;
 }
 
 } // namespace
@@ -249,6 +285,55 @@ private slots:
         a.artist = QStringLiteral("Edouard Manet");
         const double width = MuseumPlaque(a).plateSize().width();
         QVERIFY(width > MuseumPlaque::minWidth && width < MuseumPlaque::maxWidth);
+    }
+
+    // The shadows under the plate have corners rounded to 3 (grown by the spread); the pixels around the plate's
+    // lower corners are compared with the blur of that shape worked out independently.
+    void plaqueShadowsHaveRoundedCorners_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << qreal(1);
+        QTest::newRow("2x") << qreal(2);
+    }
+    void plaqueShadowsHaveRoundedCorners() {
+        QFETCH(qreal, ratio);
+        Artwork a;
+        a.title = QStringLiteral("Irises");
+        a.artist = QStringLiteral("Vincent van Gogh");
+        const MuseumPlaque plaque(a);
+        const QPointF at(40, 40);
+        const QRectF plate(at, plaque.plateSize());
+        QImage image = probe::transparentImage(int(plate.right()) + 40, int(plate.bottom()) + 60, ratio);
+        QPainter p(&image);
+        plaque.paint(p, at);
+        p.end();
+
+        double errorRounded = 0;
+        double errorSquare = 0;
+        for (const QPointF corner : {plate.bottomLeft(), plate.bottomRight()}) {
+            // Device pixels in a block around the corner, below the plate.
+            const int cx = int(std::round(corner.x() * ratio));
+            const int cy = int(std::ceil(corner.y() * ratio)) + 1;
+            for (int y = cy; y < cy + int(8 * ratio); ++y) {
+                for (int x = cx - int(6 * ratio); x < cx + int(6 * ratio); ++x) {
+                    const QPointF logical((x + 0.5) / ratio, (y + 0.5) / ratio);
+                    const double rounded = plaqueShadowAlpha(plate, 3, logical);
+                    const double square = plaqueShadowAlpha(plate, 0, logical);
+                    const int actual = alphaAt(image, x, y);
+                    QVERIFY2(std::abs(actual - rounded) <= 1.5,
+                             qPrintable(QStringLiteral("at %1,%2: %3, expected %4 (square corners: %5)")
+                                            .arg(x)
+                                            .arg(y)
+                                            .arg(actual)
+                                            .arg(rounded)
+                                            .arg(square)));
+                    errorRounded += std::abs(actual - rounded);
+                    errorSquare += std::abs(actual - square);
+                }
+            }
+        }
+        // The block shows the rounding: square corners would be measurably further off.
+        QVERIFY2(errorSquare > 3 * errorRounded + 20,
+                 qPrintable(QStringLiteral("%1 vs %2").arg(errorRounded).arg(errorSquare)));
     }
 
     void brassPlateReference() {

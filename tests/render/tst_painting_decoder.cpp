@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "core/platform/LocalFileNames.h"
 #include "imaging/AreaResizer.h"
 #include "imaging/JpegDecoder.h"
 #include "imaging/PaintingDecoder.h"
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <cmath>
+#include <fcntl.h>
 #include <vector>
 
 using namespace velanto;
@@ -231,6 +233,22 @@ private slots:
         QVERIFY(opaque);
         const double quality = psnr(decoded.image, expected);
         QVERIFY2(quality > 34 && worst < 48, qPrintable(QStringLiteral("PSNR %1 dB, max %2").arg(quality).arg(worst)));
+    }
+
+    // A file whose name is not UTF-8 (kept with escaped bytes) is read like any other.
+    void fileNamedInAnotherEncodingDecodes() {
+        const QByteArray name = QFile::encodeName(_dir.path()) + "/caf\xe9 \xa9.jpg";
+        QFile file;
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+        QVERIFY(fd >= 0);
+        QVERIFY(file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+        QVERIFY(file.write(jpegBytes(photo(QSize(320, 240)))) > 0);
+        file.close();
+        const QString path = decodeLocal8Bit(name);
+        const DecodedPainting decoded = decodePainting(path, fixed(QSize(160, 120)));
+        QVERIFY(decoded.ok);
+        QCOMPARE(decoded.naturalSize, QSize(320, 240));
+        QCOMPARE(decoded.image.size(), QSize(160, 120));
     }
 
     // EXIF orientation turns the picture upright: the natural size is the upright one, and the quadrants

@@ -194,6 +194,10 @@ private slots:
         QTest::newRow("array") << Response{200, app, "[" + newer + "]"} << QString();
         QTest::newRow("malformed") << Response{200, app, q("{'version':'1.4.0',")} << QString();
         QTest::newRow("mistyped key") << Response{200, app, q("{'version':'1.4.0','notes':3}")} << QString();
+        QTest::newRow("deeply nested") << Response{200, app,
+                                                   q("{'version':'1.4.0','extra':") + QByteArray(100000, '[') +
+                                                       QByteArray(100000, ']') + "}"}
+                                       << QString();
         QTest::newRow("json without charset is utf-8") << Response{200, app, newer} << QStringLiteral("Café");
         QTest::newRow("declared utf-8") << Response{200, json("text/plain; charset=\"UTF-8\""), newer}
                                         << QStringLiteral("Café");

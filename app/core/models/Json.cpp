@@ -2,6 +2,59 @@
 // SPDX-License-Identifier: MIT
 #include "core/models/Json.h"
 
+namespace velanto {
+
+namespace {
+
+// Brackets outside strings, counted before the parser builds anything. Exact for valid JSON; text that is not
+// JSON is rejected by the parser anyway.
+bool nestsWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped) {
+                escaped = false;
+            } else if (c == '\\') {
+                escaped = true;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+        case '"':
+            inString = true;
+            break;
+        case '[':
+        case '{':
+            if (++depth > limit) {
+                return false;
+            }
+            break;
+        case ']':
+        case '}':
+            --depth;
+            break;
+        default:
+            break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Json parseJsonBounded(std::string_view text) {
+    if (!nestsWithin(text, maxJsonDepth)) {
+        return Json(Json::value_t::discarded);
+    }
+    return Json::parse(text.begin(), text.end(), nullptr, false);
+}
+
+} // namespace velanto
+
 namespace velanto::json_read {
 
 namespace {

@@ -54,6 +54,15 @@ template <typename E> QString enumQName(E value) {
     return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
 }
 
+// The deepest nesting of arrays and objects that our readers accept. Our own formats nest three levels; a
+// document nested deeper is damaged or hostile, and writing it back or freeing it recursively could exhaust the
+// stack.
+inline constexpr int maxJsonDepth = 64;
+
+// Parses outside data: a value, or a discarded one (is_discarded()) when the text is not JSON or nests deeper
+// than maxJsonDepth. Never throws.
+Json parseJsonBounded(std::string_view text);
+
 namespace json_read {
 
 // Readers for one key of an object. They return false when the value is present, not null and of the wrong

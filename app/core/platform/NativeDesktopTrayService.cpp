@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPixmap>
 #include <QSystemTrayIcon>
@@ -12,11 +13,7 @@ namespace velanto {
 
 NativeDesktopTrayService::NativeDesktopTrayService() : NativeDesktopTrayService(Options{}) {}
 
-NativeDesktopTrayService::NativeDesktopTrayService(Options options) : _options(std::move(options)) {
-    if (!_options.trayAvailable) {
-        _options.trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
-    }
-}
+NativeDesktopTrayService::NativeDesktopTrayService(Options options) : _options(std::move(options)) {}
 
 NativeDesktopTrayService::~NativeDesktopTrayService() {
     dispose();
@@ -45,8 +42,10 @@ void NativeDesktopTrayService::initialize(const TrayActions& actions) {
     if (_trayIcon) {
         dispose();
     }
-    // No tray host: the program goes without a tray icon, silently.
-    if (!_options.trayAvailable()) {
+    // On X11 the icon is made whether or not a tray runs yet: at login the panel often starts after us, and Qt
+    // embeds a visible icon as soon as a tray appears. Elsewhere Qt decides once, at the icon's creation, whether
+    // a tray exists (StatusNotifier on D-Bus), so without one now no icon could ever show.
+    if (QGuiApplication::platformName() != QLatin1String("xcb") && !QSystemTrayIcon::isSystemTrayAvailable()) {
         return;
     }
     _trayIcon = new QSystemTrayIcon(this);

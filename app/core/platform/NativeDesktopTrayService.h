@@ -17,13 +17,12 @@
 
 namespace velanto {
 
-// Tray icon and menu on QSystemTrayIcon. The availability check and the icon files can be replaced, so the
-// menu can be examined where no tray host runs and without depending on the shipped artwork.
+// Tray icon and menu on QSystemTrayIcon. The icon is made even when no tray host runs yet, and shows up when
+// one appears. The icon files can be replaced, so tests need not depend on the shipped artwork.
 class NativeDesktopTrayService : public QObject, public TrayService {
     Q_OBJECT
 public:
     struct Options {
-        std::function<bool()> trayAvailable;
         QString activeIconPath = QStringLiteral(":/assets/icons/tray_active.png");
         QString pausedIconPath = QStringLiteral(":/assets/icons/tray_paused.png");
     };

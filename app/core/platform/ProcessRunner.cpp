@@ -7,7 +7,24 @@
 #include <QProcess>
 #include <memory>
 
+#ifdef Q_OS_WIN
+#include "core/platform/windows/WindowsPickers.h"
+#endif
+
 namespace velanto {
+
+namespace {
+
+QString decodeOutput(const QByteArray& bytes) {
+#ifdef Q_OS_WIN
+    // The same decoding the Win32 units are tested with (a byte-order mark is dropped).
+    return QString::fromStdWString(win32::decodeUtf8Output(std::string_view(bytes.constData(), bytes.size())));
+#else
+    return QString::fromUtf8(bytes);
+#endif
+}
+
+} // namespace
 
 QFuture<std::optional<ProcessResult>> defaultProcessRunner(const QString& program, const QStringList& arguments) {
     SettleOnce<std::optional<ProcessResult>> settled;
@@ -28,8 +45,8 @@ QFuture<std::optional<ProcessResult>> defaultProcessRunner(const QString& progra
                              settle(std::nullopt);
                              return;
                          }
-                         settle(ProcessResult{exitCode, QString::fromUtf8(process->readAllStandardOutput()),
-                                              QString::fromUtf8(process->readAllStandardError())});
+                         settle(ProcessResult{exitCode, decodeOutput(process->readAllStandardOutput()),
+                                              decodeOutput(process->readAllStandardError())});
                      });
     QObject::connect(process, &QProcess::errorOccurred, process, [settle](QProcess::ProcessError error) {
         // A crash is followed by finished(); only a failed start ends here for good.

@@ -148,7 +148,7 @@ std::optional<UpdateInfo> UpdateService::_readReply(QNetworkReply* reply) const 
         return std::nullopt;
     }
     const QString text = decodeBody(reply->readAll(), reply->rawHeader("Content-Type"));
-    const Json json = Json::parse(text.toStdString(), nullptr, false);
+    const Json json = parseJsonBounded(text.toStdString());
     if (json.is_discarded() || !json.is_object()) {
         return std::nullopt;
     }

@@ -20,6 +20,7 @@ namespace {
 
 constexpr double kSideMargin = 36;
 constexpr double kVerticalMargin = 12;
+constexpr double kShadowCornerRadius = 3;
 constexpr double kTitleLineHeight = 13.5 * 1.25;
 
 QColor argb(quint32 v) {
@@ -254,8 +255,8 @@ QStringList MuseumPlaque::_linesOf(Role role) const {
 
 void MuseumPlaque::paint(QPainter& painter, const QPointF& plateTopLeft) const {
     const QRectF plate(plateTopLeft, _plateSize);
-    paintBoxShadow(painter, plate, argb(0x99000000), {0, 7}, 16, 1, plate);
-    paintBoxShadow(painter, plate, argb(0x59000000), {0, 2}, 4, 0, plate);
+    paintBoxShadow(painter, plate, argb(0x99000000), {0, 7}, 16, 1, plate, kShadowCornerRadius);
+    paintBoxShadow(painter, plate, argb(0x59000000), {0, 2}, 4, 0, plate, kShadowCornerRadius);
     painter.save();
     painter.translate(plateTopLeft);
     _AntiqueBrassPlaquePainter().paint(painter, _plateSize);

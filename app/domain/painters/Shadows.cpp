@@ -32,20 +32,69 @@ std::vector<float> coverage(int origin, int count, double lo, double hi, double 
     return out;
 }
 
-void paintShadowPart(QPainter& painter, const QRect& part, const QRectF& box, const QColor& color, double sigma,
-                     const QTransform& toLogical, double scale) {
+// A device-space box that adds to (weight 1) or takes from (weight -1) the shadow's shape.
+struct ShapeBox {
+    QRectF box;
+    float weight;
+};
+
+// The rounded-off part of each corner (outside the quarter circle of radius r) as thin horizontal boxes.
+QList<ShapeBox> shapeOf(const QRectF& box, double r) {
+    QList<ShapeBox> shape{{box, 1.0f}};
+    r = std::min({r, box.width() / 2, box.height() / 2});
+    if (r <= 0)
+        return shape;
+    // Strips a quarter of a device pixel high follow the arc closely enough for 8-bit alpha.
+    const int strips = std::clamp(int(std::ceil(r * 4)), 2, 64);
+    const double h = r / strips;
+    for (int k = 0; k < strips; ++k) {
+        // Distance of the strip's middle from the corner's horizontal edge, and the arc's inset there.
+        const double d = (k + 0.5) * h;
+        const double inset = r - std::sqrt(std::max(0.0, r * r - (r - d) * (r - d)));
+        if (inset <= 0)
+            continue;
+        const double top = box.top() + k * h;
+        const double bottom = box.bottom() - (k + 1) * h;
+        shape.append({QRectF(box.left(), top, inset, h), -1.0f});
+        shape.append({QRectF(box.right() - inset, top, inset, h), -1.0f});
+        shape.append({QRectF(box.left(), bottom, inset, h), -1.0f});
+        shape.append({QRectF(box.right() - inset, bottom, inset, h), -1.0f});
+    }
+    return shape;
+}
+
+void paintShadowPart(QPainter& painter, const QRect& part, const QList<ShapeBox>& shape, const QColor& color,
+                     double sigma, double reach, const QTransform& toLogical, double scale) {
     if (part.isEmpty())
         return;
-    const auto fx = coverage(part.left(), part.width(), box.left(), box.right(), sigma);
-    const auto fy = coverage(part.top(), part.height(), box.top(), box.bottom(), sigma);
+    // Coverage of the pixel rows and columns by each box of the shape, summed per pixel. A corner's small boxes
+    // only matter within the blur's reach of them.
+    std::vector<float> cover(size_t(part.width()) * part.height(), 0.0f);
+    for (const ShapeBox& s : shape) {
+        QRect area = part;
+        if (s.weight < 0)
+            area &= s.box.adjusted(-reach, -reach, reach, reach).toAlignedRect();
+        if (area.isEmpty())
+            continue;
+        const auto fx = coverage(area.left(), area.width(), s.box.left(), s.box.right(), sigma);
+        const auto fy = coverage(area.top(), area.height(), s.box.top(), s.box.bottom(), sigma);
+        for (int y = 0; y < area.height(); ++y) {
+            const float rowA = s.weight * fy[y];
+            if (rowA == 0.0f)
+                continue;
+            float* out = &cover[size_t(area.top() - part.top() + y) * part.width() + (area.left() - part.left())];
+            for (int x = 0; x < area.width(); ++x)
+                out[x] += rowA * fx[x];
+        }
+    }
     QImage img(part.size(), QImage::Format_ARGB32_Premultiplied);
     const float a = float(color.alphaF());
     const float r = float(color.redF()), g = float(color.greenF()), b = float(color.blueF());
     for (int y = 0; y < part.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
-        const float rowA = a * fy[y];
+        const float* in = &cover[size_t(y) * part.width()];
         for (int x = 0; x < part.width(); ++x) {
-            const float pa = rowA * fx[x];
+            const float pa = a * std::clamp(in[x], 0.0f, 1.0f);
             const int ia = int(pa * 255.0f + 0.5f);
             line[x] = qRgba(int(r * ia + 0.5f), int(g * ia + 0.5f), int(b * ia + 0.5f), ia);
         }
@@ -58,7 +107,7 @@ void paintShadowPart(QPainter& painter, const QRect& part, const QRectF& box, co
 } // namespace
 
 void paintBoxShadow(QPainter& painter, const QRectF& box, const QColor& color, const QPointF& offset, double blurRadius,
-                    double spread, const QRectF& hiddenInside) {
+                    double spread, const QRectF& hiddenInside, double cornerRadius) {
     const QTransform t = painter.deviceTransform();
     const double scale = std::sqrt(std::abs(t.determinant()));
     const QRectF shadow = t.mapRect(box.translated(offset).adjusted(-spread, -spread, spread, spread));
@@ -80,16 +129,17 @@ void paintBoxShadow(QPainter& painter, const QRectF& box, const QColor& color, c
                    bounds;
     }
 
+    const QList<ShapeBox> shape = shapeOf(shadow, cornerRadius > 0 ? (cornerRadius + spread) * scale : 0.0);
     const QTransform toLogical = t.inverted();
     if (skip.isEmpty()) {
-        paintShadowPart(painter, bounds, shadow, color, sigma, toLogical, scale);
+        paintShadowPart(painter, bounds, shape, color, sigma, reach, toLogical, scale);
     } else {
         const QRect top(bounds.left(), bounds.top(), bounds.width(), skip.top() - bounds.top());
         const QRect bottom(bounds.left(), skip.bottom() + 1, bounds.width(), bounds.bottom() - skip.bottom());
         const QRect left(bounds.left(), skip.top(), skip.left() - bounds.left(), skip.height());
         const QRect right(skip.right() + 1, skip.top(), bounds.right() - skip.right(), skip.height());
         for (const QRect& part : {top, bottom, left, right})
-            paintShadowPart(painter, part, shadow, color, sigma, toLogical, scale);
+            paintShadowPart(painter, part, shape, color, sigma, reach, toLogical, scale);
     }
 }
 

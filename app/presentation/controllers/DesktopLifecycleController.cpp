@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QPromise>
+#include <utility>
 
 namespace velanto {
 
@@ -160,6 +161,7 @@ QFuture<void> DesktopLifecycleController::initialize(DesktopAppMode mode) {
                 switch (_mode) {
                 case DesktopAppMode::screensaver:
                     _screensaver.setAutoCyclePaused(false);
+                    _pickNotYetShown = true;
                     afterVoid(_activateScreensaverWindow(), this, finish);
                     return;
                 case DesktopAppMode::preview:
@@ -274,6 +276,7 @@ QFuture<void> DesktopLifecycleController::enterScreensaverMode() {
     // Each activation from the tray starts on a fresh painting.
     if (_mode == DesktopAppMode::hiddenInTray && _screensaver.playableArtworks().size() > 1) {
         _screensaver.nextArtwork();
+        _pickNotYetShown = true;
     }
     _mode = DesktopAppMode::screensaver;
     _hasPendingSettingsRequest = false;
@@ -288,6 +291,8 @@ QFuture<void> DesktopLifecycleController::enterScreensaverMode() {
 }
 
 QFuture<void> DesktopLifecycleController::_activateScreensaverWindow() {
+    const auto current = std::exchange(_pickNotYetShown, false) ? ScreensaverController::CurrentPainting::notYetShown
+                                                                : ScreensaverController::CurrentPainting::shown;
     refreshDisplays();
     const FrameSettings settings = _screensaver.settings();
     _lastMonitorMode = settings.monitorMode;
@@ -315,7 +320,7 @@ QFuture<void> DesktopLifecycleController::_activateScreensaverWindow() {
                 _secondaryDisplays.append(display);
             }
         }
-        _screensaver.updateScreenOrientation(primary.orientation());
+        _screensaver.updateScreenOrientation(primary.orientation(), current);
         _services.window->showScreensaverFullscreen(primary, true);
         QPointer<DesktopLifecycleController> self(this);
         return _coordinator->startDisplays(_buildSecondaryDisplayStates(), [self](SecondaryDisplayCommand command) {
@@ -336,7 +341,7 @@ QFuture<void> DesktopLifecycleController::_activateScreensaverWindow() {
             }
         }
     }
-    _screensaver.updateScreenOrientation(target.orientation());
+    _screensaver.updateScreenOrientation(target.orientation(), current);
     _services.window->showScreensaverFullscreen(target, true);
     return stopped;
 }

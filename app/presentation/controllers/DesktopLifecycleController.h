@@ -139,6 +139,9 @@ private:
     bool _isPaused = false;
     bool _isLaunchAtLoginEnabled = false;
     bool _hasPendingSettingsRequest = false;
+    // The painting was picked while nothing showed it (at start-up, or stepping on from the tray), so the show's
+    // real shape may still replace that pick.
+    bool _pickNotYetShown = false;
     bool _sessionWasLocked = false;
     bool _isIdleDetectionUnsupported = false;
     bool _pollInProgress = false;

@@ -140,6 +140,9 @@ void ScreensaverController::initialize() {
     }
     _isLoading = false;
 
+    // Before the first pick nothing was on screen; the painting shown most recently stands for it.
+    _beforeLastPick = PickState{static_cast<int>(_shownIds.isEmpty() ? -1 : _indexOfId(_shownIds.last())), _shownIds,
+                                _cycleHistory, _previousCycleOrder};
     const QList<Artwork> candidates = filterArtworksForOrientation(_screenOrientation);
     QList<Artwork> unseen = _unseen(candidates);
     std::optional<QString> avoid;
@@ -231,6 +234,7 @@ void ScreensaverController::nextArtwork(bool random) {
     if (_disposed || _artworks.isEmpty()) {
         return;
     }
+    _beforeLastPick = PickState{_currentIndex, _shownIds, _cycleHistory, _previousCycleOrder};
     _backStack.append(_currentIndex);
     if (_backStack.size() > backStackLimit) {
         _backStack.removeFirst();
@@ -242,17 +246,8 @@ void ScreensaverController::nextArtwork(bool random) {
     const QSet<QString> candidateSet(candidateIds.cbegin(), candidateIds.cend());
     _playQueue.removeIf([&](const QString& id) { return !candidateSet.contains(id) || _shownIdSet.contains(id); });
 
-    const QString currentId = currentArtwork().id;
     if (random) {
-        if (_playQueue.isEmpty()) {
-            QList<Artwork> toPlay = _unseen(candidates);
-            if (toPlay.isEmpty()) {
-                _restartCycle(candidates, toPlay);
-            }
-            _rebuildPlayQueue(toPlay, currentId);
-        }
-        const QString nextId = _playQueue.takeFirst();
-        _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(nextId)));
+        _advanceThroughQueue(candidates, currentArtwork().id);
     } else {
         QList<Artwork> toPlay = _unseen(candidates);
         if (toPlay.isEmpty()) {
@@ -267,6 +262,19 @@ void ScreensaverController::nextArtwork(bool random) {
     _cycleHistory.append(shownId);
     _recordArtworkShown(shownId);
     emit changed();
+}
+
+void ScreensaverController::_advanceThroughQueue(const QList<Artwork>& candidates,
+                                                 const std::optional<QString>& avoidId) {
+    if (_playQueue.isEmpty()) {
+        QList<Artwork> toPlay = _unseen(candidates);
+        if (toPlay.isEmpty()) {
+            _restartCycle(candidates, toPlay);
+        }
+        _rebuildPlayQueue(toPlay, avoidId);
+    }
+    const QString nextId = _playQueue.takeFirst();
+    _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(nextId)));
 }
 
 std::optional<Artwork> ScreensaverController::upcomingArtwork() const {
@@ -303,6 +311,7 @@ void ScreensaverController::previousArtwork() {
         return;
     }
     _displayArtworks.clear();
+    _beforeLastPick.reset();
     // Entries pushed before the list shrank may point past its end; they are dropped, never shown.
     std::optional<int> previous;
     while (!_backStack.isEmpty() && !previous) {
@@ -382,10 +391,11 @@ Artwork ScreensaverController::artworkForDisplay(const DisplayInfo& display) {
     return choice;
 }
 
-void ScreensaverController::updateScreenOrientation(ScreenOrientation orientation) {
+void ScreensaverController::updateScreenOrientation(ScreenOrientation orientation, CurrentPainting current) {
     if (_disposed || orientation == _screenOrientation) {
         return;
     }
+    std::optional<PickState> unshownPick = std::exchange(_beforeLastPick, std::nullopt);
     _screenOrientation = orientation;
     _playQueue.clear();
     _displayArtworks.clear();
@@ -396,7 +406,24 @@ void ScreensaverController::updateScreenOrientation(ScreenOrientation orientatio
     if (containsId(candidates, currentArtwork().id)) {
         return;
     }
-    _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(candidates.first().id)));
+    std::optional<QString> avoid = currentArtwork().id;
+    if (current == CurrentPainting::notYetShown && unshownPick) {
+        // Picked for a shape that was never on screen: as if that pick had not been made.
+        avoid.reset();
+        if (unshownPick->currentIndex >= 0) {
+            _currentIndex = unshownPick->currentIndex;
+            avoid = currentArtwork().id;
+        }
+        _shownIds = std::move(unshownPick->shownIds);
+        _shownIdSet = QSet<QString>(_shownIds.cbegin(), _shownIds.cend());
+        _cycleHistory = std::move(unshownPick->cycleHistory);
+        _previousCycleOrder = std::move(unshownPick->previousCycleOrder);
+    }
+    // The painting for the new shape comes through the same no-repeat queue, and is the one recorded as shown.
+    _advanceThroughQueue(candidates, avoid);
+    const QString shownId = currentArtwork().id;
+    _cycleHistory.append(shownId);
+    _recordArtworkShown(shownId);
     emit changed();
 }
 
@@ -407,6 +434,7 @@ void ScreensaverController::_reloadArtworks() {
     QList<Artwork> list = _repository.loadArtworks();
     _artworks = list.isEmpty() ? builtInCatalogue() : std::move(list);
     _displayArtworks.clear();
+    _beforeLastPick.reset();
     QSet<QString> ids;
     for (const Artwork& artwork : std::as_const(_artworks)) {
         ids.insert(artwork.id);
@@ -605,7 +633,7 @@ QFuture<StorageResult<int>> ScreensaverController::importCustomFolder(const QStr
             }
             if (!result.ok()) {
                 // The entries stored before the failure appear at the next reload.
-                return StorageResult<int>{.value = std::nullopt, .error = result.error};
+                return StorageResult<int>{.value = std::nullopt, .error = result.error, .notAdded = result.notAdded};
             }
             const int added = result.value.value_or(0);
             if (added > 0 && self && !self->_disposed) {
@@ -617,7 +645,7 @@ QFuture<StorageResult<int>> ScreensaverController::importCustomFolder(const QStr
                     emit self->changed();
                 }
             }
-            return StorageResult<int>{.value = added, .error = {}};
+            return StorageResult<int>{.value = added, .error = {}, .notAdded = result.notAdded};
         });
 }
 

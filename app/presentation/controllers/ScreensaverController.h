@@ -70,7 +70,12 @@ public:
     void previousArtwork();
     QList<Artwork> filterArtworksForOrientation(ScreenOrientation orientation) const;
     Artwork artworkForDisplay(const DisplayInfo& display);
-    void updateScreenOrientation(ScreenOrientation orientation);
+    // Whether the current painting has been on screen when the surface's shape becomes known.
+    enum class CurrentPainting { shown, notYetShown };
+    // The main surface has this shape. A current painting that does not suit it is replaced by the next one of
+    // the no-repeat queue for the shape, which is recorded as shown. When the current painting was picked for the
+    // wrong shape and never shown, its pick is withdrawn as if it had not happened.
+    void updateScreenOrientation(ScreenOrientation orientation, CurrentPainting current = CurrentPainting::shown);
 
     void setAutoCyclePaused(bool paused);
     bool isAutoCyclePaused() const { return _autoCyclePaused; }
@@ -112,7 +117,19 @@ signals:
 private:
     struct FileImport;
 
+    // What a pick changes, so that a pick made for the wrong shape can be withdrawn before it is shown.
+    struct PickState {
+        int currentIndex = -1; // none: nothing was shown before
+
+        QStringList shownIds;
+        QStringList cycleHistory;
+        QStringList previousCycleOrder;
+    };
+
     void _rebuildPlayQueue(const QList<Artwork>& candidates, const std::optional<QString>& avoidId);
+    // Makes the next painting of the queue for `candidates` current (a new shuffle or cycle when needed); a new
+    // shuffle does not open with `avoidId`.
+    void _advanceThroughQueue(const QList<Artwork>& candidates, const std::optional<QString>& avoidId);
     QFuture<void> _recordArtworkShown(const QString& id);
     void _startAutoCycleTimer();
     void _reloadArtworks();
@@ -137,6 +154,7 @@ private:
     QStringList _cycleHistory;
     QStringList _previousCycleOrder;
     QHash<QString, Artwork> _displayArtworks;
+    std::optional<PickState> _beforeLastPick;
     FrameSettings _settings;
     ScreenOrientation _screenOrientation = ScreenOrientation::landscape;
     bool _isLoading = true;

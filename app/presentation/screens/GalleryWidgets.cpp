@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/screens/GalleryWidgets.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
+#include <QStyleOption>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -28,6 +32,57 @@ QFont capsFont(int pixelSize) {
     font.setCapitalization(QFont::AllUppercase);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
     return font;
+}
+
+namespace {
+
+// The platform's style for everything but the tooltip panel.
+class TooltipStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        if (element != PE_PanelTipLabel) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        // Opaque: a tooltip window has nothing behind it to show through.
+        QColor panel = charcoal;
+        panel.setAlpha(255);
+        painter->save();
+        painter->fillRect(option->rect, panel);
+        painter->setPen(QPen(brass, 0));
+        painter->drawRect(QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter->restore();
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        // Room between the outline and the text.
+        return metric == PM_ToolTipLabelFrameWidth ? 6 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
+
+void installTooltipStyle() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        return;
+    }
+    // The style first: changing it may reset the palettes.
+    if (!dynamic_cast<TooltipStyle*>(QApplication::style())) {
+        QApplication::setStyle(new TooltipStyle(QApplication::style()->name()));
+    }
+    QPalette palette = QToolTip::palette();
+    QColor panel = charcoal;
+    panel.setAlpha(255);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::ToolTipBase, panel);
+        palette.setColor(group, QPalette::ToolTipText, ivory);
+        palette.setColor(group, QPalette::Window, panel);
+        palette.setColor(group, QPalette::WindowText, ivory);
+    }
+    QToolTip::setPalette(palette);
+    QToolTip::setFont(serifFont(13));
 }
 
 } // namespace gallery

@@ -34,6 +34,11 @@ inline const QColor amber{232, 168, 56};
 QFont serifFont(int pixelSize, QFont::Weight weight = QFont::Normal);
 // Small, bold, letter-spaced capitals.
 QFont capsFont(int pixelSize);
+
+// Tooltips of the whole application: ivory serif text on an opaque charcoal panel with a thin brass outline
+// (Qt's own are pale yellow). Tooltips are top-level windows of their own, styled application-wide; safe to
+// call more than once.
+void installTooltipStyle();
 } // namespace gallery
 
 // Line glyphs drawn with the painter, so they scale crisply at any device ratio.

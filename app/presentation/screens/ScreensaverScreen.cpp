@@ -608,6 +608,10 @@ void ScreensaverScreen::_completeOnboarding(bool openSettings) {
 }
 
 void ScreensaverScreen::_setSettingsOpen(bool open) {
+    if (_settingsOpen && !open) {
+        // The pointer moved freely while the panel was open; the show measures afresh from where it is now.
+        _firstPointerPosition.reset();
+    }
     _settingsOpen = open;
     _rebuild();
     if (!open) {

@@ -3,6 +3,7 @@
 #include "presentation/views/FrameCanvas.h"
 
 #include "core/diagnostics/Logging.h"
+#include "core/platform/LocalFileNames.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QEvent>
@@ -57,7 +58,7 @@ void FrameCanvas::setFallbackSource(const QString& source) {
 }
 
 QString FrameCanvas::_getImageProvider(const Artwork& artwork, const QString& fallbackSource) {
-    if (artwork.localFilePath && !artwork.localFilePath->isEmpty() && QFileInfo::exists(*artwork.localFilePath))
+    if (artwork.localFilePath && !artwork.localFilePath->isEmpty() && localFileStatus(*artwork.localFilePath).exists)
         return *artwork.localFilePath;
     if (artwork.assetPath && !artwork.assetPath->isEmpty())
         return QStringLiteral(":/") + *artwork.assetPath;

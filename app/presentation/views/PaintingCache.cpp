@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/views/PaintingCache.h"
 
+#include "core/platform/LocalFileNames.h"
 #include "domain/painters/CanvasTexturePainter.h"
 #include "imaging/FrameMemory.h"
 #include "presentation/views/FrameCanvas.h"
@@ -19,7 +20,7 @@ namespace {
 
 // A rewritten file gets a new stamp, so its old decode is never shown again. Resources have none.
 qint64 modificationStamp(const QString& source) {
-    const QDateTime modified = QFileInfo(source).lastModified();
+    const QDateTime modified = localFileStatus(source).modified;
     return modified.isValid() ? modified.toMSecsSinceEpoch() : -1;
 }
 

@@ -18,8 +18,8 @@ const QString LinuxPlatformService::fullscreenWindowReason =
     QStringLiteral("Fullscreen window of another application is active");
 const QString LinuxPlatformService::gnomeSessionInhibitReason =
     QStringLiteral("Idle inhibited through org.gnome.SessionManager");
-const QString LinuxPlatformService::powerManagementInhibitReason =
-    QStringLiteral("Idle inhibited through org.freedesktop.PowerManagement");
+const QString LinuxPlatformService::kdePowerManagementInhibitReason =
+    QStringLiteral("Screen idleness inhibited through org.kde.Solid.PowerManagement");
 const QString LinuxPlatformService::logindInhibitReason = QStringLiteral("Idle inhibited through logind");
 
 namespace {
@@ -31,8 +31,11 @@ const QString logindSessionInterface = QStringLiteral("org.freedesktop.login1.Se
 const QString screenSaverService = QStringLiteral("org.freedesktop.ScreenSaver");
 const QString screenSaverPath = QStringLiteral("/org/freedesktop/ScreenSaver");
 const QString propertiesInterface = QStringLiteral("org.freedesktop.DBus.Properties");
-// GNOME session manager: the inhibit flag for "idle".
+// GNOME session manager: the inhibit flag for "idle" (marking the session idle); 4 would be suspend.
 constexpr uint gnomeInhibitIdle = 8;
+// KDE's power management policy agent: the ChangeScreenSettings policy, which org.freedesktop.ScreenSaver.Inhibit
+// takes on KDE (dimming, blanking, the screensaver); 1 (InterruptSession) is suspend.
+constexpr uint kdeInhibitScreenSettings = 4;
 
 using ReplyHandler = std::function<void(const QDBusMessage&)>;
 
@@ -159,8 +162,9 @@ QFuture<MediaInhibitionStatus> LinuxPlatformService::checkInhibition() {
         return QtFuture::makeReadyFuture(MediaInhibitionStatus::because(fullscreenWindowReason));
     }
 
-    // The three places a session keeps idle inhibitors are asked together; the first in this order that
-    // reports one names the reason.
+    // The three places a session keeps idle or screensaver inhibitors are asked together; the first in this
+    // order that reports one names the reason. Sleep inhibitors (a download, a music player) do not count: the
+    // show does not suspend anything. org.freedesktop.PowerManagement's HasInhibit answers for those only.
     struct Answers {
         int pending = 3;
         std::array<bool, 3> inhibited{};
@@ -172,7 +176,7 @@ QFuture<MediaInhibitionStatus> LinuxPlatformService::checkInhibition() {
         if (--answers->pending > 0) {
             return;
         }
-        static const std::array<const QString*, 3> reasons{&gnomeSessionInhibitReason, &powerManagementInhibitReason,
+        static const std::array<const QString*, 3> reasons{&gnomeSessionInhibitReason, &kdePowerManagementInhibitReason,
                                                            &logindInhibitReason};
         for (std::size_t i = 0; i < reasons.size(); ++i) {
             if (answers->inhibited[i]) {
@@ -190,12 +194,12 @@ QFuture<MediaInhibitionStatus> LinuxPlatformService::checkInhibition() {
     callAsync(_sessionBus, gnome, _options.dbusTimeout, this,
               [record](const QDBusMessage& reply) { record(0, boolReply(reply).value_or(false)); });
 
-    callAsync(_sessionBus,
-              QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.PowerManagement"),
-                                             QStringLiteral("/org/freedesktop/PowerManagement/Inhibit"),
-                                             QStringLiteral("org.freedesktop.PowerManagement.Inhibit"),
-                                             QStringLiteral("HasInhibit")),
-              _options.dbusTimeout, this,
+    QDBusMessage kde = QDBusMessage::createMethodCall(QStringLiteral("org.kde.Solid.PowerManagement.PolicyAgent"),
+                                                      QStringLiteral("/org/kde/Solid/PowerManagement/PolicyAgent"),
+                                                      QStringLiteral("org.kde.Solid.PowerManagement.PolicyAgent"),
+                                                      QStringLiteral("HasInhibition"));
+    kde << kdeInhibitScreenSettings;
+    callAsync(_sessionBus, kde, _options.dbusTimeout, this,
               [record](const QDBusMessage& reply) { record(1, boolReply(reply).value_or(false)); });
 
     callAsync(_systemBus,

@@ -43,7 +43,7 @@ public:
 
     static const QString fullscreenWindowReason;
     static const QString gnomeSessionInhibitReason;
-    static const QString powerManagementInhibitReason;
+    static const QString kdePowerManagementInhibitReason;
     static const QString logindInhibitReason;
 
 private:

@@ -1,0 +1,79 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "core/platform/NativeDesktopTrayService.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+// clang-format off
+// After every Qt header: Xlib defines macros such as None and Bool.
+#include "X11WindowProbe.h"
+// clang-format on
+
+using namespace velanto;
+
+namespace {
+
+// A window of this process that a tray host has taken into one of its own (XEmbed reparents the icon).
+bool iconEmbedded(const test::X11WindowProbe& x) {
+    const qint64 pid = QCoreApplication::applicationPid();
+    bool embedded = false;
+    x.sync();
+    std::function<void(Window, Window)> walk = [&](Window w, Window parent) {
+        if (parent != x.root() && x.cardinal(w, "_NET_WM_PID") == pid && x.isViewable(w)) {
+            embedded = true;
+        }
+        Window root = 0;
+        Window up = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (XQueryTree(x.display(), w, &root, &up, &children, &count)) {
+            for (unsigned int i = 0; i < count; ++i) {
+                walk(children[i], w);
+            }
+            if (children) {
+                XFree(children);
+            }
+        }
+    };
+    walk(x.root(), 0);
+    return embedded;
+}
+
+} // namespace
+
+// At login the panel often starts after the programs of the autostart: the icon must appear when it does.
+class TestLateTray : public QObject {
+    Q_OBJECT
+
+private slots:
+    void iconAppearsWhenATrayHostStartsLater() {
+        const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
+        QVERIFY2(!trayer.isEmpty(), "trayer is not installed (scripts/setup.sh installs it)");
+        test::X11WindowProbe x;
+        QVERIFY(x.isOpen());
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+
+        // Made as the program makes it, while no tray host runs.
+        NativeDesktopTrayService tray;
+        tray.initialize(TrayActions{});
+        QVERIFY(tray.trayIcon());
+        QVERIFY(!iconEmbedded(x));
+
+        QProcess host;
+        host.start(trayer, {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--widthtype"),
+                            QStringLiteral("request")});
+        QVERIFY(host.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(iconEmbedded(x), 20000);
+        QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+
+        tray.dispose();
+        host.terminate();
+        QVERIFY(host.waitForFinished(5000));
+    }
+};
+
+QTEST_MAIN(TestLateTray)
+#include "tst_tray_late.moc"
