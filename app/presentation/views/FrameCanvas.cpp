@@ -159,8 +159,8 @@ void FrameCanvas::_attachAspectListener(const QString& source) {
     const QString fallback = _fallbackSource;
     // For a fade, the frame is composed on the worker too, for the inputs as they are now: a 4K compose takes tens
     // of milliseconds, which on the window thread would stall the fade that starts when this lands. Otherwise the
-    // window thread composes it at the next paint, where Qt spreads large fills over several cores: nothing
-    // animates then, and the painting shows sooner.
+    // window thread composes it at the next paint: nothing animates then, and the painting shows sooner that way
+    // (composed on a pool thread it took markedly longer).
     const bool compose = _composeOffThread;
     const Artwork artwork = _artwork;
     const FrameSettings settings = _settings;
