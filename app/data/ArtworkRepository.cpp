@@ -54,8 +54,12 @@ StorageStatus ArtworkRepository::init() {
     for (const QString& dir : {_cacheDir, _configDir}) {
         if (!QDir().mkpath(dir)) {
             _initStatus.error = QStringLiteral("cannot create the directory %1").arg(dir);
-            break;
+            return _initStatus;
         }
+    }
+    // What writes cut short by a crash or power loss left behind.
+    for (const QString& file : {_settingsFile, _shownHistoryFile, _customArtworksFile}) {
+        removeStaleTemporaries(file);
     }
     return _initStatus;
 }

@@ -4,23 +4,27 @@
 
 #include "core/platform/LocalFileNames.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #ifdef Q_OS_WIN
-#include <io.h>
-#include <windows.h>
+#include "core/platform/windows/WindowsDurableFile.h"
 #else
+#include <QRandomGenerator>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
 namespace velanto {
 
 namespace {
+
+const QString temporaryMark = QStringLiteral(".tmp-");
 
 #ifndef Q_OS_WIN
 QString errnoText(const char* step) {
@@ -41,43 +45,66 @@ bool writeAll(int fd, const char* data, qsizetype size) {
     }
     return true;
 }
+
+QByteArray randomSuffix() {
+    static constexpr char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray suffix(12, Qt::Uninitialized);
+    for (char& c : suffix) {
+        c = alphabet[QRandomGenerator::system()->bounded(static_cast<quint32>(sizeof alphabet - 1))];
+    }
+    return suffix;
+}
+
+// A new, empty temporary sibling, created where no name exists yet (a link or a stale file there makes the
+// attempt fail and another name is drawn); its descriptor, or -1 with errno set.
+int createTemporary(const QByteArray& prefix, mode_t mode, QByteArray& name) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        name = prefix + randomSuffix();
+        int fd = -1;
+        do {
+            fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        } while (fd < 0 && errno == EINTR);
+        if (fd >= 0 || errno != EEXIST) {
+            return fd;
+        }
+    }
+    return -1;
+}
 #endif
 
 } // namespace
+
+QString temporaryPrefixFor(const QString& path) {
+    return path + temporaryMark;
+}
 
 QString writeFileDurably(const QString& path, const QByteArray& bytes) {
     const QString dirPath = QFileInfo(path).absolutePath();
     if (!makeLocalPath(dirPath)) {
         return QStringLiteral("cannot create the directory %1").arg(dirPath);
     }
-    const QString tmpPath = path + QStringLiteral(".tmp");
 
 #ifdef Q_OS_WIN
-    QFile tmp(tmpPath);
-    if (!tmp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        return tmp.errorString();
-    }
-    const bool written = tmp.write(bytes) == bytes.size() && tmp.flush() &&
-                         FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(tmp.handle())));
-    tmp.close();
-    if (!written) {
-        QFile::remove(tmpPath);
-        return QStringLiteral("cannot write %1").arg(tmpPath);
-    }
-    if (!MoveFileExW(reinterpret_cast<LPCWSTR>(tmpPath.utf16()), reinterpret_cast<LPCWSTR>(path.utf16()),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        return QStringLiteral("cannot replace %1").arg(path);
-    }
-    return {};
+    return QString::fromStdWString(
+        win32::replaceFileDurably(QDir::toNativeSeparators(path).toStdWString(),
+                                  std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
 #else
-    const QByteArray tmpName = encodeLocal8Bit(tmpPath);
-    // O_TRUNC: a stale temporary file from an interrupted write is simply overwritten.
-    const int fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const QByteArray target = encodeLocal8Bit(path);
+    // The file keeps the permissions its owner gave it; a new one gets the usual 0666 less the umask.
+    struct stat old {};
+    const bool replacing = ::lstat(target.constData(), &old) == 0 && S_ISREG(old.st_mode);
+    const mode_t mode = replacing ? (old.st_mode & 0777) : 0666;
+
+    QByteArray tmpName;
+    const int fd = createTemporary(encodeLocal8Bit(temporaryPrefixFor(path)), mode, tmpName);
     if (fd < 0) {
         return errnoText("open");
     }
     QString failure;
-    if (!writeAll(fd, bytes.constData(), bytes.size())) {
+    // open() narrowed the mode by the umask.
+    if (replacing && ::fchmod(fd, mode) != 0) {
+        failure = errnoText("fchmod");
+    } else if (!writeAll(fd, bytes.constData(), bytes.size())) {
         failure = errnoText("write");
     } else if (::fsync(fd) != 0) {
         failure = errnoText("fsync");
@@ -90,7 +117,7 @@ QString writeFileDurably(const QString& path, const QByteArray& bytes) {
         ::unlink(tmpName.constData());
         return failure;
     }
-    if (::rename(tmpName.constData(), encodeLocal8Bit(path).constData()) != 0) {
+    if (::rename(tmpName.constData(), target.constData()) != 0) {
         failure = errnoText("rename");
         ::unlink(tmpName.constData());
         return failure;
@@ -103,6 +130,22 @@ QString writeFileDurably(const QString& path, const QByteArray& bytes) {
     }
     return {};
 #endif
+}
+
+void removeStaleTemporaries(const QString& path, int minimumAgeSeconds) {
+    const QFileInfo file(path);
+    const QDir dir = file.absoluteDir();
+    const QString prefix = file.fileName() + temporaryMark;
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-minimumAgeSeconds);
+    const QFileInfoList entries =
+        dir.entryInfoList({prefix + u'*'}, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        // A link is judged by its own time and removed itself, never its target.
+        const QDateTime modified = entry.isSymLink() ? QDateTime() : entry.lastModified().toUTC();
+        if (entry.isSymLink() || (modified.isValid() && modified <= before)) {
+            QFile::remove(entry.absoluteFilePath());
+        }
+    }
 }
 
 std::optional<QByteArray> readWholeFile(const QString& path) {

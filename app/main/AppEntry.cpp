@@ -51,8 +51,10 @@ public:
 } // namespace
 
 std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger& messenger, HostSurface& host) {
+    // Taken out of the environment in every process, so that nothing started from here inherits it.
+    const QString sessionToken = SlaveLaunchConfig::takeTokenFromEnvironment();
     // A secondary display process does nothing else.
-    if (const auto slave = SlaveLaunchConfig::tryParseArgs(arguments)) {
+    if (const auto slave = SlaveLaunchConfig::tryParseArgs(arguments, sessionToken)) {
         runSlaveDisplayApp(*slave, &messenger, host);
         return std::nullopt;
     }
@@ -62,10 +64,27 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
 
     std::unique_ptr<PlatformService> platform = createPlatformService();
 
+    // A folder that cannot hold the data, or one that others could have planted, ends the start with the reason;
+    // only a lock held by another instance means that Velanto is already running.
+    const auto refuse = [&](const QString& problem) {
+        const QString line = smoke.enabled ? QStringLiteral("[SMOKE_TEST] FAIL: %1\n").arg(problem)
+                                           : QStringLiteral("Velanto cannot start: %1.\n").arg(problem);
+        std::fputs(line.toLocal8Bit().constData(), stderr);
+        std::fflush(stderr);
+        platform->dispose();
+        return 1;
+    };
     const AppDirectories directories = resolveDefaultAppDirectories();
+    if (const QString problem = prepareAppDirectories(directories); !problem.isEmpty()) {
+        return refuse(problem);
+    }
     std::unique_ptr<SingleInstanceGuard> guard;
     if (!launch.oneshot && !smoke.enabled) {
-        guard = SingleInstanceGuard::tryAcquire(directories.configDir);
+        QString problem;
+        guard = SingleInstanceGuard::tryAcquire(directories.configDir, &problem);
+        if (!guard && !problem.isEmpty()) {
+            return refuse(problem);
+        }
         if (!guard) {
             std::fputs("Velanto is already running.\n", stderr);
             std::fflush(stderr);

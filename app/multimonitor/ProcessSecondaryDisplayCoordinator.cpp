@@ -25,6 +25,7 @@ struct ProcessSecondaryDisplayCoordinator::Client {
     bool authenticated = false;
     bool ended = false;   // the connection ended or failed: reading stops
     bool closing = false; // taken by the session's shutdown, which closes it after the quit line
+    quint64 number = 0;   // order of acceptance
 };
 
 namespace {
@@ -75,9 +76,10 @@ QString ProcessSecondaryDisplayCoordinator::defaultExecutableResolver() {
 }
 
 QProcess* ProcessSecondaryDisplayCoordinator::startProcess(const QString& executable, const QStringList& arguments,
-                                                           QObject* parent) {
+                                                           const QProcessEnvironment& environment, QObject* parent) {
     auto* process = new QProcess(parent);
     process->setProcessChannelMode(QProcess::SeparateChannels);
+    process->setProcessEnvironment(environment);
     process->start(executable, arguments);
     if (process->state() == QProcess::NotRunning) {
         delete process;
@@ -144,12 +146,15 @@ void ProcessSecondaryDisplayCoordinator::_startSession(int session, const QList<
 
     const QString executable = executableResolver ? executableResolver() : QString();
     const int port = server->serverPort();
+    const QProcessEnvironment environment =
+        SlaveLaunchConfig{port, token, {}, {}}.toEnvironment(QProcessEnvironment::systemEnvironment());
     for (const SecondaryDisplayState& state : states) {
         if (!_isCurrent(session)) {
             break;
         }
         const SlaveLaunchConfig config{port, token, sp::slotFor(state.display), state.display};
-        QProcess* process = processStarter ? processStarter(executable, config.toCliArgs(), this) : nullptr;
+        QProcess* process =
+            processStarter ? processStarter(executable, config.toCliArgs(), environment, this) : nullptr;
         if (!process) {
             continue; // that monitor stays without a painting
         }
@@ -215,10 +220,33 @@ void ProcessSecondaryDisplayCoordinator::_handleClientSocket(QTcpSocket* socket,
         socket->deleteLater();
         return;
     }
+    // At the cap the longest-waiting connection makes room: a real secondary says hello as soon as it is
+    // connected, so a flood of idle connections cannot keep it out.
+    qsizetype awaiting = 0;
+    QTcpSocket* oldest = nullptr;
+    quint64 oldestNumber = 0;
+    for (auto it = _clients.cbegin(); it != _clients.cend(); ++it) {
+        if (!it.value()->authenticated && !it.value()->ended) {
+            ++awaiting;
+            if (!oldest || it.value()->number < oldestNumber) {
+                oldest = it.key();
+                oldestNumber = it.value()->number;
+            }
+        }
+    }
+    if (oldest && awaiting >= maxAwaitingHello) {
+        _destroyClient(oldest);
+    }
     auto client = std::make_shared<Client>();
     client->session = session;
     client->token = token;
+    client->number = ++_acceptedConnections;
     _clients.insert(socket, client);
+    QTimer::singleShot(helloTimeoutMs, socket, [this, socket, client] {
+        if (!client->authenticated && !client->closing) {
+            _destroyClient(socket);
+        }
+    });
     connect(socket, &QTcpSocket::readyRead, this, [this, socket, client] { _readClient(socket, client); });
     connect(socket, &QTcpSocket::disconnected, this, [this, socket, client] { _clientEnded(socket, client, true); });
     connect(socket, &QTcpSocket::errorOccurred, this, [this, socket, client] { _clientEnded(socket, client, false); });

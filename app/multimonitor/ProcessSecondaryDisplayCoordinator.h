@@ -15,6 +15,7 @@
 #include <memory>
 
 class QProcess;
+class QProcessEnvironment;
 class QRandomGenerator;
 class QTcpServer;
 class QTcpSocket;
@@ -30,10 +31,11 @@ class ProcessSecondaryDisplayCoordinator : public QObject {
 public:
     using CommandHandler = std::function<void(SecondaryDisplayCommand)>;
     using ExecutableResolver = std::function<QString()>;
-    // Starts the executable with the arguments: no shell, no working directory, the environment inherited,
-    // output on pipes. The process belongs to `parent`; null when it could not be started.
-    using ProcessStarter =
-        std::function<QProcess*(const QString& executable, const QStringList& arguments, QObject* parent)>;
+    // Starts the executable with the arguments and the environment: no shell, no working directory, output on
+    // pipes. The environment is this process's plus the session token. The process belongs to `parent`; null
+    // when it could not be started.
+    using ProcessStarter = std::function<QProcess*(const QString& executable, const QStringList& arguments,
+                                                   const QProcessEnvironment& environment, QObject* parent)>;
 
     static constexpr int terminateGraceMs = 120;
     // A peer that stopped reading must not hold the shutdown up for ever.
@@ -44,6 +46,10 @@ public:
 
     ExecutableResolver executableResolver = defaultExecutableResolver;
     ProcessStarter processStarter = startProcess;
+    // Any local process can connect: one that has not said a valid hello in time is dropped, and only so many
+    // may wait for theirs at once (a further one drops the longest waiting), so idle connections cannot pile up.
+    int helloTimeoutMs = 5000;
+    int maxAwaitingHello = 32;
 
     QFuture<void> startDisplays(const QList<SecondaryDisplayState>& states, CommandHandler onCommand);
     QFuture<void> updateDisplays(const QList<SecondaryDisplayState>& states);
@@ -52,7 +58,8 @@ public:
 
     // The running executable, else $APPIMAGE, else the (empty) executable path.
     static QString defaultExecutableResolver();
-    static QProcess* startProcess(const QString& executable, const QStringList& arguments, QObject* parent);
+    static QProcess* startProcess(const QString& executable, const QStringList& arguments,
+                                  const QProcessEnvironment& environment, QObject* parent);
 
     // 16 secure random bytes as 32 lowercase hexadecimal digits.
     QString _generateToken();
@@ -85,6 +92,7 @@ private:
     // Every accepted connection of the current session, said hello or not.
     QHash<QTcpSocket*, std::shared_ptr<Client>> _clients;
     QList<QPointer<QProcess>> _processes;
+    quint64 _acceptedConnections = 0;
     bool _disposed = false;
 };
 

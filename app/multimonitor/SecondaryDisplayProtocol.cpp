@@ -53,7 +53,7 @@ std::optional<Json> parseObject(const std::string& line) {
     if (value.is_discarded() || !value.is_object()) {
         return std::nullopt;
     }
-    return value;
+    return std::optional<Json>(std::move(value));
 }
 
 std::optional<SecondaryDisplayCommand> commandFromJson(const Json& value) {

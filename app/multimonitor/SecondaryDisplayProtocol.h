@@ -62,7 +62,7 @@ QByteArray commandLine(SecondaryDisplayCommand command);
 
 // A line that is empty or only blanks carries nothing.
 bool isBlank(const std::string& line);
-// The line as a JSON object, or nothing when it does not parse or is not an object.
+// The line as a JSON object, or nothing when it does not parse, nests too deeply or is not an object.
 std::optional<Json> parseObject(const std::string& line);
 // The command named by a JSON value: only a text with one of the exact names counts.
 std::optional<SecondaryDisplayCommand> commandFromJson(const Json& value);

@@ -11,7 +11,6 @@ namespace {
 
 const QString slaveFlag = QStringLiteral("--display-slave");
 const QString portPrefix = QStringLiteral("--ipc-port=");
-const QString tokenPrefix = QStringLiteral("--ipc-token=");
 const QString slotPrefix = QStringLiteral("--display-slot=");
 const QString indexPrefix = QStringLiteral("--display-index=");
 const QString idPrefix = QStringLiteral("--display-id=");
@@ -58,12 +57,11 @@ std::optional<QString> nonEmptyText(const QStringList& args, const QString& pref
 
 } // namespace
 
-std::optional<SlaveLaunchConfig> SlaveLaunchConfig::tryParseArgs(const QStringList& args) {
+std::optional<SlaveLaunchConfig> SlaveLaunchConfig::tryParseArgs(const QStringList& args, const QString& token) {
     if (!args.contains(slaveFlag)) {
         return std::nullopt;
     }
     const auto port = integerValue(args, portPrefix);
-    const auto token = nonEmptyText(args, tokenPrefix);
     const auto slot = nonEmptyText(args, slotPrefix);
     const auto index = integerValue(args, indexPrefix);
     const auto id = nonEmptyText(args, idPrefix);
@@ -71,14 +69,14 @@ std::optional<SlaveLaunchConfig> SlaveLaunchConfig::tryParseArgs(const QStringLi
     const auto y = realValue(args, yPrefix);
     const auto width = realValue(args, widthPrefix);
     const auto height = realValue(args, heightPrefix);
-    if (!port || *port < 1 || *port > 65535 || !token || !slot || !index || *index < 0 ||
+    if (!port || *port < 1 || *port > 65535 || token.isEmpty() || !slot || !index || *index < 0 ||
         *index > std::numeric_limits<int>::max() || !id || !x || !y || !width || !(*width > 0.0) || !height ||
         !(*height > 0.0)) {
         return std::nullopt;
     }
     SlaveLaunchConfig config;
     config.port = static_cast<int>(*port);
-    config.token = *token;
+    config.token = token;
     config.slot = *slot;
     config.display.id = *id;
     config.display.name = firstValue(args, namePrefix).value_or(QStringLiteral("Display"));
@@ -95,7 +93,6 @@ QStringList SlaveLaunchConfig::toCliArgs() const {
     return {
         slaveFlag,
         portPrefix + QString::number(port),
-        tokenPrefix + token,
         slotPrefix + slot,
         indexPrefix + QString::number(display.index),
         idPrefix + display.id,
@@ -105,6 +102,17 @@ QStringList SlaveLaunchConfig::toCliArgs() const {
         widthPrefix + roundedIntegerText(display.width),
         heightPrefix + roundedIntegerText(display.height),
     };
+}
+
+QProcessEnvironment SlaveLaunchConfig::toEnvironment(QProcessEnvironment base) const {
+    base.insert(QString::fromLatin1(tokenVariable), token);
+    return base;
+}
+
+QString SlaveLaunchConfig::takeTokenFromEnvironment() {
+    const QString token = qEnvironmentVariable(tokenVariable);
+    qunsetenv(tokenVariable);
+    return token;
 }
 
 } // namespace velanto

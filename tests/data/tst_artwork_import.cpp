@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "DurableWriteProbe.h"
 #include "ImageFixtures.h"
 #include "core/platform/LocalFileNames.h"
 #include "data/ArtworkRepository.h"
@@ -512,12 +513,15 @@ private slots:
             writeBytes(dir + u'/' + QLatin1String(name), png(20, 10));
         }
         QVERIFY(await(_repo->addCustomArtworkFile(dir + QStringLiteral("/a.png"), label)).value);
-        QVERIFY(QDir().mkpath(listFile() + QStringLiteral(".tmp")));
-        const StorageResult<int> folder = await(_repo->addCustomArtworkFolder(dir, label));
-        QVERIFY(!folder.ok());
-        QCOMPARE(folder.value, 0);
-        const StorageResult<Artwork> file = await(_repo->addCustomArtworkFile(dir + QStringLiteral("/c.png"), label));
-        QVERIFY(!file.ok());
+        {
+            const durable_probe::FileSizeLimit full(16); // no list fits on the disk any more
+            const StorageResult<int> folder = await(_repo->addCustomArtworkFolder(dir, label));
+            QVERIFY(!folder.ok());
+            QCOMPARE(folder.value, 0);
+            const StorageResult<Artwork> file =
+                await(_repo->addCustomArtworkFile(dir + QStringLiteral("/c.png"), label));
+            QVERIFY(!file.ok());
+        }
         QCOMPARE(fileNames(_repo->loadCustomArtworks()), QStringList{"a.png"});
     }
 

@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "DurableWriteProbe.h"
 #include "data/ArtworkRepository.h"
+#include "data/DurableFile.h"
 
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <csignal>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace velanto;
@@ -23,6 +26,15 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QCOMPARE(f.write(bytes), bytes.size());
+}
+
+using durable_probe::temporariesIn;
+
+using durable_probe::FileSizeLimit;
+
+mode_t modeOf(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & 07777) : 0;
 }
 
 Artwork personal(const QString& id, const QString& file) {
@@ -128,7 +140,7 @@ private slots:
         QVERIFY(!bytes.contains('\n') && !bytes.contains(": "));
         QVERIFY(bytes.contains("Ünï 名"));
         QCOMPARE(makeRepo()->loadSettings(), saved);
-        QVERIFY(!QFile::exists(configFile("settings.json.tmp")));
+        QVERIFY(temporariesIn(_config).isEmpty());
     }
 
     void historyRoundTripAndNumbersAsText() {
@@ -209,12 +221,83 @@ private slots:
         const QByteArray good = readBytes(configFile("settings.json"));
         // What an interrupted write leaves behind: a torn temporary sibling.
         writeBytes(configFile("settings.json.tmp"), good.left(good.size() / 2));
+        writeBytes(temporaryPrefixFor(configFile("settings.json")) + QStringLiteral("Ab12"), good.left(3));
         QCOMPARE(makeRepo()->loadSettings().autoCycleSeconds, 77);
         QCOMPARE(readBytes(configFile("settings.json")), good);
 
         repo->saveSettings(changedSettings(90)).waitForFinished();
-        QVERIFY(!QFile::exists(configFile("settings.json.tmp")));
         QCOMPARE(makeRepo()->loadSettings().autoCycleSeconds, 90);
+    }
+
+    // Writes interrupted long ago leave temporaries that the next start removes; young ones may belong to a write
+    // in progress and stay. A link among them is removed itself, its target left alone.
+    void staleTemporariesAreClearedAtStart() {
+        const QString victim = _tmp->filePath(QStringLiteral("victim"));
+        writeBytes(victim, "precious");
+        const QString old = temporaryPrefixFor(configFile("settings.json")) + QStringLiteral("old");
+        const QString young = temporaryPrefixFor(cacheFile("shown_history.json")) + QStringLiteral("young");
+        const QString link = temporaryPrefixFor(configFile("custom_artworks.json")) + QStringLiteral("link");
+        writeBytes(old, "{");
+        writeBytes(young, "[");
+        QVERIFY(QFile::link(victim, link));
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-120), QFileDevice::FileModificationTime));
+        file.close();
+
+        QVERIFY(makeRepo()->init().ok());
+        QVERIFY(!QFileInfo::exists(old));
+        QVERIFY(QFileInfo::exists(young));
+        QVERIFY(!QFileInfo(link).isSymLink());
+        QCOMPARE(readBytes(victim), QByteArray("precious"));
+    }
+
+    // Links planted where the old scheme put its temporary files, pointing at a file or at nowhere: every write
+    // lands in a file of its own, and neither target is written or created.
+    void plantedLinksAreNeverWrittenThrough() {
+        const QString victim = _tmp->filePath(QStringLiteral("victim"));
+        writeBytes(victim, "precious");
+        const QString nowhere = _tmp->filePath(QStringLiteral("created-through-link"));
+        QVERIFY(QDir().mkpath(_config) && QDir().mkpath(_cache));
+        QVERIFY(QFile::link(victim, configFile("settings.json.tmp")));
+        QVERIFY(QFile::link(nowhere, configFile("custom_artworks.json.tmp")));
+        QVERIFY(QFile::link(victim, cacheFile("shown_history.json.tmp")));
+        const QString image = _tmp->filePath(QStringLiteral("img.png"));
+        writeBytes(image, "png");
+
+        auto repo = makeRepo();
+        repo->saveSettings(changedSettings(33)).waitForFinished();
+        repo->saveShownHistory({QStringLiteral("kept")}).waitForFinished();
+        QVERIFY(repo->_saveCustomArtworksList({personal("one", image)}).ok());
+
+        QCOMPARE(readBytes(victim), QByteArray("precious"));
+        QVERIFY(!QFileInfo::exists(nowhere));
+        for (const QString& path :
+             {configFile("settings.json"), cacheFile("shown_history.json"), configFile("custom_artworks.json")}) {
+            QVERIFY2(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink(), qPrintable(path));
+        }
+        auto reader = makeRepo();
+        QCOMPARE(reader->loadSettings().autoCycleSeconds, 33);
+        QCOMPARE(reader->loadShownHistory(), QStringList{"kept"});
+        QCOMPARE(reader->loadCustomArtworks().size(), 1);
+    }
+
+    // A file its owner closed to others stays closed after the next write; a new file gets the usual mode.
+    void replacedFilesKeepTheirMode() {
+        const mode_t umask = ::umask(022);
+        auto repo = makeRepo();
+        repo->saveSettings(changedSettings(10)).waitForFinished();
+        repo->saveShownHistory({QStringLiteral("a")}).waitForFinished();
+        QCOMPARE(modeOf(configFile("settings.json")), mode_t(0644));
+
+        QCOMPARE(::chmod(QFile::encodeName(configFile("settings.json")).constData(), 0600), 0);
+        QCOMPARE(::chmod(QFile::encodeName(cacheFile("shown_history.json")).constData(), 0664), 0);
+        repo->saveSettings(changedSettings(20)).waitForFinished();
+        repo->saveShownHistory({QStringLiteral("b")}).waitForFinished();
+        ::umask(umask);
+        QCOMPARE(modeOf(configFile("settings.json")), mode_t(0600));
+        QCOMPARE(modeOf(cacheFile("shown_history.json")), mode_t(0664)); // wider than the umask, as its owner set
+        QCOMPARE(makeRepo()->loadSettings().autoCycleSeconds, 20);
     }
 
     void failedWritesKeepThePreviousFile() {
@@ -223,24 +306,24 @@ private slots:
         writeBytes(image, "png");
         QVERIFY(repo->_saveCustomArtworksList({personal("one", image)}).ok());
         repo->saveSettings(changedSettings(30)).waitForFinished();
+        repo->saveShownHistory({"first"}).waitForFinished();
         const QByteArray list = readBytes(configFile("custom_artworks.json"));
         const QByteArray settings = readBytes(configFile("settings.json"));
 
-        // A directory where the temporary file belongs makes every write fail, even for root.
-        QVERIFY(QDir().mkpath(configFile("custom_artworks.json.tmp")));
-        QVERIFY(QDir().mkpath(configFile("settings.json.tmp")));
-        const StorageStatus failed = repo->_saveCustomArtworksList({personal("two", image)});
-        QVERIFY(!failed.ok());
-        QVERIFY(!failed.error.isEmpty());
-        repo->saveSettings(changedSettings(60)).waitForFinished(); // swallowed
+        {
+            const FileSizeLimit full(4); // every write runs out of room
+            const StorageStatus failed = repo->_saveCustomArtworksList({personal("two", image)});
+            QVERIFY(!failed.ok());
+            QVERIFY(!failed.error.isEmpty());
+            repo->saveSettings(changedSettings(60)).waitForFinished(); // swallowed
+            // One failed history write never stops the later ones.
+            repo->saveShownHistory({"lost"}).waitForFinished();
+        }
         QCOMPARE(readBytes(configFile("custom_artworks.json")), list);
         QCOMPARE(readBytes(configFile("settings.json")), settings);
         QCOMPARE(repo->loadSettings().autoCycleSeconds, 30);
-
-        // One failed history write never stops the later ones.
-        QVERIFY(QDir().mkpath(cacheFile("shown_history.json.tmp")));
-        repo->saveShownHistory({"lost"});
-        QVERIFY(QDir(cacheFile("shown_history.json.tmp")).removeRecursively());
+        QCOMPARE(repo->loadShownHistory(), QStringList{"first"});
+        QVERIFY(temporariesIn(_config).isEmpty() && temporariesIn(_cache).isEmpty());
         repo->saveShownHistory({"kept"}).waitForFinished();
         QCOMPARE(repo->loadShownHistory(), QStringList{"kept"});
     }
@@ -301,7 +384,9 @@ private slots:
         QVERIFY(!repo->clearCustomArtworks().ok());
     }
 
-    // Kills writers at random moments, 100 times in all; every file must then hold one complete generation.
+    // Kills writers 100 times in all, each at a random moment within 1.5 ms after a write has created
+    // its temporary file; every file must then hold one complete generation. A temporary file left behind shows
+    // that the kill came in the middle of a write, and most kills must have.
     void filesSurviveAKilledWriter() {
         constexpr int parallel = 4; // writers in their own folders at once, to keep the run short
 #ifdef __SANITIZE_ADDRESS__
@@ -312,23 +397,37 @@ private slots:
         for (int w = 0; w < parallel; ++w) {
             writeBytes(_tmp->filePath(QStringLiteral("w%1/img.png").arg(w)), "png");
         }
+        int midWrite = 0;
         for (int round = 0; round < kills / parallel; ++round) {
             QProcess children[parallel];
             for (int w = 0; w < parallel; ++w) {
                 children[w].start(QCoreApplication::applicationFilePath(),
                                   {QStringLiteral("--writer-child"), _tmp->filePath(QStringLiteral("w%1").arg(w))});
             }
-            for (QProcess& child : children) {
+            for (int w = 0; w < parallel; ++w) {
+                QProcess& child = children[w];
+                const QString root = _tmp->filePath(QStringLiteral("w%1").arg(w));
                 QVERIFY(child.waitForReadyRead(30000));
-                QThread::usleep(QRandomGenerator::global()->bounded(3000));
+                durable_probe::TemporaryWatch watch(
+                    {root + QStringLiteral("/config"), root + QStringLiteral("/cache")});
+                QVERIFY(watch.ok);
+                QVERIFY(QTest::qWaitFor([&] { return watch.waitForTemporary(100); }, 30000));
+                QThread::usleep(QRandomGenerator::global()->bounded(1500));
                 QCOMPARE(::kill(static_cast<pid_t>(child.processId()), SIGKILL), 0);
             }
             for (int w = 0; w < parallel; ++w) {
-                QVERIFY(children[w].waitForFinished());
+                // A kill lands only once a pending flush to the disk returns, which a loaded machine can make slow.
+                // The waits for later writers run the event loop, which may have seen this one end already.
+                QVERIFY(children[w].state() == QProcess::NotRunning || children[w].waitForFinished(120000));
                 QCOMPARE(children[w].exitStatus(), QProcess::CrashExit);
 
                 const QString root = _tmp->filePath(QStringLiteral("w%1").arg(w));
-                ArtworkRepository reader({root + QStringLiteral("/cache"), root + QStringLiteral("/config")});
+                const QStringList dirs{root + QStringLiteral("/config"), root + QStringLiteral("/cache")};
+                if (!durable_probe::temporariesIn(dirs[0]).isEmpty() ||
+                    !durable_probe::temporariesIn(dirs[1]).isEmpty()) {
+                    ++midWrite;
+                }
+                ArtworkRepository reader({dirs[1], dirs[0]});
                 const FrameSettings settings = reader.loadSettings();
                 QCOMPARE(settings, changedSettings(settings.autoCycleSeconds));
                 const QStringList history = reader.loadShownHistory();
@@ -338,8 +437,14 @@ private slots:
                 QCOMPARE(list.size(), 20);
                 const QString generation = list.first().id.section(u'-', 0, 0);
                 QCOMPARE(list.last().id, generation + QStringLiteral("-19"));
+                for (const QString& dir : dirs) {
+                    durable_probe::removeTemporaries(dir);
+                }
             }
         }
+        qInfo("%d of %d kills came in the middle of a write", midWrite, kills);
+        // About two thirds on an ordinary disk; a test that killed between writes would prove little.
+        QVERIFY2(midWrite * 5 >= kills * 2, "too few kills came while a write was in progress");
     }
 };
 

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace e2e;
 
@@ -30,6 +32,9 @@ private slots:
     void informationalOptions();
     void noDisplay_data();
     void noDisplay();
+    void unusableDataFolderIsNamed_data();
+    void unusableDataFolderIsNamed();
+    void sharedFallbackIsCreatedClosed();
 
 private:
     QString path(const QString& name) const { return _dir->filePath(name); }
@@ -198,6 +203,106 @@ void TestProgram::noDisplay() {
     const QString err = program.err();
     QVERIFY2(err.startsWith(QStringLiteral("velanto: ") + reason), qPrintable(err));
     QVERIFY(err.contains(QStringLiteral("--smoke-test")));
+}
+
+namespace {
+
+// The environment with neither the XDG variables nor HOME, so that the data folders fall back to
+// "<tmp>/velanto".
+void useSharedFallback(Program& program, const QString& tmp) {
+    QProcessEnvironment environment = program.process.processEnvironment();
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "HOME", "LOCALAPPDATA", "APPDATA", "USERPROFILE"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
+    environment.insert(QStringLiteral("TMPDIR"), tmp);
+    program.process.setProcessEnvironment(environment);
+}
+
+} // namespace
+
+// A data folder that cannot be made, a fallback folder someone else could have planted, or a lock file that is a
+// link: the program says what failed, naming it, and ends with a failure instead of claiming to run already.
+void TestProgram::unusableDataFolderIsNamed_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("named"); // relative to the test folder
+    QTest::newRow("configuration home is a file") << "config-file"
+                                                  << "blocker/velanto";
+    QTest::newRow("cache home is a file") << "cache-file"
+                                          << "blocker/velanto";
+    QTest::newRow("shared fallback open to others") << "open"
+                                                    << "tmp/velanto";
+    QTest::newRow("shared fallback is a link") << "link"
+                                               << "tmp/velanto";
+    QTest::newRow("shared fallback of another user") << "owner"
+                                                     << "tmp/velanto";
+    QTest::newRow("lock file is a link") << "lock-link"
+                                         << "config/velanto/velanto.lock";
+}
+
+void TestProgram::unusableDataFolderIsNamed() {
+    QFETCH(QString, setup);
+    QFETCH(QString, named);
+    QFile blocker(path(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.write("precious");
+    blocker.close();
+    const QString tmp = path(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tmp));
+    const QByteArray fallback = QFile::encodeName(tmp + QStringLiteral("/velanto"));
+
+    Program program(path(QStringLiteral("config")), path(QStringLiteral("cache")));
+    if (setup == u"config-file" || setup == u"cache-file") {
+        QProcessEnvironment environment = program.process.processEnvironment();
+        environment.insert(setup == u"config-file" ? QStringLiteral("XDG_CONFIG_HOME")
+                                                   : QStringLiteral("XDG_CACHE_HOME"),
+                           blocker.fileName());
+        program.process.setProcessEnvironment(environment);
+    }
+    if (setup == u"open" || setup == u"link" || setup == u"owner") {
+        useSharedFallback(program, tmp);
+    }
+    if (setup == u"open") {
+        QCOMPARE(::mkdir(fallback.constData(), 0777), 0);
+        QCOMPARE(::chmod(fallback.constData(), 0777), 0);
+    } else if (setup == u"link") {
+        QVERIFY(QFile::link(path(QStringLiteral("elsewhere")), QString::fromLocal8Bit(fallback)));
+    } else if (setup == u"owner") {
+        if (::geteuid() != 0) {
+            QSKIP("only root can give a folder to another user");
+        }
+        QCOMPARE(::mkdir(fallback.constData(), 0700), 0);
+        QCOMPARE(::chown(fallback.constData(), 65534, 65534), 0);
+    } else if (setup == u"lock-link") {
+        QVERIFY(QDir().mkpath(path(QStringLiteral("config/velanto"))));
+        QVERIFY(QFile::link(blocker.fileName(), path(QStringLiteral("config/velanto/velanto.lock"))));
+    }
+
+    program.start({"--background"});
+    QVERIFY(program.finish(30000));
+    const QString err = program.err();
+    QCOMPARE(program.process.exitCode(), 1);
+    QVERIFY2(err.startsWith(QStringLiteral("Velanto cannot start: ")), qPrintable(err));
+    QVERIFY2(err.contains(path(named)), qPrintable(err));
+    QVERIFY(!err.contains(QStringLiteral("already running")));
+    QVERIFY(!QFileInfo::exists(path(QStringLiteral("elsewhere"))));
+    QVERIFY(blocker.open(QIODevice::ReadOnly));
+    QCOMPARE(blocker.readAll(), QByteArray("precious"));
+}
+
+// Without the XDG variables and HOME, the data live in the temporary directory, in a folder made closed to others.
+void TestProgram::sharedFallbackIsCreatedClosed() {
+    const QString tmp = path(QStringLiteral("tmp"));
+    QVERIFY(QDir().mkpath(tmp));
+    Program smoke(path(QStringLiteral("config")), path(QStringLiteral("cache")));
+    useSharedFallback(smoke, tmp);
+    smoke.start({"--smoke-test", "--smoke-delay-ms=0"});
+    QVERIFY(smoke.finish());
+    QCOMPARE(smoke.process.exitCode(), 0);
+    struct stat info {};
+    QCOMPARE(::lstat(QFile::encodeName(tmp + QStringLiteral("/velanto")).constData(), &info), 0);
+    QVERIFY(S_ISDIR(info.st_mode));
+    QCOMPARE(info.st_mode & 0777, mode_t(0700));
+    QCOMPARE(info.st_uid, ::geteuid());
 }
 
 QTEST_GUILESS_MAIN(TestProgram)

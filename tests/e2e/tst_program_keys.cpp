@@ -1,13 +1,19 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "DurableWriteProbe.h"
 #include "ProgramProcess.h"
 #include "XTestClient.h"
+#include "core/models/FrameSettings.h"
 
 #include <QDeadlineTimer>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <csignal>
 
 using namespace e2e;
+using namespace velanto;
 
 class TestProgramKeys : public QObject {
     Q_OBJECT
@@ -35,6 +41,58 @@ private slots:
         QVERIFY2(ended, "the show ignored Escape");
         QCOMPARE(show.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(show.process.exitCode(), 0);
+    }
+
+    // The real program killed with SIGKILL while key presses make it store its settings, each time within 0.8 ms
+    // of a write's start: the settings file is always absent (never written yet) or a complete,
+    // readable record, and most kills came while a write was in progress.
+    void settingsSurviveKillsWhileKeysStoreThem() {
+#ifdef __SANITIZE_ADDRESS__
+        constexpr int kills = 3; // each sanitized start takes seconds
+#else
+        constexpr int kills = 6;
+#endif
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath(QStringLiteral("config/velanto"));
+        const QString settingsFile = folder + QStringLiteral("/settings.json");
+        int midWrite = 0;
+        for (int kill = 0; kill < kills; ++kill) {
+            Program program(dir.filePath(QStringLiteral("config")), dir.filePath(QStringLiteral("cache")));
+            program.start({});
+            QVERIFY(program.process.waitForStarted(20000));
+            const long pid = program.process.processId();
+            QTRY_VERIFY_WITH_TIMEOUT(xclient::activeWindowPid() == pid, 60000);
+            durable_probe::TemporaryWatch watch({folder});
+            QVERIFY(watch.ok);
+            // F cycles the frame style, and every change is stored.
+            bool writing = false;
+            const QDeadlineTimer limit(60000);
+            while (!writing && !limit.hasExpired()) {
+                QVERIFY(xclient::fakeKeyTap("f"));
+                writing = watch.waitForTemporary(50);
+            }
+            QVERIFY2(writing, "key presses stored nothing");
+            QThread::usleep(QRandomGenerator::global()->bounded(800));
+            QCOMPARE(::kill(static_cast<pid_t>(pid), SIGKILL), 0);
+            QVERIFY(program.process.waitForFinished(30000));
+            QCOMPARE(program.process.exitStatus(), QProcess::CrashExit);
+
+            if (!durable_probe::temporariesIn(folder).isEmpty()) {
+                ++midWrite;
+            }
+            durable_probe::removeTemporaries(folder);
+            if (!QFileInfo::exists(settingsFile)) {
+                continue; // the first write of all was cut short: the file is still absent, as before it
+            }
+            QFile file(settingsFile);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            const Json json = Json::parse(bytes.constData(), bytes.constData() + bytes.size(), nullptr, false);
+            QVERIFY2(json.is_object() && FrameSettings::fromJson(json), bytes.constData());
+        }
+        qInfo("%d of %d kills came in the middle of a write", midWrite, kills);
+        QVERIFY2(midWrite * 5 >= kills * 2, "too few kills came while a write was in progress");
     }
 };
 

@@ -11,6 +11,7 @@
 #include "core/update/UpdateService.h"
 #include "data/ArtworkRepository.h"
 #include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
+#include "multimonitor/SlaveLaunchConfig.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
 
@@ -179,8 +180,9 @@ struct Lifecycle {
         options.pollInterval = std::chrono::hours(1);
         controller = std::make_unique<DesktopLifecycleController>(screensaver, std::move(services), options);
         controller->coordinator().processStarter = [this](const QString&, const QStringList& arguments,
-                                                          QObject* parent) {
+                                                          const QProcessEnvironment& environment, QObject* parent) {
             secondaryLaunches.append(arguments);
+            secondaryTokens.append(environment.value(QString::fromLatin1(SlaveLaunchConfig::tokenVariable)));
             auto* process = new QProcess(parent);
             process->start(QStringLiteral("sleep"), {QStringLiteral("30")});
             secondaries.append(process);
@@ -217,6 +219,7 @@ struct Lifecycle {
     int exits = 0;
     QList<QUrl> opened;
     QList<QStringList> secondaryLaunches;
+    QStringList secondaryTokens;
     QList<QPointer<QProcess>> secondaries;
 
     ArtworkRepository repository;

@@ -239,7 +239,7 @@ void TestLifecycleController::monitorLayout() {
     QCOMPARE(ids, secondaryIds);
     QCOMPARE(app.secondaryLaunches.size(), secondaryIds.size());
     for (int i = 0; i < secondaryIds.size(); ++i) {
-        const auto launched = SlaveLaunchConfig::tryParseArgs(app.secondaryLaunches[i]);
+        const auto launched = SlaveLaunchConfig::tryParseArgs(app.secondaryLaunches[i], app.secondaryTokens[i]);
         QVERIFY(launched);
         QCOMPARE(launched->display.id, secondaryIds[i]);
     }

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <cstring>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 using namespace velanto;
 using namespace velanto::test;
@@ -44,9 +46,11 @@ struct Launches {
 
     void attach(Coordinator& coordinator) {
         coordinator.executableResolver = [] { return QStringLiteral("/nonexistent/velanto"); };
-        coordinator.processStarter = [this](const QString& executable, const QStringList& arguments, QObject*) {
+        coordinator.processStarter = [this](const QString& executable, const QStringList& arguments,
+                                            const QProcessEnvironment& environment, QObject*) {
             executables.append(executable);
-            const auto config = SlaveLaunchConfig::tryParseArgs(arguments);
+            const auto config = SlaveLaunchConfig::tryParseArgs(
+                arguments, environment.value(QString::fromLatin1(SlaveLaunchConfig::tokenVariable)));
             if (config) {
                 configs.append(*config);
             }
@@ -59,19 +63,28 @@ struct Launches {
 struct Children {
     QList<qint64> pids;
     QList<QPointer<QProcess>> processes;
+    QStringList tokens;
 
     void attach(Coordinator& coordinator, const QString& executable = velantoExecutable()) {
         coordinator.executableResolver = [executable] { return executable; };
-        coordinator.processStarter = [this](const QString& exe, const QStringList& arguments, QObject* parent) {
-            QProcess* process = Coordinator::startProcess(exe, arguments, parent);
+        coordinator.processStarter = [this](const QString& exe, const QStringList& arguments,
+                                            const QProcessEnvironment& environment, QObject* parent) {
+            QProcess* process = Coordinator::startProcess(exe, arguments, environment, parent);
             if (process) {
                 pids.append(process->processId());
                 processes.append(process);
+                tokens.append(environment.value(QString::fromLatin1(SlaveLaunchConfig::tokenVariable)));
             }
             return process;
         };
     }
 };
+
+// What any local user can read of a process: its argument list.
+QByteArray commandLineOf(qint64 pid) {
+    QFile file(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 bool finishes(const QFuture<void>& future, int timeoutMs = 30000) {
     return QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs);
@@ -175,6 +188,9 @@ private slots:
         QTest::newRow("command before hello") << QByteArray(R"({"type":"command","command":"dismiss"})");
         QTest::newRow("malformed utf-8") << QByteArray("{\"type\":\"hello\",\"token\":\"%T\",\"slot\":\"1\xff\"}");
         QTest::newRow("endless line") << QByteArray(sp::maxLineBytes + 64 * 1024, ' ');
+        // Within the line cap but nested deep enough to overflow a recursive reader's stack.
+        QTest::newRow("deep nesting") << QByteArray(R"({"type":"hello","token":"%T","slot":"1","x":)") +
+                                             QByteArray(400000, '[') + QByteArray(400000, ']') + '}';
     }
     void refusedConnectionsAreCutOff() {
         QFETCH(QByteArray, first);
@@ -294,12 +310,70 @@ private slots:
         QStringList started;
         coordinator.executableResolver = [] { return QString(); };
         int calls = 0;
-        coordinator.processStarter = [&](const QString& exe, const QStringList& arguments, QObject* parent) {
+        coordinator.processStarter = [&](const QString& exe, const QStringList& arguments,
+                                         const QProcessEnvironment& environment, QObject* parent) {
             ++calls;
-            return Coordinator::startProcess(exe, arguments, parent); // empty program: cannot start
+            return Coordinator::startProcess(exe, arguments, environment, parent); // empty program: cannot start
         };
         QVERIFY(finishes(coordinator.startDisplays({stateFor(1), stateFor(2)}, {})));
         QCOMPARE(calls, 2);
+        QVERIFY(finishes(coordinator.stopAll()));
+    }
+
+    // The session secret reaches a real secondary (it says a valid hello) without ever being on its command line.
+    void theSessionTokenStaysOffTheCommandLine() {
+        Coordinator coordinator;
+        Children children;
+        children.attach(coordinator);
+        QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, {})));
+        QCOMPARE(children.pids.size(), 1);
+        const QByteArray token = children.tokens.first().toLatin1();
+        QCOMPARE(token.size(), 32);
+        QTRY_COMPARE_WITH_TIMEOUT(coordinator.connectedSlots(), QStringList{"1"}, 60000);
+        const QByteArray commandLine = commandLineOf(children.pids.first());
+        QVERIFY2(commandLine.contains("--display-slave"), commandLine.constData());
+        QVERIFY(commandLine.contains("--display-slot=1"));
+        QVERIFY2(!commandLine.contains(token), commandLine.constData());
+        QVERIFY(!commandLine.contains("--ipc-token"));
+        QVERIFY(finishes(coordinator.stopAll()));
+        QVERIFY(waitUntilEnded(children.pids, 30000));
+    }
+
+    // Real idle loopback connections: beyond the cap the longest waiting ones are dropped, the rest once their
+    // time for a hello has passed. A secondary that says hello meanwhile is served and kept.
+    void connectionsWithoutHelloAreDroppedAndCapped() {
+        Coordinator coordinator;
+        coordinator.helloTimeoutMs = 3000;
+        coordinator.maxAwaitingHello = 4;
+        Launches launches;
+        launches.attach(coordinator);
+        QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, {})));
+        const SlaveLaunchConfig config = launches.configs.first();
+
+        std::vector<std::unique_ptr<LineClient>> idle;
+        for (int i = 0; i < 7; ++i) {
+            idle.push_back(std::make_unique<LineClient>());
+            QVERIFY(idle.back()->connectTo(config.port));
+            // Accepted in order, so that the oldest are the first ones.
+            QTest::qWait(20);
+        }
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY2(idle[i]->waitForEnd(10000), "an idle connection beyond the cap was kept");
+        }
+        for (int i = 3; i < 7; ++i) {
+            QVERIFY(!idle[i]->ended());
+        }
+
+        LineClient secondary;
+        QVERIFY(secondary.connectTo(config.port));
+        hello(secondary, config.token, QStringLiteral("1"));
+        QVERIFY(!secondary.nextLine().isNull());
+        QVERIFY(idle[3]->waitForEnd(10000)); // made room for the secondary
+        for (int i = 4; i < 7; ++i) {
+            QVERIFY2(idle[i]->waitForEnd(10000), "an idle connection outlived its time for a hello");
+        }
+        QVERIFY(!secondary.ended());
+        QCOMPARE(coordinator.connectedSlots(), QStringList{"1"});
         QVERIFY(finishes(coordinator.stopAll()));
     }
 
@@ -390,7 +464,7 @@ namespace {
 
 // A secondary that says hello and then ignores everything, the quit line included.
 int runStubbornSecondary(const QStringList& arguments) {
-    const auto config = SlaveLaunchConfig::tryParseArgs(arguments);
+    const auto config = SlaveLaunchConfig::tryParseArgs(arguments, SlaveLaunchConfig::takeTokenFromEnvironment());
     if (!config) {
         return 3;
     }
@@ -410,8 +484,9 @@ int runStubbornSecondary(const QStringList& arguments) {
 int runMainWithSecondaries() {
     Coordinator coordinator;
     coordinator.executableResolver = [] { return velantoExecutable(); };
-    coordinator.processStarter = [](const QString& exe, const QStringList& arguments, QObject* parent) {
-        QProcess* process = Coordinator::startProcess(exe, arguments, parent);
+    coordinator.processStarter = [](const QString& exe, const QStringList& arguments,
+                                    const QProcessEnvironment& environment, QObject* parent) {
+        QProcess* process = Coordinator::startProcess(exe, arguments, environment, parent);
         if (process) {
             std::cout << "pid " << process->processId() << std::endl;
         }

@@ -64,8 +64,9 @@ private slots:
         ProcessSecondaryDisplayCoordinator coordinator;
         coordinator.executableResolver = [] { return velantoExecutable(); };
         QList<qint64> pids;
-        coordinator.processStarter = [&](const QString& exe, const QStringList& arguments, QObject* parent) {
-            QProcess* process = ProcessSecondaryDisplayCoordinator::startProcess(exe, arguments, parent);
+        coordinator.processStarter = [&](const QString& exe, const QStringList& arguments,
+                                         const QProcessEnvironment& environment, QObject* parent) {
+            QProcess* process = ProcessSecondaryDisplayCoordinator::startProcess(exe, arguments, environment, parent);
             if (process) {
                 pids.append(process->processId());
             }

@@ -76,6 +76,7 @@ quint16 unusedPort() {
 QProcess* startSecondary(quint16 port, QObject* parent) {
     auto* process = new QProcess(parent);
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setProcessEnvironment(configFor(port).toEnvironment(QProcessEnvironment::systemEnvironment()));
     process->start(velantoExecutable(), configFor(port).toCliArgs());
     return process;
 }

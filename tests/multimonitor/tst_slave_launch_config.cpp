@@ -26,16 +26,11 @@ SlaveLaunchConfig sampleConfig() {
     return c;
 }
 
-const QStringList sampleArgs{"--display-slave",
-                             "--ipc-port=45123",
-                             "--ipc-token=a1b2=c3/d4+e5",
-                             "--display-slot=2",
-                             "--display-index=2",
-                             "--display-id=3735928559",
-                             "--display-name=LG Ultra HD – Büro",
-                             "--display-x=-1080",
-                             "--display-y=0",
-                             "--display-w=1080",
+const QString sampleToken = QStringLiteral("a1b2=c3/d4+e5");
+
+const QStringList sampleArgs{"--display-slave",   "--ipc-port=45123",        "--display-slot=2",
+                             "--display-index=2", "--display-id=3735928559", "--display-name=LG Ultra HD – Büro",
+                             "--display-x=-1080", "--display-y=0",           "--display-w=1080",
                              "--display-h=1920"};
 
 // The sample command line with the argument that starts with `prefix` replaced (or removed when `replacement`
@@ -57,7 +52,30 @@ QStringList sampleWith(const QString& prefix, const QString& replacement) {
 class TestSlaveLaunchConfig : public QObject {
     Q_OBJECT
 private slots:
-    void writesElevenArgumentsInOrder() { QCOMPARE(sampleConfig().toCliArgs(), sampleArgs); }
+    // The token never appears among the arguments, which every local user can read.
+    void writesTenArgumentsInOrderAndTheTokenIntoTheEnvironment() {
+        QCOMPARE(sampleConfig().toCliArgs(), sampleArgs);
+        QProcessEnvironment base;
+        base.insert(QStringLiteral("KEPT"), QStringLiteral("1"));
+        const QProcessEnvironment environment = sampleConfig().toEnvironment(base);
+        QCOMPARE(environment.value(QString::fromLatin1(SlaveLaunchConfig::tokenVariable)), sampleToken);
+        QCOMPARE(environment.value(QStringLiteral("KEPT")), QStringLiteral("1"));
+    }
+
+    void tokenIsTakenOutOfTheEnvironment() {
+        qputenv(SlaveLaunchConfig::tokenVariable, "0123abcd");
+        QCOMPARE(SlaveLaunchConfig::takeTokenFromEnvironment(), QStringLiteral("0123abcd"));
+        QVERIFY(!qEnvironmentVariableIsSet(SlaveLaunchConfig::tokenVariable));
+        QCOMPARE(SlaveLaunchConfig::takeTokenFromEnvironment(), QString());
+    }
+
+    void tokenComesOnlyFromOutsideTheArguments() {
+        QVERIFY(!SlaveLaunchConfig::tryParseArgs(sampleArgs, QString()));
+        QVERIFY(!SlaveLaunchConfig::tryParseArgs(sampleArgs + QStringList{"--ipc-token=" + sampleToken}, QString()));
+        const auto read = SlaveLaunchConfig::tryParseArgs(sampleArgs + QStringList{"--ipc-token=other"}, sampleToken);
+        QVERIFY(read);
+        QCOMPARE(read->token, sampleToken);
+    }
 
     void roundsGeometryHalfAwayFromZero() {
         SlaveLaunchConfig c = sampleConfig();
@@ -66,11 +84,11 @@ private slots:
         c.display.width = 2559.4;
         c.display.height = -0.4; // written as 0, never "-0"
         const QStringList args = c.toCliArgs();
-        QCOMPARE(args.mid(7), QStringList({"--display-x=-1", "--display-y=1440", "--display-w=2559", "--display-h=0"}));
+        QCOMPARE(args.mid(6), QStringList({"--display-x=-1", "--display-y=1440", "--display-w=2559", "--display-h=0"}));
     }
 
     void readsBackWhatItWrote() {
-        const auto read = SlaveLaunchConfig::tryParseArgs(sampleConfig().toCliArgs());
+        const auto read = SlaveLaunchConfig::tryParseArgs(sampleConfig().toCliArgs(), sampleToken);
         QVERIFY(read);
         QCOMPARE(*read, sampleConfig());
     }
@@ -80,7 +98,7 @@ private slots:
         std::reverse(shuffled.begin(), shuffled.end());
         shuffled.insert(3, QStringLiteral("--background"));
         shuffled.prepend(QStringLiteral("--ipc-portal=9")); // not the same prefix
-        const auto read = SlaveLaunchConfig::tryParseArgs(shuffled);
+        const auto read = SlaveLaunchConfig::tryParseArgs(shuffled, sampleToken);
         QVERIFY(read);
         QCOMPARE(*read, sampleConfig());
     }
@@ -90,7 +108,7 @@ private slots:
         args << "--ipc-port=1"
              << "--display-name=Later"
              << "--display-w=5";
-        auto read = SlaveLaunchConfig::tryParseArgs(args);
+        auto read = SlaveLaunchConfig::tryParseArgs(args, sampleToken);
         QVERIFY(read);
         QCOMPARE(read->port, 45123);
         QCOMPARE(read->display.name, QStringLiteral("LG Ultra HD – Büro"));
@@ -99,7 +117,7 @@ private slots:
         // An unusable first value is not rescued by a later good one.
         args = sampleWith(QStringLiteral("--ipc-port="), QStringLiteral("--ipc-port=x"));
         args << "--ipc-port=45123";
-        QVERIFY(!SlaveLaunchConfig::tryParseArgs(args));
+        QVERIFY(!SlaveLaunchConfig::tryParseArgs(args, sampleToken));
     }
 
     void valuesAndDefaults_data() {
@@ -125,10 +143,6 @@ private slots:
                                              << "--ipc-port=18446744073709551617" << false;
         QTest::newRow("port missing") << "--ipc-port="
                                       << "" << false;
-        QTest::newRow("token empty") << "--ipc-token="
-                                     << "--ipc-token=" << false;
-        QTest::newRow("token missing") << "--ipc-token="
-                                       << "" << false;
         QTest::newRow("slot empty") << "--display-slot="
                                     << "--display-slot=" << false;
         QTest::newRow("index 0") << "--display-index="
@@ -160,7 +174,7 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(QString, replacement);
         QFETCH(bool, accepted);
-        const auto read = SlaveLaunchConfig::tryParseArgs(sampleWith(prefix, replacement));
+        const auto read = SlaveLaunchConfig::tryParseArgs(sampleWith(prefix, replacement), sampleToken);
         QCOMPARE(read.has_value(), accepted);
         if (read) {
             QVERIFY(!read->display.isPrimary);
@@ -180,7 +194,8 @@ private slots:
     void displayName() {
         QFETCH(QString, replacement);
         QFETCH(QString, name);
-        const auto read = SlaveLaunchConfig::tryParseArgs(sampleWith(QStringLiteral("--display-name="), replacement));
+        const auto read =
+            SlaveLaunchConfig::tryParseArgs(sampleWith(QStringLiteral("--display-name="), replacement), sampleToken);
         QVERIFY(read);
         QCOMPARE(read->display.name, name);
     }
@@ -243,7 +258,7 @@ private slots:
                 }
             }
             std::shuffle(args.begin(), args.end(), std::mt19937(random.generate()));
-            const auto c = SlaveLaunchConfig::tryParseArgs(args);
+            const auto c = SlaveLaunchConfig::tryParseArgs(args, sampleToken);
             if (!c) {
                 ++refused;
                 continue;
@@ -254,7 +269,7 @@ private slots:
             QVERIFY(c->display.index >= 0 && !c->display.isPrimary);
             QVERIFY(std::isfinite(c->display.x) && std::isfinite(c->display.y));
             QVERIFY(c->display.width > 0 && c->display.height > 0);
-            QVERIFY(SlaveLaunchConfig::tryParseArgs(c->toCliArgs()));
+            QVERIFY(SlaveLaunchConfig::tryParseArgs(c->toCliArgs(), c->token));
         }
         // Both outcomes must have been exercised, or the checks above prove nothing.
         QVERIFY(accepted > 100 && refused > 100);

@@ -33,11 +33,18 @@ long cardinal(Display* d, Window w, const char* property, Atom type) {
 
 } // namespace
 
+// The active window may vanish between two requests (a program killed by a test); its property then reads as
+// absent instead of ending the test through Xlib's default handler.
+static int ignoreXError(Display*, XErrorEvent*) {
+    return 0;
+}
+
 long activeWindowPid() {
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         return -1;
     }
+    XSetErrorHandler(ignoreXError);
     const long active = cardinal(d, DefaultRootWindow(d), "_NET_ACTIVE_WINDOW", XA_WINDOW);
     const long pid = active > 0 ? cardinal(d, static_cast<Window>(active), "_NET_WM_PID", XA_CARDINAL) : -1;
     XCloseDisplay(d);
@@ -57,18 +64,23 @@ bool fakePointerMotion() {
     return ok;
 }
 
-bool fakeEscapeTap() {
+bool fakeKeyTap(const char* keysymName) {
     Display* d = XOpenDisplay(nullptr);
     if (!d) {
         return false;
     }
     int event = 0, error = 0, major = 0, minor = 0;
-    const KeyCode escape = XKeysymToKeycode(d, XK_Escape);
-    const bool ok = XTestQueryExtension(d, &event, &error, &major, &minor) && escape != 0 &&
-                    XTestFakeKeyEvent(d, escape, True, CurrentTime) && XTestFakeKeyEvent(d, escape, False, CurrentTime);
+    const KeySym keysym = XStringToKeysym(keysymName);
+    const KeyCode key = keysym != NoSymbol ? XKeysymToKeycode(d, keysym) : 0;
+    const bool ok = XTestQueryExtension(d, &event, &error, &major, &minor) && key != 0 &&
+                    XTestFakeKeyEvent(d, key, True, CurrentTime) && XTestFakeKeyEvent(d, key, False, CurrentTime);
     XSync(d, False);
     XCloseDisplay(d);
     return ok;
+}
+
+bool fakeEscapeTap() {
+    return fakeKeyTap("Escape");
 }
 
 int runWindow(bool fullscreen) {

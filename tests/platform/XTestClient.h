@@ -11,6 +11,8 @@ long activeWindowPid();
 bool fakePointerMotion();
 // Presses and releases Escape through XTest; false without the XTEST extension.
 bool fakeEscapeTap();
+// Presses and releases the key of an X keysym name ("f", "Right") through XTest; false without XTEST.
+bool fakeKeyTap(const char* keysymName);
 // Child-process body: maps a top-level window (fullscreen if asked), prints "mapped", stays until stdin closes.
 int runWindow(bool fullscreen);
 

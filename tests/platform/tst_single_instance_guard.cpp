@@ -141,15 +141,29 @@ private slots:
         QVERIFY(taken);
     }
 
-    void unusableDirectoryGivesNothing() {
+    // Only another holder stays unexplained (the caller then says that Velanto is already running); every other
+    // refusal names what failed.
+    void unusableDirectoryOrLockFileGivesNothingWithTheReason() {
         QFile blocker(_dir.filePath(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        QVERIFY(!SingleInstanceGuard::tryAcquire(blocker.fileName()));
-        QVERIFY(!SingleInstanceGuard::tryAcquire(blocker.fileName() + QStringLiteral("/below")));
+        for (const QString& dir : {blocker.fileName(), blocker.fileName() + QStringLiteral("/below")}) {
+            QString problem;
+            QVERIFY(!SingleInstanceGuard::tryAcquire(dir, &problem));
+            QVERIFY2(problem.contains(dir), qPrintable(problem));
+        }
+
+        const QString busy = _dir.filePath(QStringLiteral("busy"));
+        QProcess holder;
+        QCOMPARE(startHolder(holder, busy), 0);
+        QString problem;
+        QVERIFY(!SingleInstanceGuard::tryAcquire(busy, &problem));
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        killHolder(holder);
     }
 
-    void staleFileWithContentIsTakenOver() {
+    // A lock file left behind keeps its content: the lock never truncates.
+    void staleFileWithContentIsTakenOverUntouched() {
         const QString dir = _dir.filePath(QStringLiteral("stale"));
         QVERIFY(QDir().mkpath(dir));
         QFile stale(QDir(dir).filePath(QStringLiteral("velanto.lock")));
@@ -158,7 +172,31 @@ private slots:
         stale.close();
         auto guard = SingleInstanceGuard::tryAcquire(dir);
         QVERIFY(guard);
-        QCOMPARE(QFileInfo(stale.fileName()).size(), 0); // opened with truncation
+        QCOMPARE(QFileInfo(stale.fileName()).size(), 6);
+    }
+
+    // A link planted as the lock file (to a file or to nowhere) is never opened, so its target is neither emptied
+    // nor created, and the refusal says why.
+    void plantedLinkIsRefusedAndItsTargetUntouched() {
+        const QString dir = _dir.filePath(QStringLiteral("planted"));
+        QVERIFY(QDir().mkpath(dir));
+        const QString target = _dir.filePath(QStringLiteral("victim.txt"));
+        QFile victim(target);
+        QVERIFY(victim.open(QIODevice::WriteOnly));
+        victim.write("precious");
+        victim.close();
+        const QString lock = QDir(dir).filePath(QStringLiteral("velanto.lock"));
+        const QString missing = _dir.filePath(QStringLiteral("created-through-link"));
+        for (const QString& to : {target, missing}) {
+            QFile::remove(lock);
+            QVERIFY(QFile::link(to, lock));
+            QString problem;
+            QVERIFY(!SingleInstanceGuard::tryAcquire(dir, &problem));
+            QVERIFY2(problem.contains(lock) && problem.contains(QStringLiteral("link")), qPrintable(problem));
+        }
+        QVERIFY(victim.open(QIODevice::ReadOnly));
+        QCOMPARE(victim.readAll(), QByteArray("precious"));
+        QVERIFY(!QFileInfo::exists(missing));
     }
 };
 

@@ -19,6 +19,7 @@ struct Response {
     QByteArray body;
     int delayMs = 0;
     bool never = false;
+    bool endless = false; // the body, then blanks without end (chunked), until the client gives up
 };
 
 } // namespace
@@ -58,6 +59,10 @@ private:
         if (response.never) {
             return;
         }
+        if (response.endless) {
+            _stream(socket, response.body);
+            return;
+        }
         QByteArray bytes = "HTTP/1.1 " + QByteArray::number(response.status) + " Canned\r\n" + response.headers +
                            "Content-Length: " + QByteArray::number(response.body.size()) +
                            "\r\nConnection: close\r\n\r\n" + response.body;
@@ -69,8 +74,31 @@ private:
             }
         });
     }
+    // Keeps the socket's send buffer topped up; bounded, so that a client without a limit cannot make the test run
+    // for ever either.
+    void _stream(QTcpSocket* socket, const QByteArray& start) {
+        const auto chunk = [](const QByteArray& data) {
+            return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
+        };
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n" +
+                      chunk(start));
+        const QByteArray blanks = chunk(QByteArray(16 * 1024, ' '));
+        const auto topUp = [this, socket, blanks] {
+            while (socket->state() == QAbstractSocket::ConnectedState && socket->bytesToWrite() < 256 * 1024 &&
+                   streamed < qint64(512) * 1024 * 1024) {
+                socket->write(blanks);
+                streamed += blanks.size();
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, topUp);
+        topUp();
+    }
+
     QTcpServer _server;
     QHash<QTcpSocket*, QByteArray> _buffers;
+
+public:
+    qint64 streamed = 0;
 };
 
 // Manifests are written with ' for " to keep them readable.
@@ -137,6 +165,17 @@ private slots:
         QTest::newRow("nulls and absent")
             << QByteArray(q("{'version':null,'notes':null,'downloadUrl':null}")) << true << ""
             << "" << page << false;
+        // User information disguises the real host of an address; it is refused like any address not https.
+        QTest::newRow("user information in the address")
+            << QByteArray(q("{'version':'2','downloadUrl':'https://velanto.app@evil.example/x.exe'}")) << true << "2"
+            << "" << page << false;
+        QTest::newRow("user and password in the address")
+            << QByteArray(q("{'version':'2','downloadUrl':'https://velanto.app:pw@evil.example/x.exe'}")) << true << "2"
+            << "" << page << false;
+        QTest::newRow("at sign in the path is fine")
+            << QByteArray(q("{'version':'2','downloadUrl':'https://dl.example.test/@velanto/x.exe'}")) << true << "2"
+            << ""
+            << "https://dl.example.test/@velanto/x.exe" << false;
         QTest::newRow("blank download address") << QByteArray(q("{'version':'2','downloadUrl':'   '}")) << true << "2"
                                                 << "" << page << false;
         QTest::newRow("force as text") << QByteArray(q("{'version':'2','force_update':'true'}")) << true << "2"
@@ -215,6 +254,17 @@ private slots:
             << Response{200, json("application/json; Charset=utf-16le"),
                         QByteArray(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2)}
             << QStringLiteral("Café");
+        // A manifest is a few hundred bytes: past 64 KiB the answer counts as none, even when it is a valid update.
+        const qint64 limit = UpdateService::maxManifestBytes;
+        QTest::newRow("padded to the limit")
+            << Response{200, app, newer + QByteArray(limit - newer.size(), ' ')} << QStringLiteral("Café");
+        QTest::newRow("deep nesting within the limit")
+            << Response{200, app,
+                        q("{'version':'1.4.0','notes':'x','platforms':") + QByteArray(30000, '[') +
+                            QByteArray(30000, ']') + "}"}
+            << QString();
+        QTest::newRow("one byte past the limit")
+            << Response{200, app, newer + QByteArray(limit - newer.size() + 1, ' ')} << QString();
         QTest::newRow("redirect followed") << Response{301, "Location: /moved.json\r\n", {}} << QStringLiteral("moved");
     }
     void check() {
@@ -264,6 +314,24 @@ private slots:
         QVERIFY(!result->has_value());
         // Gave up at the limit, not early; the empty result shows it did not wait for the late answer.
         QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // A server that never stops sending: the download is cut off once it passes the limit, long before the time
+    // limit would end it, and counts as no update.
+    void endlessManifestIsCutOffWhileItArrives() {
+        ManifestServer server;
+        Response endless{200, {}, q("{'version':'9.0.0'}")};
+        endless.endless = true;
+        server.routes.insert(QStringLiteral("/version.json"), endless);
+        UpdateService service(server.url(QStringLiteral("/version.json")), downloadPage, QStringLiteral("1.3.1"));
+        QElapsedTimer clock;
+        clock.start();
+        const auto result = await(service.checkForUpdates());
+        QVERIFY(result);
+        QVERIFY(!result->has_value());
+        QVERIFY2(clock.elapsed() < UpdateService::requestTimeoutMs - 1000,
+                 qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(server.streamed > UpdateService::maxManifestBytes);
     }
 
     void disposeEndsPendingCheckAndLaterChecks() {

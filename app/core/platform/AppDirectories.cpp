@@ -3,6 +3,7 @@
 #include "core/platform/AppDirectories.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <initializer_list>
 
@@ -23,6 +24,11 @@ QString joinPath(std::initializer_list<QString> parts) {
     return QDir::cleanPath(kept.join(u'/'));
 }
 
+// The last fallback, shared with every other user of the machine.
+QString sharedFallback() {
+    return joinPath({QDir::tempPath(), appFolder});
+}
+
 struct FallbackStep {
     const char* variable;
     QString subFolder; // appended to the variable's value before "velanto"
@@ -35,7 +41,22 @@ QString fallbackDirectory(std::initializer_list<FallbackStep> steps) {
             return joinPath({qEnvironmentVariable(step.variable), step.subFolder, appFolder});
         }
     }
-    return joinPath({QDir::tempPath(), appFolder});
+    return sharedFallback();
+}
+
+// Why `dir` could not be created: the nearest part of its path that exists is the culprit.
+QString creationProblem(const QString& dir) {
+    QFileInfo blocker(QDir::cleanPath(QDir(dir).absolutePath()));
+    while (!blocker.exists() && !blocker.isRoot() && blocker.absolutePath() != blocker.absoluteFilePath()) {
+        blocker = QFileInfo(blocker.absolutePath());
+    }
+    QString reason;
+    if (blocker.exists() && !blocker.isDir()) {
+        reason = QStringLiteral(" (\"%1\" is not a folder)").arg(QDir::toNativeSeparators(blocker.absoluteFilePath()));
+    } else if (blocker.exists() && !blocker.isWritable()) {
+        reason = QStringLiteral(" (\"%1\" is not writable)").arg(QDir::toNativeSeparators(blocker.absoluteFilePath()));
+    }
+    return QStringLiteral("cannot create the folder \"%1\"%2").arg(QDir::toNativeSeparators(dir), reason);
 }
 
 } // namespace
@@ -57,6 +78,19 @@ AppDirectories resolveDefaultAppDirectories() {
             fallbackDirectory({{"XDG_CONFIG_HOME", {}}, {"APPDATA", {}}, {"HOME", config}, {"USERPROFILE", config}});
     }
     return dirs;
+}
+
+QString prepareAppDirectories(const AppDirectories& directories) {
+    for (const QString& dir : {directories.cacheDir, directories.configDir}) {
+        if (QDir::cleanPath(dir) == sharedFallback()) {
+            if (QString problem = platform_dirs::preparePrivateFolder(dir); !problem.isEmpty()) {
+                return problem;
+            }
+        } else if (dir.isEmpty() || !QDir().mkpath(dir)) {
+            return creationProblem(dir);
+        }
+    }
+    return {};
 }
 
 } // namespace velanto

@@ -19,12 +19,20 @@ struct AppDirectories {
 // Both directories are resolved independently.
 AppDirectories resolveDefaultAppDirectories();
 
+// Creates both directories when missing. The fallback in the system's temporary directory, where other users can
+// create files too, must be this user's alone: it is created closed to others and refused when it is anything
+// else. Empty when both directories can be used, else what failed, naming the directory.
+QString prepareAppDirectories(const AppDirectories& directories);
+
 namespace platform_dirs {
 
 // The platform's per-application directories, created when missing; nothing on any failure.
 // Each operating system's folder provides these two.
 std::optional<QString> cacheDirectory();
 std::optional<QString> configDirectory();
+// Creates `path` closed to other users when it is missing; then what is wrong with it for data nobody else may
+// plant or read, or empty when it is a folder of this user's alone.
+QString preparePrivateFolder(const QString& path);
 
 } // namespace platform_dirs
 

@@ -16,17 +16,29 @@ SingleInstanceGuard::~SingleInstanceGuard() {
     release();
 }
 
-std::unique_ptr<SingleInstanceGuard> SingleInstanceGuard::tryAcquire(const QString& directory) {
-    if (directory.isEmpty() || !QDir().mkpath(directory)) {
+std::unique_ptr<SingleInstanceGuard> SingleInstanceGuard::tryAcquire(const QString& directory, QString* problem) {
+    const auto fail = [problem](const QString& text) {
+        if (problem) {
+            *problem = text;
+        }
         return nullptr;
+    };
+    if (directory.isEmpty() || !QDir().mkpath(directory)) {
+        return fail(QStringLiteral("cannot create the folder \"%1\"").arg(QDir::toNativeSeparators(directory)));
     }
     const QString path = QDir::cleanPath(QFileInfo(QDir(directory), QStringLiteral("velanto.lock")).absoluteFilePath());
     if (_heldLockPaths.contains(path)) {
         return nullptr;
     }
     lock_file::Handle handle{};
-    if (!lock_file::openAndLock(path, handle)) {
+    QString error;
+    switch (lock_file::openAndLock(path, handle, error)) {
+    case lock_file::Outcome::locked:
+        break;
+    case lock_file::Outcome::busy:
         return nullptr;
+    case lock_file::Outcome::failed:
+        return fail(QStringLiteral("cannot use the lock file \"%1\": %2").arg(QDir::toNativeSeparators(path), error));
     }
     _heldLockPaths.insert(path);
     return std::unique_ptr<SingleInstanceGuard>(new SingleInstanceGuard(path, handle));

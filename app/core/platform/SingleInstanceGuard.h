@@ -13,8 +13,13 @@ namespace lock_file {
 
 // An open, exclusively locked file; each operating system's folder provides these two.
 using Handle = std::intptr_t;
-// Opens (creating and truncating) and locks without waiting; false when either step fails.
-bool openAndLock(const QString& path, Handle& handle);
+enum class Outcome {
+    locked, // `handle` holds the lock
+    busy,   // another holder has it
+    failed, // the file cannot be opened (`error` says why) or the lock is refused for another reason
+};
+// Opens (creating it when missing, never truncating it, never through a link) and locks without waiting.
+Outcome openAndLock(const QString& path, Handle& handle, QString& error);
 // Unlocks and closes, ignoring failures.
 void unlockAndClose(Handle handle);
 
@@ -25,8 +30,9 @@ void unlockAndClose(Handle handle);
 class SingleInstanceGuard {
 public:
     // Nothing when the lock is not available: held by another process or already by this one,
-    // or the directory or file cannot be created. Never fails otherwise.
-    static std::unique_ptr<SingleInstanceGuard> tryAcquire(const QString& directory);
+    // or the directory or file cannot be created. Never fails otherwise. When the cause is not another holder,
+    // `problem` (if given) says what failed, naming the file or directory.
+    static std::unique_ptr<SingleInstanceGuard> tryAcquire(const QString& directory, QString* problem = nullptr);
 
     ~SingleInstanceGuard();
     SingleInstanceGuard(const SingleInstanceGuard&) = delete;

@@ -8,9 +8,13 @@ namespace velanto {
 
 namespace {
 
+// User information in an address ("https://velanto.app@evil.example/") only serves to disguise its real host.
+// The opener may read the text more leniently than here, so both readings must agree.
 bool isHttpsAddress(const QString& text) {
     const QUrl url(text, QUrl::StrictMode);
-    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+    const QUrl lenient(text, QUrl::TolerantMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() &&
+           url.userInfo().isEmpty() && lenient.userInfo().isEmpty() && lenient.host() == url.host();
 }
 
 } // namespace

@@ -17,8 +17,8 @@ struct UpdateInfo {
     bool forceUpdate = false;
 
     // nullopt when "version", "releaseDate", "notes" or "downloadUrl" is neither a string nor null. A download
-    // address that is missing, blank or not https becomes `defaultDownloadUrl`: it is handed to the system's URL
-    // opener, and a manifest must not make that open a local file or another protocol handler.
+    // address that is missing, blank, not https or carries user information becomes `defaultDownloadUrl`: it is handed
+    // to the system's URL opener, and a manifest must not make that open a local file or another protocol handler.
     static std::optional<UpdateInfo> fromJson(const Json& object, const QString& defaultDownloadUrl);
     bool operator==(const UpdateInfo&) const = default;
 };

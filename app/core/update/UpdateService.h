@@ -24,6 +24,8 @@ public:
     static const QUrl defaultManifestUrl;
     static const QString defaultDownloadPageUrl;
     static constexpr int requestTimeoutMs = 5000;
+    // A manifest is a few hundred bytes; a longer answer is cut off while it arrives and counts as no update.
+    static constexpr qint64 maxManifestBytes = 64 * 1024;
 
     // An empty `currentVersion` stands for this build's own version.
     explicit UpdateService(QUrl manifestUrl = defaultManifestUrl, QString downloadPageUrl = defaultDownloadPageUrl,
@@ -43,7 +45,7 @@ public:
     void dispose();
 
 private:
-    std::optional<UpdateInfo> _readReply(QNetworkReply* reply) const;
+    std::optional<UpdateInfo> _readReply(QNetworkReply* reply, const QByteArray& body) const;
 
     QUrl _manifestUrl;
     QString _downloadPageUrl;

@@ -4,32 +4,41 @@
 
 #include <QFile>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace velanto::lock_file {
 
-bool openAndLock(const QString& path, Handle& handle) {
+Outcome openAndLock(const QString& path, Handle& handle, QString& error) {
     const QByteArray native = QFile::encodeName(path);
     int fd = -1;
     do {
-        // Close-on-exec: a secondary display process must not inherit, and so prolong, the lock.
-        fd = ::open(native.constData(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        // Never truncated and never opened through a link, so a link planted under this name cannot make us
+        // touch another file. Close-on-exec: a secondary display process must not inherit, and so prolong, the
+        // lock.
+        fd = ::open(native.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0) {
-        return false;
+        error = errno == ELOOP ? QStringLiteral("it is a symbolic link") : QString::fromLocal8Bit(std::strerror(errno));
+        return Outcome::failed;
     }
     int rc = -1;
     do {
         rc = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (rc != 0 && errno == EINTR);
     if (rc != 0) {
+        const int cause = errno;
         ::close(fd);
-        return false;
+        if (cause == EWOULDBLOCK) {
+            return Outcome::busy;
+        }
+        error = QString::fromLocal8Bit(std::strerror(cause));
+        return Outcome::failed;
     }
     handle = fd;
-    return true;
+    return Outcome::locked;
 }
 
 void unlockAndClose(Handle handle) {

@@ -3,6 +3,11 @@
 #include "core/platform/AppDirectories.h"
 
 #include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace velanto::platform_dirs {
 
@@ -34,6 +39,31 @@ std::optional<QString> cacheDirectory() {
 
 std::optional<QString> configDirectory() {
     return xdgDirectory("XDG_CONFIG_HOME", ".config");
+}
+
+QString preparePrivateFolder(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) {
+        return QStringLiteral("cannot create the folder \"%1\" (%2)")
+            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    // The same checks desktop programs make of their runtime folder: not a link, ours, closed to others.
+    struct stat info {};
+    if (::lstat(native.constData(), &info) != 0) {
+        return QStringLiteral("cannot read the folder \"%1\" (%2)")
+            .arg(path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    if (S_ISLNK(info.st_mode) || !S_ISDIR(info.st_mode)) {
+        return QStringLiteral("\"%1\" is not a folder but a link or a file").arg(path);
+    }
+    if (info.st_uid != ::geteuid()) {
+        return QStringLiteral("the folder \"%1\" belongs to another user").arg(path);
+    }
+    if ((info.st_mode & 077) != 0) {
+        return QStringLiteral("the folder \"%1\" is open to other users (permissions %2, expected 700)")
+            .arg(path, QString::number(info.st_mode & 0777, 8));
+    }
+    return {};
 }
 
 } // namespace velanto::platform_dirs

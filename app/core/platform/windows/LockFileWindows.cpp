@@ -7,13 +7,20 @@
 
 namespace velanto::lock_file {
 
-bool openAndLock(const QString& path, Handle& handle) {
-    void* locked = win32::openAndLockFile(QDir::toNativeSeparators(path).toStdWString());
-    if (locked == nullptr) {
-        return false;
+Outcome openAndLock(const QString& path, Handle& handle, QString& error) {
+    void* locked = nullptr;
+    unsigned long code = 0;
+    switch (win32::openAndLockFile(QDir::toNativeSeparators(path).toStdWString(), locked, code)) {
+    case win32::LockOutcome::locked:
+        handle = reinterpret_cast<Handle>(locked);
+        return Outcome::locked;
+    case win32::LockOutcome::busy:
+        return Outcome::busy;
+    case win32::LockOutcome::failed:
+        break;
     }
-    handle = reinterpret_cast<Handle>(locked);
-    return true;
+    error = QStringLiteral("error %1").arg(code);
+    return Outcome::failed;
 }
 
 void unlockAndClose(Handle handle) {

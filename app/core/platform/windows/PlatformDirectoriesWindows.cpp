@@ -29,4 +29,12 @@ std::optional<QString> configDirectory() {
     return knownFolderDirectory(win32::DirectoryKind::config);
 }
 
+// The temporary folder of Windows is the user's own (under the profile), closed to other users by its ACL.
+QString preparePrivateFolder(const QString& path) {
+    if (!QDir().mkpath(path)) {
+        return QStringLiteral("cannot create the folder \"%1\"").arg(QDir::toNativeSeparators(path));
+    }
+    return {};
+}
+
 } // namespace velanto::platform_dirs

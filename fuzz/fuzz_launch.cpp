@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+//
+// A secondary display process's launch values: the input is split at zero bytes into arguments, the last piece
+// standing for the session token from the environment. Whatever comes, the reading must not crash, whatever it
+// accepts must obey the ranges, and its written form must read back the same.
+#include "multimonitor/SlaveLaunchConfig.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+using namespace velanto;
+
+namespace {
+
+void require(bool condition) {
+    if (!condition) {
+        __builtin_trap();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QStringList args;
+    for (const QByteArray& piece : input.split('\0')) {
+        args.append(QString::fromUtf8(piece));
+    }
+    const QString token = args.takeLast();
+
+    const auto config = SlaveLaunchConfig::tryParseArgs(args, token);
+    if (!config) {
+        return 0;
+    }
+    require(config->port >= 1 && config->port <= 65535);
+    require(config->token == token && !token.isEmpty());
+    require(!config->slot.isEmpty() && !config->display.id.isEmpty());
+    require(config->display.index >= 0 && !config->display.isPrimary);
+    require(std::isfinite(config->display.x) && std::isfinite(config->display.y));
+    require(config->display.width > 0 && config->display.height > 0);
+
+    const QStringList written = config->toCliArgs();
+    for (const QString& argument : written) {
+        require(!argument.contains(token) || argument.startsWith(QLatin1String("--display-")));
+    }
+    const QProcessEnvironment environment = config->toEnvironment({});
+    const auto again = SlaveLaunchConfig::tryParseArgs(
+        written, environment.value(QString::fromLatin1(SlaveLaunchConfig::tokenVariable)));
+    require(again.has_value());
+    require(again->port == config->port && again->token == config->token && again->slot == config->slot);
+    require(again->display.id == config->display.id && again->display.name == config->display.name);
+    require(again->display.index == config->display.index);
+    return 0;
+}
