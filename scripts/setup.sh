@@ -46,8 +46,8 @@ test_packages=(
     sway wtype grim mutter kwin-wayland
     # Windows units: MinGW-w64 cross compiler, run under Wine (scripts/test-extra.sh)
     g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64
-    # benchmarks: libjpeg-turbo's own decoder as the baseline
-    libjpeg-turbo-progs
+    # benchmarks: real photographs to decode and import, a real tray host
+    mate-backgrounds trayer
 )
 
 # Installs whichever of the named packages are missing.

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "main/AppEntry.h"
 
+#include "core/diagnostics/Logging.h"
 #include "core/platform/AppDirectories.h"
 #include "core/platform/HostSurface.h"
 #include "core/platform/InstanceService.h"
@@ -175,6 +176,10 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
         const bool deferView = !smoke.enabled && launch.mode == DesktopAppMode::hiddenInTray;
         attachRootView(host, deferView, [=] {
             auto* root = new RootView(*screensaver, *lifecycle, smoke.enabled);
+            // Start-up timing points for the benchmarks and --verbose: the window's first frame.
+            if (lcRender().isDebugEnabled()) {
+                afterFirstFrame(window, [] { qCDebug(lcRender, "first frame painted"); });
+            }
             if (smoke.enabled) {
                 QPointer<QWidget> boundary = root->screenshotBoundary();
                 afterFirstFrame(root->screenshotBoundary(),

@@ -147,6 +147,8 @@ void PaintingCache::dropAll() {
         ++_generation;
     }
     emit dropped();
+    // After the canvases have let go of their frames.
+    releasePooledFrameMemory();
 }
 
 int PaintingCache::paintingCount() const {
