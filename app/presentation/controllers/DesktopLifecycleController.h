@@ -122,7 +122,6 @@ public:
 
     // The coordinator of the secondary display processes; its process starter may be replaced before a show.
     ProcessSecondaryDisplayCoordinator& coordinator() { return *_coordinator; }
-    UpdateCheck& updateCheck() { return *_updates; }
 
 signals:
     void changed();
