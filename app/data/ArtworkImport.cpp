@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -106,19 +107,19 @@ void ArtworkRepository::_refreshImportList(ImportList& list) {
     list.generation = _listGeneration;
 }
 
-StorageResult<Artwork> ArtworkRepository::_addFile(ImportList& list, const QString& path, const QString& museumLabel) {
+std::optional<Artwork> ArtworkRepository::_newArtwork(const QSet<QString>& known, const QString& path,
+                                                      const QString& museumLabel) {
     if (!localFileStatus(path).isFile || !hasImageExtension(path)) {
-        return {};
+        return std::nullopt;
     }
     const QString localPath = resolvedPath(path);
-
-    std::lock_guard lock(_listMutex);
-    _refreshImportList(list);
-    if (list.paths.contains(localPath)) {
-        return {};
+    if (known.contains(localPath)) {
+        return std::nullopt;
     }
-
     const std::optional<ImageDimensions> size = _probeFileDimensions(path);
+    if (!size) {
+        qCWarning(lcImport).noquote() << "cannot read the size of" << path << "- framing it as 3:2";
+    }
     const double ratio = size && size->height >= 1 ? double(size->width) / double(size->height) : 1.5;
 
     Artwork artwork;
@@ -132,20 +133,52 @@ StorageResult<Artwork> ArtworkRepository::_addFile(ImportList& list, const QStri
     artwork.aspectRatio = ratio;
     artwork.orientation = artworkOrientationForSize(ratio, 1.0);
     artwork.isUserCustom = true;
+    return artwork;
+}
 
+StorageResult<int> ArtworkRepository::_appendToList(ImportList& list, std::vector<Artwork>& pending) {
+    std::lock_guard lock(_listMutex);
+    _refreshImportList(list);
     QByteArray entries = list.entries;
-    if (!entries.isEmpty()) {
-        entries += ',';
+    QSet<QString> paths;
+    for (const Artwork& artwork : pending) {
+        // Someone else may have added the same file since it was probed.
+        if (list.paths.contains(*artwork.localFilePath) || paths.contains(*artwork.localFilePath)) {
+            continue;
+        }
+        if (!entries.isEmpty()) {
+            entries += ',';
+        }
+        entries += _encodeArtwork(artwork);
+        paths.insert(*artwork.localFilePath);
     }
-    entries += _encodeArtwork(artwork);
+    pending.clear();
+    if (paths.isEmpty()) {
+        return {.value = 0, .error = {}};
+    }
     if (StorageStatus status = _writeCustomArtworksEntries(entries); !status.ok()) {
-        // Whatever the file holds now, the next file reads it again.
+        // Whatever the file holds now, the next write reads it again.
         list.generation = 0;
-        return {.value = {}, .error = status.error};
+        return {.value = 0, .error = status.error};
     }
     list.entries = std::move(entries);
-    list.paths.insert(localPath);
+    list.paths.unite(paths);
     list.generation = _listGeneration;
+    return {.value = int(paths.size()), .error = {}};
+}
+
+StorageResult<Artwork> ArtworkRepository::_addFile(ImportList& list, const QString& path, const QString& museumLabel) {
+    std::lock_guard lock(_listMutex);
+    _refreshImportList(list);
+    std::optional<Artwork> artwork = _newArtwork(list.paths, path, museumLabel);
+    if (!artwork) {
+        return {};
+    }
+    std::vector<Artwork> pending{*artwork};
+    const StorageResult<int> written = _appendToList(list, pending);
+    if (!written.ok()) {
+        return {.value = {}, .error = written.error};
+    }
     return {.value = artwork, .error = {}};
 }
 
@@ -189,16 +222,45 @@ StorageResult<int> ArtworkRepository::_addFolder(const QString& dirPath, const Q
     }
     std::sort(files.begin(), files.end());
 
+    // New entries are made durable in batches rather than one list write per file, which made a large folder cost
+    // quadratic time. Each batch is at least half the list so far (the bytes written stay linear in the list), and
+    // a batch also ends after a while, so a slow import still confirms its progress. An import cut short loses at
+    // most the batch not yet written; the list before it and every earlier batch stay.
+    constexpr size_t firstBatch = 256;
+    constexpr qint64 batchMilliseconds = 2000;
     int added = 0;
     ImportList list;
+    {
+        std::lock_guard lock(_listMutex);
+        _refreshImportList(list);
+    }
+    std::vector<Artwork> pending;
+    QSet<QString> known = list.paths;
+    QElapsedTimer sinceWrite;
+    sinceWrite.start();
+    const auto flush = [&]() -> QString {
+        const StorageResult<int> written = _appendToList(list, pending);
+        added += written.value.value_or(0);
+        known = list.paths;
+        sinceWrite.restart();
+        return written.error;
+    };
     for (const QString& path : files) {
-        const StorageResult<Artwork> result = _addFile(list, path, museumLabel);
-        if (!result.ok()) {
-            return {.value = added, .error = result.error, .notAdded = notAdded};
+        std::optional<Artwork> artwork = _newArtwork(known, path, museumLabel);
+        if (!artwork) {
+            continue;
         }
-        if (result.value) {
-            ++added;
+        known.insert(*artwork->localFilePath);
+        pending.push_back(std::move(*artwork));
+        const size_t batch = std::max(firstBatch, size_t(list.paths.size()) / 2);
+        if (pending.size() >= batch || sinceWrite.elapsed() >= batchMilliseconds) {
+            if (QString error = flush(); !error.isEmpty()) {
+                return {.value = added, .error = error, .notAdded = notAdded};
+            }
         }
+    }
+    if (QString error = flush(); !error.isEmpty()) {
+        return {.value = added, .error = error, .notAdded = notAdded};
     }
     return {.value = added, .error = {}, .notAdded = notAdded};
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/ArtworkRepository.h"
 
+#include "core/diagnostics/Logging.h"
 #include "core/platform/LocalFileNames.h"
 #include "data/DurableFile.h"
 
@@ -23,13 +24,29 @@ QByteArray encode(const Json& value) {
 std::optional<Json> decodeFile(const QString& path) {
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes) {
+        // Missing is the normal first start; anything else there is worth a line.
+        if (localFileStatus(path).exists) {
+            qCWarning(lcStorage).noquote() << "cannot read" << path << "- using the defaults for it";
+        }
         return std::nullopt;
     }
     Json value = parseJsonBounded(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     if (value.is_discarded()) {
+        qCWarning(lcStorage).noquote() << path << "is not valid JSON - using the defaults for it";
         return std::nullopt;
     }
     return value;
+}
+
+// The wrong kind of JSON value (an array where an object belongs) counts as unreadable.
+void warnUnexpected(const QString& path, const char* expected) {
+    qCWarning(lcStorage).noquote() << path << "does not hold" << expected << "- using the defaults for it";
+}
+
+void writeOrWarn(const QString& path, const QByteArray& bytes) {
+    if (const QString error = writeFileDurably(path, bytes); !error.isEmpty()) {
+        qCWarning(lcStorage).noquote() << "cannot save" << path + QStringLiteral(":") << error;
+    }
 }
 
 } // namespace
@@ -68,16 +85,22 @@ FrameSettings ArtworkRepository::loadSettings() {
     init();
     _writer.drain(); // a queued save is part of what the caller expects to read
     const std::optional<Json> value = decodeFile(_settingsFile);
-    if (!value || !value->is_object()) {
+    if (!value) {
         return FrameSettings::defaults();
     }
-    return FrameSettings::fromJson(*value).value_or(FrameSettings::defaults());
+    const std::optional<FrameSettings> settings =
+        value->is_object() ? FrameSettings::fromJson(*value) : std::optional<FrameSettings>();
+    if (!settings) {
+        warnUnexpected(_settingsFile, "settings");
+        return FrameSettings::defaults();
+    }
+    return *settings;
 }
 
 QFuture<void> ArtworkRepository::saveSettings(const FrameSettings& settings) {
     init();
     _pendingSettingsWrite =
-        _writer.submit([path = _settingsFile, bytes = encode(settings.toJson())] { writeFileDurably(path, bytes); });
+        _writer.submit([path = _settingsFile, bytes = encode(settings.toJson())] { writeOrWarn(path, bytes); });
     return _pendingSettingsWrite;
 }
 
@@ -85,7 +108,11 @@ QStringList ArtworkRepository::loadShownHistory() {
     init();
     _writer.drain();
     const std::optional<Json> value = decodeFile(_shownHistoryFile);
-    if (!value || !value->is_array()) {
+    if (!value) {
+        return {};
+    }
+    if (!value->is_array()) {
+        warnUnexpected(_shownHistoryFile, "a list");
         return {};
     }
     QStringList ids;
@@ -106,7 +133,7 @@ QFuture<void> ArtworkRepository::saveShownHistory(const QStringList& ids) {
     }
     // Encoded now, so later changes to the caller's list never reach the file.
     _pendingHistoryWrite =
-        _writer.submit([path = _shownHistoryFile, bytes = encode(array)] { writeFileDurably(path, bytes); });
+        _writer.submit([path = _shownHistoryFile, bytes = encode(array)] { writeOrWarn(path, bytes); });
     return _pendingHistoryWrite;
 }
 
@@ -128,14 +155,23 @@ QList<Artwork> ArtworkRepository::loadArtworks() {
 QList<Artwork> ArtworkRepository::loadCustomArtworks() {
     init();
     const std::optional<Json> value = decodeFile(_customArtworksFile);
-    if (!value || !value->is_array()) {
+    if (!value) {
+        return {};
+    }
+    if (!value->is_array()) {
+        warnUnexpected(_customArtworksFile, "a list");
         return {};
     }
     QList<Artwork> artworks;
     for (const Json& element : *value) {
         // An unreadable entry is skipped alone, so one bad entry never costs the user the whole collection.
         std::optional<Artwork> artwork = Artwork::fromJson(element);
-        if (!artwork || !artwork->localFilePath || !localFileStatus(*artwork->localFilePath).isFile) {
+        if (!artwork || !artwork->localFilePath) {
+            qCWarning(lcStorage).noquote() << "skipping an unreadable entry of" << _customArtworksFile;
+            continue;
+        }
+        if (!localFileStatus(*artwork->localFilePath).isFile) {
+            qCDebug(lcStorage).noquote() << "skipping" << *artwork->localFilePath << "- the image is gone";
             continue;
         }
         artwork->isUserCustom = true;

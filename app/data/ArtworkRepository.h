@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 namespace velanto {
 
@@ -97,6 +98,12 @@ private:
     };
     // Called with `_listMutex` held; re-reads the file when something else wrote it since.
     void _refreshImportList(ImportList& list);
+    // The entry for `path`, or nothing when it is missing, not an accepted image or among `known` resolved paths.
+    static std::optional<Artwork> _newArtwork(const QSet<QString>& known, const QString& path,
+                                              const QString& museumLabel);
+    // Adds the `pending` entries that the list does not hold yet and writes the list once; empties `pending`.
+    // Yields how many were added. Takes `_listMutex`.
+    StorageResult<int> _appendToList(ImportList& list, std::vector<Artwork>& pending);
     StorageResult<Artwork> _addFile(ImportList& list, const QString& path, const QString& museumLabel);
     StorageResult<int> _addFolder(const QString& dirPath, const QString& museumLabel);
     // Writes the comma-separated entry texts as the list file.

@@ -3,6 +3,11 @@
 #include "imaging/AreaResizer.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace velanto {
 
@@ -71,11 +76,83 @@ template <int taps> void AreaResizer::shrinkRow(const std::uint8_t* bytes, std::
     }
 }
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define VELANTO_SHRINK_SSE41 1
+namespace {
+
+// Two source pixels' bytes, channel by channel, as 16-bit lanes: p0c0, p1c0, p0c1, p1c1, ... so one multiply-add
+// with the pair of weights gives each channel's weighted sum of both pixels.
+__attribute__((target("sse4.1"))) inline __m128i pairLanes(__m128i pixels) {
+    const __m128i order = _mm_setr_epi8(0, -128, 4, -128, 1, -128, 5, -128, 2, -128, 6, -128, 3, -128, 7, -128);
+    return _mm_shuffle_epi8(pixels, order);
+}
+
+// The horizontal shrink with every channel of a pixel in one register: the same sums as shrinkRow, exactly.
+// `pairs` holds each column's weights two by two (the second half zero after an odd last one); `Taps` 0 means
+// `taps` as given at run time.
+template <int Taps>
+__attribute__((target("sse4.1"))) void shrinkRowPairs(const std::uint8_t* bytes, const int* firsts, size_t columns,
+                                                      const std::uint32_t* pairs, int runtimeTaps, std::uint16_t* out) {
+    const int taps = Taps > 0 ? Taps : runtimeTaps;
+    const int full = taps / 2, perColumn = (taps + 1) / 2;
+    const __m128i half = _mm_set1_epi32(1 << (rowShift - 1));
+    for (size_t x = 0; x < columns; ++x) {
+        const std::uint8_t* in = bytes + size_t(firsts[x]) * 4;
+        __m128i sum = half;
+        for (int j = 0; j < full; ++j) {
+            const __m128i pixels = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in + 8 * j));
+            sum = _mm_add_epi32(sum, _mm_madd_epi16(pairLanes(pixels), _mm_set1_epi32(int(pairs[j]))));
+        }
+        if (taps % 2) {
+            // The last pixel alone: never read past the row's end.
+            std::int32_t last;
+            std::memcpy(&last, in + 4 * (taps - 1), 4);
+            sum = _mm_add_epi32(sum,
+                                _mm_madd_epi16(pairLanes(_mm_cvtsi32_si128(last)), _mm_set1_epi32(int(pairs[full]))));
+        }
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_packus_epi32(_mm_srli_epi32(sum, rowShift), sum));
+        pairs += perColumn;
+        out += 4;
+    }
+}
+
+} // namespace
+
+void AreaResizer::shrinkRowSse41(const std::uint8_t* bytes, std::uint16_t* out) const {
+    const int* firsts = _firsts.data();
+    const std::uint32_t* pairs = _pairWeights.data();
+    const size_t columns = _firsts.size();
+    switch (_taps) {
+    case 2:
+        shrinkRowPairs<2>(bytes, firsts, columns, pairs, _taps, out);
+        break;
+    case 3:
+        shrinkRowPairs<3>(bytes, firsts, columns, pairs, _taps, out);
+        break;
+    case 4:
+        shrinkRowPairs<4>(bytes, firsts, columns, pairs, _taps, out);
+        break;
+    default:
+        shrinkRowPairs<0>(bytes, firsts, columns, pairs, _taps, out);
+    }
+}
+#endif
+
 AreaResizer::AreaResizer(QSize source, QImage& target) : _source(source), _target(target) {
     const QSize size = target.size();
     Q_ASSERT(size.width() <= source.width() && size.height() <= source.height());
     plan(source.width(), size.width(), _columns, _columnWeights);
     padColumns(source.width());
+    // The vector shrink's tables: each column's first source pixel and its weights paired.
+    const int perColumn = (_taps + 1) / 2;
+    _firsts.resize(_columns.size());
+    _pairWeights.assign(_columns.size() * size_t(perColumn), 0);
+    for (size_t x = 0; x < _columns.size(); ++x) {
+        _firsts[x] = _columns[x].first;
+        for (int k = 0; k < _taps; ++k)
+            _pairWeights[x * size_t(perColumn) + size_t(k / 2)] |=
+                std::uint32_t(_columnWeights[x * size_t(_taps) + size_t(k)]) << (16 * (k % 2));
+    }
     plan(source.height(), size.height(), _rows, _rowWeights);
     for (const Span& span : _rows)
         _ringRows = std::max(_ringRows, span.count);
@@ -91,22 +168,28 @@ void AreaResizer::pushRow(const std::uint32_t* row) {
     const int width = _target.width();
     std::uint16_t* out = _ring.data() + size_t(_pushed % _ringRows) * size_t(width) * 4;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(row);
-    switch (_taps) {
-    case 1:
-        shrinkRow<1>(bytes, out);
-        break;
-    case 2:
-        shrinkRow<2>(bytes, out);
-        break;
-    case 3:
-        shrinkRow<3>(bytes, out);
-        break;
-    case 4:
-        shrinkRow<4>(bytes, out);
-        break;
-    default:
-        shrinkRow<0>(bytes, out);
-    }
+#ifdef VELANTO_SHRINK_SSE41
+    static const bool sse41 = __builtin_cpu_supports("sse4.1");
+    if (sse41 && _taps <= 8) {
+        shrinkRowSse41(bytes, out);
+    } else
+#endif
+        switch (_taps) {
+        case 1:
+            shrinkRow<1>(bytes, out);
+            break;
+        case 2:
+            shrinkRow<2>(bytes, out);
+            break;
+        case 3:
+            shrinkRow<3>(bytes, out);
+            break;
+        case 4:
+            shrinkRow<4>(bytes, out);
+            break;
+        default:
+            shrinkRow<0>(bytes, out);
+        }
     ++_pushed;
     // Every target row whose source rows are now all in.
     while (_written < _target.height()) {
@@ -117,6 +200,11 @@ void AreaResizer::pushRow(const std::uint32_t* row) {
     }
 }
 
+// The vertical sums widen 16-bit rows into 32-bit sums: plain x86-64 has no such multiply, AVX2 does, so the loops
+// are built twice and the processor picks its version when the library loads.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void AreaResizer::emitRow(int y) {
     const size_t stride = size_t(_target.width()) * 4;
     const Span& span = _rows[size_t(y)];

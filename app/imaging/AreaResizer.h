@@ -35,12 +35,15 @@ private:
     static void plan(int from, int to, std::vector<Span>& spans, std::vector<std::uint16_t>& weights);
     void padColumns(int from);
     template <int taps> void shrinkRow(const std::uint8_t* bytes, std::uint16_t* out) const;
+    void shrinkRowSse41(const std::uint8_t* bytes, std::uint16_t* out) const;
     void emitRow(int y);
 
     QSize _source;
     QImage& _target;
     std::vector<Span> _columns, _rows;
     std::vector<std::uint16_t> _columnWeights, _rowWeights;
+    std::vector<int> _firsts;
+    std::vector<std::uint32_t> _pairWeights;
     std::vector<std::uint16_t> _ring; // horizontally shrunk rows: 4 channels, 8 fractional bits
     std::vector<std::uint32_t> _sum;
     int _taps = 1;

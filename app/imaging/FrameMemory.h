@@ -4,12 +4,20 @@
 
 #include <QImage>
 #include <QSize>
+#include <cstddef>
 
 namespace velanto {
 
 // A new, uninitialised image for a whole decoded or composed frame. Frame-sized buffers are tens of
 // megabytes; where the system allows it they are backed by huge pages, which makes first writing them
 // (one page fault per 4 KiB otherwise) far cheaper. Null when the memory cannot be had.
+// A released frame buffer is kept for reuse (the next decode or compose then writes into pages already faulted in)
+// until nobody has taken it for a while, or until releasePooledFrameMemory() hands it back at once: for the time
+// the program sits in the tray.
 QImage newFrameImage(QSize size, QImage::Format format);
+void releasePooledFrameMemory();
+// What the pool holds now, and how long a kept frame waits for a taker before it goes back (5 s; for tests).
+size_t pooledFrameBytes();
+void setFramePoolTrimDelay(int milliseconds);
 
 } // namespace velanto

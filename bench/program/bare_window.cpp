@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-// A window that paints black once, waits as long as the smoke run is told to and prints one line.
+// The floor of a start: a Qt window that reports its first paint at once and ends.
 #include <QApplication>
 #include <QPainter>
 #include <QTimer>
@@ -15,9 +15,10 @@ protected:
         QPainter(this).fillRect(rect(), Qt::black);
         if (!_painted) {
             _painted = true;
-            QTimer::singleShot(100, [] {
-                std::puts("painted");
-                std::fflush(stdout);
+            // Reported the same way as velanto's first frame: once the paint has finished.
+            QTimer::singleShot(0, [] {
+                std::fputs("first frame painted\n", stderr);
+                std::fflush(stderr);
                 QCoreApplication::exit(0);
             });
         }

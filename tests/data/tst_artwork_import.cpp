@@ -8,7 +8,11 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QProcess>
+#include <QRandomGenerator>
 #include <QtTest>
+#include <csignal>
+#include <cstdio>
 #include <fcntl.h>
 #include <memory>
 
@@ -44,6 +48,11 @@ QByteArray encodeImage(int width, int height, const char* format, int quality = 
 template <typename T> T await(QFuture<T> future) {
     future.waitForFinished();
     return future.result();
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QStringList fileNames(const QList<Artwork>& list) {
@@ -453,6 +462,51 @@ private slots:
         QCOMPARE(result.value.value_or(-1), 200);
     }
 
+    // A folder import killed at random moments: the list always holds every earlier entry, then the folder's first
+    // files in order, each whole; never a torn file, never an earlier entry lost.
+    void killedFolderImportKeepsEarlierEntries() {
+        const QString dir = path(QStringLiteral("pictures"));
+        QStringList names;
+        for (int i = 0; i < 1200; ++i) {
+            names.append(QStringLiteral("img%1.png").arg(i, 4, 10, QChar(u'0')));
+            writeBytes(dir + u'/' + names.last(), png(16, 9));
+        }
+        const QStringList earlier{QStringLiteral("earlier-a.png"), QStringLiteral("earlier-b.png")};
+        for (const QString& name : earlier) {
+            writeBytes(path(name), png(10, 10));
+            QVERIFY(await(_repo->addCustomArtworkFile(path(name), label)).value);
+        }
+        QFile list(listFile());
+        QVERIFY(list.open(QIODevice::ReadOnly));
+        const QByteArray before = list.readAll();
+        list.close();
+        bool sawPartial = false;
+        for (int round = 0; round < 6; ++round) {
+            writeBytes(listFile(), before);
+            QProcess child;
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--import-child"), path(QString()), dir});
+            QVERIFY(child.waitForReadyRead(30000));
+            // Early rounds kill right away, later ones once the first batch has landed.
+            if (round >= 2) {
+                const QDeadlineTimer deadline(20000);
+                while (readAll(listFile()) == before && child.state() == QProcess::Running && !deadline.hasExpired())
+                    QThread::usleep(200);
+            }
+            QThread::usleep(QRandomGenerator::global()->bounded(20000));
+            ::kill(static_cast<pid_t>(child.processId()), SIGKILL);
+            QVERIFY(child.waitForFinished(30000));
+
+            ArtworkRepository reader({path(QStringLiteral("cache")), path(QStringLiteral("config"))});
+            const QStringList stored = fileNames(reader.loadCustomArtworks());
+            QVERIFY2(stored.mid(0, 2) == earlier, qPrintable(stored.mid(0, 2).join(u',')));
+            const QStringList imported = stored.mid(2);
+            QCOMPARE(imported, names.mid(0, imported.size()));
+            sawPartial = sawPartial || (!imported.isEmpty() && imported.size() < names.size());
+        }
+        QVERIFY2(sawPartial, "no round was cut short after a batch had landed");
+    }
+
     void failedListWriteEndsTheImport() {
         const QString dir = path(QStringLiteral("pictures"));
         for (const char* name : {"a.png", "b.png", "c.png"}) {
@@ -494,5 +548,17 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestArtworkImport)
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    // The child of killedFolderImportKeepsEarlierEntries: imports the folder into the root's directories.
+    if (argc == 4 && qstrcmp(argv[1], "--import-child") == 0) {
+        const QString root = QString::fromLocal8Bit(argv[2]);
+        ArtworkRepository repo({root + QStringLiteral("/cache"), root + QStringLiteral("/config")});
+        std::puts("started");
+        std::fflush(stdout);
+        return repo.addCustomArtworkFolder(QString::fromLocal8Bit(argv[3]), label).result().ok() ? 0 : 1;
+    }
+    TestArtworkImport test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_artwork_import.moc"

@@ -6,6 +6,7 @@
 
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -76,6 +77,29 @@ private slots:
         }
     }
 
+    // Blending into a larger image: only the asked region changes, each pixel as the plain blend has it.
+    void blendIntoWritesOnlyTheRegion() {
+        QImage from(20, 10, QImage::Format_RGB32), to(20, 10, QImage::Format_RGB32);
+        from.fill(QColor(200, 0, 100));
+        to.fill(QColor(0, 200, 40));
+        QImage target(40, 30, QImage::Format_RGB32);
+        target.fill(Qt::black);
+        const QPoint offset(7, 5);
+        // Half the frame is asked for, and a strip that lies outside it.
+        const QRegion area = QRegion(QRect(offset, QSize(10, 10))) + QRegion(QRect(0, 0, 40, 2));
+        QVERIFY(blendFramesInto(from, to, 0.25, target, offset, area));
+        QImage expected;
+        blendFrames(from, to, 0.25, expected);
+        for (int y = 0; y < target.height(); ++y)
+            for (int x = 0; x < target.width(); ++x) {
+                const bool inside = QRect(offset, QSize(10, 10)).contains(x, y);
+                const QRgb want = inside ? expected.pixel(x - offset.x(), y - offset.y()) : qRgb(0, 0, 0);
+                QVERIFY2(target.pixel(x, y) == want, qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+        QImage small(4, 4, QImage::Format_RGB32);
+        QVERIFY(!blendFramesInto(small, to, 0.5, target, offset, area));
+    }
+
     void keyJoinsIdAndFitMode() {
         Artwork a;
         a.id = QStringLiteral("free-kensett-the-sea");
@@ -128,6 +152,13 @@ private slots:
         const QColor mid = probe::at(view.currentFrame(), {100, 75});
         QVERIFY2(probe::near(mid, QColor((redShown.red() + 0) / 2, 0, (redShown.blue() + 255) / 2), 3),
                  qPrintable(probe::describe(mid)));
+        // What reaches the window: the fade layer blends into the backing store itself.
+        view.repaint();
+        const QImage shown = view.screen()->grabWindow(view.winId()).toImage();
+        QVERIFY(!shown.isNull());
+        QVERIFY2(probe::near(probe::at(shown, {100, 75}), mid, 1),
+                 qPrintable(probe::describe(probe::at(shown, {100, 75}))));
+        QVERIFY(probe::near(probe::at(shown, {3, 140}), probe::at(view.currentFrame(), {3, 140}), 1));
         view.fadeAnimation().setCurrentTime(1800);
         QTRY_VERIFY_WITH_TIMEOUT(!view.isFading(), 30000);
         QVERIFY(probe::near(probe::at(view.currentFrame(), {100, 75}), Qt::blue, 2));

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "domain/painters/CanvasTexturePainter.h"
+#include "imaging/FrameMemory.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
@@ -161,6 +162,33 @@ private slots:
     }
 
     // A preloaded painting is what the canvas of that size then finds in the cache.
+    // A released frame serves the next one of its size from the same pages, and goes back to the system when
+    // the cache drops everything or when nobody takes it.
+    void releasedFramesAreReusedThenReturned() {
+        releasePooledFrameMemory();
+        const QSize size(1920, 1200);
+        const uchar* first = nullptr;
+        {
+            QImage frame = newFrameImage(size, QImage::Format_RGB32);
+            QVERIFY(!frame.isNull());
+            first = frame.constBits();
+        }
+        QVERIFY(pooledFrameBytes() >= size_t(size.width()) * size_t(size.height()) * 4);
+        {
+            const QImage again = newFrameImage(size, QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(again.constBits(), first);
+            QCOMPARE(pooledFrameBytes(), size_t(0));
+        }
+        _cache.dropAll();
+        QCOMPARE(pooledFrameBytes(), size_t(0));
+
+        setFramePoolTrimDelay(50);
+        { const QImage frame = newFrameImage(size, QImage::Format_RGB32); }
+        QVERIFY(pooledFrameBytes() > 0);
+        QTRY_COMPARE_WITH_TIMEOUT(pooledFrameBytes(), size_t(0), 10000);
+        setFramePoolTrimDelay(5000);
+    }
+
     void preloadFillsTheCache() {
         const QString file = path("next.jpg");
         writePainting(file, Qt::red, _noon, QSize(1200, 800));

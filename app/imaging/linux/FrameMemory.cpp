@@ -2,25 +2,91 @@
 // SPDX-License-Identifier: MIT
 #include "imaging/FrameMemory.h"
 
+#include <QCoreApplication>
+#include <QMutex>
+#include <QPointer>
+#include <QTimer>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <sys/mman.h>
+#include <vector>
 
 namespace velanto {
 
 namespace {
 
 constexpr size_t hugePage = size_t(2) << 20;
+// Released frames kept for the next decode or compose. One: each kept frame stays resident between paintings, and a
+// screen's process should hold little beyond the frames it shows.
+constexpr size_t pooledFrames = 1;
 
 struct Mapping {
     void* base;
     size_t length;
 };
 
-void unmapFrame(void* info) {
-    auto* mapping = static_cast<Mapping*>(info);
+QMutex poolMutex;
+std::vector<Mapping*>& pool() {
+    // Never destroyed: frames may still be released while the process exits.
+    static auto* mappings = new std::vector<Mapping*>;
+    return *mappings;
+}
+
+void unmap(Mapping* mapping) {
     munmap(mapping->base, mapping->length);
     delete mapping;
+}
+
+// A kept frame serves the decode or compose that follows within moments (a painting change); one nobody takes
+// goes back to the system after a while, so a show that stays on a painting holds only the frames it shows.
+std::atomic<int> poolTrimMilliseconds{5000};
+
+void trimPoolLater() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    QMetaObject::invokeMethod(
+        app,
+        [] {
+            static QPointer<QTimer> timer;
+            if (!timer) {
+                timer = new QTimer(QCoreApplication::instance());
+                timer->setSingleShot(true);
+                QObject::connect(timer, &QTimer::timeout, [] { releasePooledFrameMemory(); });
+            }
+            timer->start(poolTrimMilliseconds.load());
+        },
+        Qt::QueuedConnection);
+}
+
+// QImage's cleanup: the pages go back to the pool, already faulted in, or to the system when it is full.
+void releaseFrame(void* info) {
+    auto* mapping = static_cast<Mapping*>(info);
+    {
+        QMutexLocker lock(&poolMutex);
+        if (pool().size() < pooledFrames) {
+            pool().push_back(mapping);
+            lock.unlock();
+            trimPoolLater();
+            return;
+        }
+    }
+    unmap(mapping);
+}
+
+// A pooled mapping of at least `length` bytes and not much more, or none.
+Mapping* takePooled(size_t length) {
+    QMutexLocker lock(&poolMutex);
+    std::vector<Mapping*>& mappings = pool();
+    for (auto it = mappings.begin(); it != mappings.end(); ++it) {
+        if ((*it)->length >= length && (*it)->length <= length + length / 4) {
+            Mapping* mapping = *it;
+            mappings.erase(it);
+            return mapping;
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -36,17 +102,43 @@ QImage newFrameImage(QSize size, QImage::Format format) {
 
     // Over-allocate by one huge page so the pixels can start on a huge-page boundary.
     const size_t length = bytes + hugePage;
-    void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (base == MAP_FAILED)
-        return QImage();
-    auto* start = reinterpret_cast<uchar*>((reinterpret_cast<std::uintptr_t>(base) + hugePage - 1) & ~(hugePage - 1));
-    // Only advice: without transparent huge pages the memory works as usual.
-    madvise(start, bytes, MADV_HUGEPAGE);
-    auto* mapping = new Mapping{base, length};
-    QImage image(start, size.width(), size.height(), stride, format, unmapFrame, mapping);
+    Mapping* mapping = takePooled(length);
+    if (!mapping) {
+        void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (base == MAP_FAILED)
+            return QImage();
+        mapping = new Mapping{base, length};
+        // Only advice: without transparent huge pages the memory works as usual.
+        madvise(base, length, MADV_HUGEPAGE);
+    }
+    auto* start =
+        reinterpret_cast<uchar*>((reinterpret_cast<std::uintptr_t>(mapping->base) + hugePage - 1) & ~(hugePage - 1));
+    QImage image(start, size.width(), size.height(), stride, format, releaseFrame, mapping);
     if (image.isNull())
-        unmapFrame(mapping);
+        releaseFrame(mapping);
     return image;
+}
+
+size_t pooledFrameBytes() {
+    QMutexLocker lock(&poolMutex);
+    size_t bytes = 0;
+    for (const Mapping* mapping : pool())
+        bytes += mapping->length;
+    return bytes;
+}
+
+void setFramePoolTrimDelay(int milliseconds) {
+    poolTrimMilliseconds = milliseconds;
+}
+
+void releasePooledFrameMemory() {
+    std::vector<Mapping*> mappings;
+    {
+        QMutexLocker lock(&poolMutex);
+        mappings.swap(pool());
+    }
+    for (Mapping* mapping : mappings)
+        unmap(mapping);
 }
 
 } // namespace velanto

@@ -8,4 +8,12 @@ QImage newFrameImage(QSize size, QImage::Format format) {
     return QImage(size, format);
 }
 
+void releasePooledFrameMemory() {}
+
+size_t pooledFrameBytes() {
+    return 0;
+}
+
+void setFramePoolTrimDelay(int) {}
+
 } // namespace velanto

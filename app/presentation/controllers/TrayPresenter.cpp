@@ -39,7 +39,7 @@ void TrayPresenter::initialize() {
         connect(&_screensaver, &ScreensaverController::changed, this, &TrayPresenter::_onSettingsChanged);
 }
 
-TrayLabels TrayPresenter::labels() const {
+TrayLabels TrayPresenter::_buildTrayLabels() const {
     const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
     TrayLabels labels;
     labels.startScreensaver = texts->trayStartScreensaver();
@@ -62,7 +62,7 @@ void TrayPresenter::sync() {
         settings.localeCode != _labelsLocaleCode) {
         _labelsIdleTimeoutMinutes = settings.idleTimeoutMinutes;
         _labelsLocaleCode = settings.localeCode;
-        _labels = labels();
+        _labels = _buildTrayLabels();
     }
     const Shown now{_lifecycle.isAutostartSupported(), _lifecycle.isPaused(),
                     _lifecycle.mode() == DesktopAppMode::screensaver, _labels, _lifecycle.isLaunchAtLoginEnabled()};

@@ -31,9 +31,6 @@ public:
     // Takes the icon away.
     void dispose();
 
-    // The texts of the menu and tooltip in the settings' language.
-    TrayLabels labels() const;
-
 private:
     struct Shown {
         bool autostartSupported;
@@ -44,6 +41,8 @@ private:
         bool operator==(const Shown&) const = default;
     };
 
+    // The texts of the menu and tooltip in the settings' language.
+    TrayLabels _buildTrayLabels() const;
     void _onSettingsChanged();
 
     TrayService& _tray;

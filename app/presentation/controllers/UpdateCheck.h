@@ -21,7 +21,6 @@ public:
     explicit UpdateCheck(std::unique_ptr<UpdateService> service, QObject* parent = nullptr);
     ~UpdateCheck() override;
 
-    bool hasService() const { return _service != nullptr; }
     // The newer release of the last successful check, or none.
     std::optional<UpdateInfo> availableUpdate() const { return _availableUpdate; }
     bool isChecking() const { return _isChecking; }

@@ -5,7 +5,10 @@
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 #include <cstring>
 
 #if defined(__x86_64__) || defined(__SSE2__)
@@ -77,19 +80,14 @@ __attribute__((target("avx2"))) size_t blendAvx2(const uchar* a, const uchar* b,
 
 } // namespace
 
-void blendFrames(const QImage& from, const QImage& to, double t, QImage& out) {
-    if (out.size() != to.size() || out.format() != QImage::Format_ARGB32_Premultiplied)
-        out = QImage(to.size(), QImage::Format_ARGB32_Premultiplied);
-    out.setDevicePixelRatio(to.devicePixelRatio());
-    const int w = std::clamp(int(t * 256 + 0.5), 0, 256);
-    if (from.size() != to.size() || from.format() != to.format() || w == 256) {
-        out = to.copy();
-        return;
-    }
-    const size_t bytes = size_t(to.sizeInBytes());
-    const uchar* a = from.constBits();
-    const uchar* b = to.constBits();
-    uchar* o = out.bits();
+namespace {
+
+int blendWeight(double t) {
+    return std::clamp(int(t * 256 + 0.5), 0, 256);
+}
+
+// One run of `bytes` bytes through the fastest blend the processor has.
+void blendRun(const uchar* a, const uchar* b, uchar* o, size_t bytes, int w) {
     size_t done = 0;
 #ifdef VELANTO_BLEND_AVX2
     static const bool avx2 = __builtin_cpu_supports("avx2");
@@ -98,6 +96,51 @@ void blendFrames(const QImage& from, const QImage& to, double t, QImage& out) {
     done = blendSse2(a, b, o, bytes, w);
 #endif
     blendScalar(a, b, o, done, bytes, w);
+}
+
+} // namespace
+
+bool blendFramesInto(const QImage& from, const QImage& to, double t, QImage& target, QPoint offset,
+                     const QRegion& area) {
+    const bool opaqueTarget = target.format() == QImage::Format_RGB32 ||
+                              target.format() == QImage::Format_ARGB32_Premultiplied ||
+                              target.format() == QImage::Format_ARGB32;
+    if (from.size() != to.size() || from.format() != to.format() || to.depth() != 32 || !opaqueTarget)
+        return false;
+    const int w = blendWeight(t);
+    const QRect frameRect(offset, to.size());
+    for (const QRect& r : area) {
+        const QRect rect = r & frameRect & target.rect();
+        if (rect.isEmpty())
+            continue;
+        const size_t bytes = size_t(rect.width()) * 4;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            const int sy = y - offset.y(), sx = rect.left() - offset.x();
+            uchar* out = target.scanLine(y) + rect.left() * 4;
+            // At either end of the fade the frame is one picture as it stands.
+            if (w == 0 || w == 256)
+                std::memcpy(out, (w == 0 ? from : to).constScanLine(sy) + sx * 4, bytes);
+            else
+                blendRun(from.constScanLine(sy) + sx * 4, to.constScanLine(sy) + sx * 4, out, bytes, w);
+        }
+    }
+    // Streaming stores bypass the caches: make them visible before anything reads the target.
+#ifdef VELANTO_BLEND_SIMD
+    _mm_sfence();
+#endif
+    return true;
+}
+
+void blendFrames(const QImage& from, const QImage& to, double t, QImage& out) {
+    if (out.size() != to.size() || out.format() != QImage::Format_ARGB32_Premultiplied)
+        out = QImage(to.size(), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(to.devicePixelRatio());
+    const int w = blendWeight(t);
+    if (from.size() != to.size() || from.format() != to.format() || w == 256) {
+        out = to.copy();
+        return;
+    }
+    blendRun(from.constBits(), to.constBits(), out.bits(), size_t(to.sizeInBytes()), w);
 }
 
 namespace {
@@ -112,8 +155,12 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
+        // Blend straight into the backing store: one pass over the pixels instead of a blend into a frame of its
+        // own and a second, per-pixel blending draw of that frame.
+        if (_view->_blendInto(p, event->region()))
+            return;
         p.drawImage(QPointF(0, 0), _view->currentFrame());
     }
 
@@ -175,6 +222,8 @@ void CrossFadeFrameView::setFrame(const Artwork& artworkIn, const FrameSettings&
 
     _current = new FrameCanvas(artwork, settings, this);
     _current->setHourClock(_hourClock);
+    // A fade waits on the new picture: it is composed with its decode, off the window thread.
+    _current->setComposeOffThread(!_from.isNull());
     _current->setFallbackSource(_fallbackSource);
     _current->setGeometry(rect());
     _current->show();
@@ -204,13 +253,41 @@ void CrossFadeFrameView::_finishFade() {
         _current->update();
 }
 
+bool CrossFadeFrameView::_blendInto(QPainter& painter, const QRegion& region) {
+    if (!_current || _from.isNull())
+        return false;
+    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    // Until the new picture is ready the fade holds the old one; the new canvas is not composed for it.
+    const bool running = _fade.state() != QAbstractAnimation::Stopped;
+    const QImage to = running ? _current->frame() : _from;
+    // Frame pixels map one to one onto device pixels only under a whole-pixel shift at the frames' own scale.
+    const QTransform transform = painter.deviceTransform();
+    const qreal ratio = to.devicePixelRatio();
+    if (transform.type() > QTransform::TxScale || !qFuzzyCompare(transform.m11(), ratio) ||
+        !qFuzzyCompare(transform.m22(), ratio) || transform.dx() != std::floor(transform.dx()) ||
+        transform.dy() != std::floor(transform.dy()))
+        return false;
+    const QPoint offset(int(transform.dx()), int(transform.dy()));
+    // Only what Qt repaints now: the system clip, or the event's region when there is none.
+    QRegion area = painter.paintEngine()->systemClip();
+    if (area.isEmpty())
+        area = transform.map(region);
+    const double t = running ? _fade.currentValue().toDouble() : 0.0;
+    return blendFramesInto(_from, to, t, *static_cast<QImage*>(device), offset, area);
+}
+
 QImage CrossFadeFrameView::currentFrame() {
     if (!_current)
         return QImage();
-    const QImage to = _current->frame();
     if (_from.isNull())
-        return to;
-    const double t = _fade.state() == QAbstractAnimation::Stopped ? 0.0 : _fade.currentValue().toDouble();
+        return _current->frame();
+    // Before the fade starts the old picture stands alone (a blend at 0 is exactly it).
+    if (_fade.state() == QAbstractAnimation::Stopped)
+        return _from;
+    const QImage to = _current->frame();
+    const double t = _fade.currentValue().toDouble();
     blendFrames(_from, to, t, _blend);
     return _blend;
 }

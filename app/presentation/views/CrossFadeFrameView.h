@@ -8,8 +8,11 @@
 
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QVariantAnimation>
 #include <QWidget>
+
+class QPainter;
 
 namespace velanto {
 
@@ -17,6 +20,10 @@ class FrameCanvas;
 
 // out = from + (to - from) * t for opaque premultiplied frames of one size; `out` is reused when it fits.
 void blendFrames(const QImage& from, const QImage& to, double t, QImage& out);
+// The same blend written into `target` (a 32-bit image) with the frames' top left at `offset`, only inside `area`
+// (target pixels). False, with nothing written, when the frames or the target do not allow it.
+bool blendFramesInto(const QImage& from, const QImage& to, double t, QImage& target, QPoint offset,
+                     const QRegion& area);
 
 // Shows a FrameCanvas and cross-fades to a new one when the painting or the fit mode changes;
 // any other change updates the canvas in place. A fade frame only blends two cached pictures.
@@ -39,6 +46,8 @@ public:
     QVariantAnimation& fadeAnimation() { return _fade; }
     // The picture as shown now, mid-fade included.
     QImage currentFrame();
+    // Paints the blend of a running fade straight into the painter's image; false when it cannot.
+    bool _blendInto(QPainter& painter, const QRegion& region);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -129,11 +129,22 @@ void FrameCanvas::_detachAspectListener() {
     _watcher = nullptr;
 }
 
+QString FrameCanvas::_composeInputs() const {
+    const QByteArray settings = QByteArray::fromStdString(_settings.toJson().dump());
+    return QStringLiteral("%1|%2|%3|%4x%5|%6|%7|%8")
+        .arg(_artwork.id, _artwork.localFilePath.value_or(QString()), QString::fromUtf8(settings))
+        .arg(width())
+        .arg(height())
+        .arg(devicePixelRatioF())
+        .arg(_imageAspectRatio)
+        .arg(_hourClock());
+}
+
 void FrameCanvas::_attachAspectListener(const QString& source) {
     _detachAspectListener();
     const quint64 generation = ++_generation;
     _pending = true;
-    auto* watcher = new QFutureWatcher<FramePicture>(this);
+    auto* watcher = new QFutureWatcher<Composed>(this);
     _watcher = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, generation] {
         watcher->deleteLater();
@@ -145,16 +156,38 @@ void FrameCanvas::_attachAspectListener(const QString& source) {
     });
     const QSizeF canvas = size();
     const qreal ratio = devicePixelRatioF();
-    const ArtworkFitMode mode = _settings.fitMode;
     const QString fallback = _fallbackSource;
-    watcher->setFuture(QtConcurrent::run([source, fallback, canvas, ratio, mode] {
-        return PaintingCache::instance().picture(source, fallback, canvas, ratio, mode);
-    }));
+    // For a fade, the frame is composed on the worker too, for the inputs as they are now: a 4K compose takes tens
+    // of milliseconds, which on the window thread would stall the fade that starts when this lands. Otherwise the
+    // window thread composes it at the next paint: nothing animates then, and the painting shows sooner that way
+    // (composed on a pool thread it took markedly longer).
+    const bool compose = _composeOffThread;
+    const Artwork artwork = _artwork;
+    const FrameSettings settings = _settings;
+    const double aspect = _imageAspectRatio;
+    const int hour = _hourClock();
+    const QString inputs = _composeInputs();
+    watcher->setFuture(
+        QtConcurrent::run([source, fallback, canvas, ratio, artwork, settings, aspect, hour, inputs, compose] {
+            Composed out;
+            out.picture = PaintingCache::instance().picture(source, fallback, canvas, ratio, settings.fitMode);
+            if (!compose)
+                return out;
+            FrameLayers layers{artwork, settings, out.picture, aspect, hour};
+            // The same ratio the canvas learns when the result lands.
+            if (!out.picture.isFallback && out.picture.naturalSize.height() > 0)
+                layers.imageAspectRatio = double(out.picture.naturalSize.width()) / out.picture.naturalSize.height();
+            out.inputs = inputs;
+            out.frame = FrameComposer().compose(layers, canvas, ratio);
+            return out;
+        }));
 }
 
-void FrameCanvas::_onDecoded(const FramePicture& picture) {
+void FrameCanvas::_onDecoded(const Composed& composed) {
+    const FramePicture& picture = composed.picture;
     _pending = false;
     _hasPicture = true;
+    const QString requested = _composeInputs();
     // The fallback tells nothing about this painting's shape.
     if (!picture.isFallback && picture.naturalSize.height() > 0)
         _imageAspectRatio = double(picture.naturalSize.width()) / picture.naturalSize.height();
@@ -171,6 +204,12 @@ void FrameCanvas::_onDecoded(const FramePicture& picture) {
                                        .arg(picture.isFallback ? QStringLiteral(", fallback") : QString())
                                        .arg(_artwork.museum);
     _invalidate();
+    // The worker's frame stands when nothing it depends on has changed since it was asked for; only the ratio it
+    // learnt from the picture may differ, and it composed with that one already.
+    if (composed.inputs == requested && !composed.frame.isNull()) {
+        _frame = composed.frame;
+        _dirty = false;
+    }
     emit imageReady();
 }
 
@@ -202,6 +241,10 @@ void FrameCanvas::paintEvent(QPaintEvent*) {
     _ensureImage();
     QPainter painter(this);
     painter.drawImage(QPointF(0, 0), frame());
+    if (lcRender().isDebugEnabled() && isImageReady() && !_shownLogged) {
+        _shownLogged = true;
+        qCDebug(lcRender) << "painting shown" << _artwork.id;
+    }
 }
 
 void FrameCanvas::resizeEvent(QResizeEvent*) {

@@ -31,6 +31,8 @@ public:
     void setHourClock(HourClock clock);
     // The replacement for missing or broken images; a ":/" resource or a file.
     void setFallbackSource(const QString& source);
+    // Whether the worker that decodes the picture composes the frame too (for a canvas a fade is waiting on).
+    void setComposeOffThread(bool offThread) { _composeOffThread = offThread; }
     static QString defaultFallbackSource();
 
     // True once the current source has been decoded (or replaced by the fallback).
@@ -56,11 +58,19 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // What a worker hands back: the decoded picture and, composed with it, the frame for the inputs it was given.
+    struct Composed {
+        FramePicture picture;
+        QImage frame;
+        QString inputs; // _composeInputs() at the request
+    };
+    // Everything a composition depends on, as one comparable text.
+    QString _composeInputs() const;
     void _resolveImage();
     void _attachAspectListener(const QString& source);
     void _detachAspectListener();
     void _ensureImage();
-    void _onDecoded(const FramePicture& picture);
+    void _onDecoded(const Composed& composed);
     void _invalidate();
     void _dropCaches();
 
@@ -75,11 +85,13 @@ private:
     bool _pending = false;
     QString _requestKey;
     quint64 _generation = 0;
-    QPointer<QFutureWatcher<FramePicture>> _watcher;
+    QPointer<QFutureWatcher<Composed>> _watcher;
 
     FrameComposer _composer;
     QImage _frame;
     bool _dirty = true;
+    bool _shownLogged = false;
+    bool _composeOffThread = false;
 };
 
 } // namespace velanto

@@ -7,6 +7,7 @@
 #include "domain/painters/FramePainter.h"
 #include "domain/painters/MuseumPlaque.h"
 #include "domain/painters/Shadows.h"
+#include "imaging/FrameMemory.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
@@ -52,6 +53,27 @@ void paintBevel(QPainter& p, const QRectF& r) {
     side(QColor::fromRgba(0xFFFFFFFF), {{x1, y1}, {x0, y1}, {x0 + l, y1 - b}, {x1 - rt, y1 - b}});
     side(QColor::fromRgba(0xFFDAD0BE), {{x0, y1}, {x0, y0}, {x0 + l, y0 + t}, {x0 + l, y1 - b}});
     p.restore();
+}
+
+// Draws `image` over `target`. A decoded painting is already at its shown size, so when the target covers the image's
+// own pixels within one pixel it is copied unscaled at the nearest whole-pixel position: a smooth transform at a
+// scale of 0.9999 costs many times a copy and shows nothing a half-pixel shift does not.
+void drawPicture(QPainter& p, const QRectF& target, const QImage& image) {
+    const QTransform toDevice = p.deviceTransform();
+    const QRectF device = toDevice.mapRect(target);
+    const qreal ratio = p.device()->devicePixelRatio();
+    if (toDevice.type() <= QTransform::TxScale && std::abs(device.width() - image.width()) < 1 &&
+        std::abs(device.height() - image.height()) < 1) {
+        p.save();
+        p.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+        if (p.deviceTransform().type() == QTransform::TxNone) {
+            p.drawImage(QPoint(int(std::lround(device.left())), int(std::lround(device.top()))), image);
+            p.restore();
+            return;
+        }
+        p.restore();
+    }
+    p.drawImage(target, image);
 }
 
 } // namespace
@@ -125,15 +147,20 @@ void FrameComposer::_paintGrain(QPainter& painter, const QRectF& area, qreal dev
 QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qreal devicePixelRatio) {
     const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
                        int(std::ceil(size.height() * devicePixelRatio)));
-    QImage frame(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    // Opaque: drawing it into a window is then a plain copy, not a per-pixel blend.
+    QImage frame = newFrameImage(device.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     frame.setDevicePixelRatio(devicePixelRatio);
-    frame.fill(Qt::black);
-    if (size.isEmpty())
-        return frame;
-
     const FrameSettings& settings = layers.settings;
     const FramePicture& picture = layers.picture;
     const bool hasImage = !picture.image.isNull() && !picture.naturalSize.isEmpty();
+    // The mat, or a painting cover-fitted past every edge, writes every pixel of a frame whose device size is exact;
+    // anything else starts from black.
+    const bool covered = settings.fitMode != ArtworkFitMode::samsungNoMat || hasImage;
+    if (!covered || size.isEmpty() || QSizeF(device) != size * devicePixelRatio)
+        frame.fill(Qt::black);
+    if (size.isEmpty())
+        return frame;
+
     const bool modulate = settings.enableAmbientDimming && !picture.isFallback;
     const QColor modulateColor = FrameCanvas::_calculateArtModeModulateColor(settings.matteDimmingFactor, layers.hour);
     const QRectF canvas(QPointF(0, 0), size);
@@ -152,7 +179,7 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
             p.translate(canvas.center());
             p.scale(fg::overscan, fg::overscan);
             p.translate(-canvas.center());
-            p.drawImage(coverRect(QSizeF(picture.naturalSize), canvas, alignment), picture.image);
+            drawPicture(p, coverRect(QSizeF(picture.naturalSize), canvas, alignment), picture.image);
             p.restore();
             if (modulate) {
                 p.save();
@@ -168,15 +195,29 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
                             1.2 * std::min(size.width(), size.height()));
         mat.setColorAt(0, matColor(settings.matStyle));
         mat.setColorAt(1, matRimColor(settings.matStyle));
-        p.fillRect(canvas, mat);
-
         const MatGeometry geometry = matGeometry(size, hasImage ? QSizeF(picture.naturalSize) : QSizeF());
+        // The liner's opaque fill covers most of the canvas: the gradient (per-pixel work) is filled only around a
+        // hole well inside it, in whole logical pixels so the four strips tile exactly. Every pixel left out is
+        // written by the liner below.
+        const QRectF inner = geometry.liner.adjusted(2, 2, -2, -2);
+        const QRect hole(QPoint(int(std::ceil(inner.left())), int(std::ceil(inner.top()))),
+                         QPoint(int(std::floor(inner.right())) - 1, int(std::floor(inner.bottom())) - 1));
+        if (hole.width() > 0 && hole.height() > 0) {
+            const QRect all(QPoint(0, 0), QSize(int(std::ceil(size.width())), int(std::ceil(size.height()))));
+            p.fillRect(QRect(0, 0, all.width(), hole.top()), mat);
+            p.fillRect(QRect(0, hole.bottom() + 1, all.width(), all.height() - hole.bottom() - 1), mat);
+            p.fillRect(QRect(0, hole.top(), hole.left(), hole.height()), mat);
+            p.fillRect(QRect(hole.right() + 1, hole.top(), all.width() - hole.right() - 1, hole.height()), mat);
+        } else {
+            p.fillRect(canvas, mat);
+        }
+
         paintBoxShadow(p, geometry.liner, QColor::fromRgba(0x8C000000), {0, 6}, 18, 2, geometry.liner);
         paintBoxShadow(p, geometry.liner, QColor::fromRgba(0x40000000), {0, 2}, 4, 0, geometry.liner);
         p.fillRect(geometry.liner, QColor::fromRgba(0xFFFDF9EE));
         paintBevel(p, geometry.liner);
         if (hasImage && !geometry.painting.isEmpty()) {
-            p.drawImage(geometry.painting, picture.image);
+            drawPicture(p, geometry.painting, picture.image);
             if (modulate) {
                 p.save();
                 p.setCompositionMode(QPainter::CompositionMode_Multiply);
