@@ -248,6 +248,27 @@ private slots:
         QCOMPARE(controller.currentArtwork().id, onTheWall);
     }
 
+    // A museum whose refresh ended with nothing usable (it answered with errors) waits a day like the others
+    // instead of being asked again at every hourly check.
+    void museumThatAnsweredErrorsWaitsADay() {
+        CollectionManager collections(options());
+        ModeOnlyLifecycle lifecycle(DesktopAppMode::preview);
+        QDateTime now = QDateTime::currentDateTimeUtc();
+        CollectionRefreshScheduler::Options o;
+        o.clock = [&now] { return now; };
+        o.requestFor = [](int perMuseum) { return testRequest(perMuseum); };
+        o.firstBatch = 1;
+        CollectionRefreshScheduler scheduler(collections, lifecycle, o);
+        _museums->overrides.insert(QStringLiteral("/cma-api/"), {testsupport::HttpReply{500, {}, "down"}});
+        turnOn(collections, {QStringLiteral("cma")});
+        QVERIFY(testsupport::waitUntil([&] { return !collections.isRefreshing(); }));
+        QCOMPARE(collections.lastStatus().outcomes.value(QStringLiteral("cma")).kind, SourceOutcome::Kind::unavailable);
+        QCOMPARE(collections.paintingCount(QStringLiteral("cma")), 0);
+        QVERIFY(!scheduler.isRefreshDue());
+        now = now.addDays(1).addSecs(60);
+        QVERIFY(scheduler.isRefreshDue());
+    }
+
     void refreshWaitsForTheTrayAndYieldsToTheShow() {
         CollectionManager collections(options(150));
         ModeOnlyLifecycle lifecycle(DesktopAppMode::preview);
