@@ -6,6 +6,7 @@
 #include "core/platform/LocalFileNames.h"
 #include "data/DurableFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +50,28 @@ void writeOrWarn(const QString& path, const QByteArray& bytes) {
     }
 }
 
+// A save is about to replace a file of the user's that could not be used (or only in part), so its bytes are
+// kept beside it first: a hand edit with one typo must not cost the user everything else in it. The same damage
+// is kept once, a different one never replaces an earlier copy.
+void keepDamagedCopy(const QString& path) {
+    const std::optional<QByteArray> bytes = readWholeFile(path);
+    if (!bytes || bytes->isEmpty()) {
+        return;
+    }
+    QString copy = path + QStringLiteral(".damaged");
+    if (localFileStatus(copy).exists) {
+        if (readWholeFile(copy) == bytes) {
+            return;
+        }
+        copy += QDateTime::currentDateTimeUtc().toString(QStringLiteral("-yyyyMMdd-HHmmsszzz"));
+    }
+    if (const QString error = writeFileDurably(copy, *bytes); !error.isEmpty()) {
+        qCWarning(lcStorage).noquote() << "cannot keep a copy of the damaged" << path + QStringLiteral(":") << error;
+        return;
+    }
+    qCWarning(lcStorage).noquote() << "kept the damaged" << path << "as" << copy;
+}
+
 } // namespace
 
 ArtworkRepository::ArtworkRepository(RepositoryDirectories directories)
@@ -86,21 +109,29 @@ FrameSettings ArtworkRepository::loadSettings() {
     _writer.drain(); // a queued save is part of what the caller expects to read
     const std::optional<Json> value = decodeFile(_settingsFile);
     if (!value) {
+        _settingsDamaged = localFileStatus(_settingsFile).exists;
         return FrameSettings::defaults();
     }
     const std::optional<FrameSettings> settings =
         value->is_object() ? FrameSettings::fromJson(*value) : std::optional<FrameSettings>();
     if (!settings) {
         warnUnexpected(_settingsFile, "settings");
+        _settingsDamaged = true;
         return FrameSettings::defaults();
     }
+    _settingsDamaged = false;
     return *settings;
 }
 
 QFuture<void> ArtworkRepository::saveSettings(const FrameSettings& settings) {
     init();
-    _pendingSettingsWrite =
-        _writer.submit([path = _settingsFile, bytes = encode(settings.toJson())] { writeOrWarn(path, bytes); });
+    _pendingSettingsWrite = _writer.submit(
+        [path = _settingsFile, bytes = encode(settings.toJson()), damaged = _settingsDamaged.exchange(false)] {
+            if (damaged) {
+                keepDamagedCopy(path);
+            }
+            writeOrWarn(path, bytes);
+        });
     return _pendingSettingsWrite;
 }
 
@@ -156,18 +187,22 @@ QList<Artwork> ArtworkRepository::loadCustomArtworks() {
     init();
     const std::optional<Json> value = decodeFile(_customArtworksFile);
     if (!value) {
+        _listDamaged = localFileStatus(_customArtworksFile).exists;
         return {};
     }
     if (!value->is_array()) {
         warnUnexpected(_customArtworksFile, "a list");
+        _listDamaged = true;
         return {};
     }
     QList<Artwork> artworks;
+    bool skippedUnreadable = false;
     for (const Json& element : *value) {
         // An unreadable entry is skipped alone, so one bad entry never costs the user the whole collection.
         std::optional<Artwork> artwork = Artwork::fromJson(element);
         if (!artwork || !artwork->localFilePath) {
             qCWarning(lcStorage).noquote() << "skipping an unreadable entry of" << _customArtworksFile;
+            skippedUnreadable = true;
             continue;
         }
         if (!localFileStatus(*artwork->localFilePath).isFile) {
@@ -177,6 +212,7 @@ QList<Artwork> ArtworkRepository::loadCustomArtworks() {
         artwork->isUserCustom = true;
         artworks.append(std::move(*artwork));
     }
+    _listDamaged = skippedUnreadable;
     return artworks;
 }
 
@@ -201,6 +237,9 @@ QByteArray ArtworkRepository::_encodeArtwork(const Artwork& artwork) {
 StorageStatus ArtworkRepository::_writeCustomArtworksEntries(const QByteArray& entries) {
     std::lock_guard lock(_listMutex);
     ++_listGeneration;
+    if (_listDamaged.exchange(false)) {
+        keepDamagedCopy(_customArtworksFile);
+    }
     return {writeFileDurably(_customArtworksFile, '[' + entries + ']')};
 }
 
