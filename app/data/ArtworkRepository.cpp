@@ -50,9 +50,9 @@ void writeOrWarn(const QString& path, const QByteArray& bytes) {
     }
 }
 
-// The next save replaces a file of the user's that could not be used (or only in part), so its bytes are kept
-// beside it first: a hand edit with one typo must not cost the user everything else in it. The same damage is
-// kept once, a different one never replaces an earlier copy.
+// A save is about to replace a file of the user's that could not be used (or only in part), so its bytes are
+// kept beside it first: a hand edit with one typo must not cost the user everything else in it. The same damage
+// is kept once, a different one never replaces an earlier copy.
 void keepDamagedCopy(const QString& path) {
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes || bytes->isEmpty()) {
@@ -109,23 +109,29 @@ FrameSettings ArtworkRepository::loadSettings() {
     _writer.drain(); // a queued save is part of what the caller expects to read
     const std::optional<Json> value = decodeFile(_settingsFile);
     if (!value) {
-        keepDamagedCopy(_settingsFile);
+        _settingsDamaged = localFileStatus(_settingsFile).exists;
         return FrameSettings::defaults();
     }
     const std::optional<FrameSettings> settings =
         value->is_object() ? FrameSettings::fromJson(*value) : std::optional<FrameSettings>();
     if (!settings) {
         warnUnexpected(_settingsFile, "settings");
-        keepDamagedCopy(_settingsFile);
+        _settingsDamaged = true;
         return FrameSettings::defaults();
     }
+    _settingsDamaged = false;
     return *settings;
 }
 
 QFuture<void> ArtworkRepository::saveSettings(const FrameSettings& settings) {
     init();
-    _pendingSettingsWrite =
-        _writer.submit([path = _settingsFile, bytes = encode(settings.toJson())] { writeOrWarn(path, bytes); });
+    _pendingSettingsWrite = _writer.submit(
+        [path = _settingsFile, bytes = encode(settings.toJson()), damaged = _settingsDamaged.exchange(false)] {
+            if (damaged) {
+                keepDamagedCopy(path);
+            }
+            writeOrWarn(path, bytes);
+        });
     return _pendingSettingsWrite;
 }
 
@@ -181,12 +187,12 @@ QList<Artwork> ArtworkRepository::loadCustomArtworks() {
     init();
     const std::optional<Json> value = decodeFile(_customArtworksFile);
     if (!value) {
-        keepDamagedCopy(_customArtworksFile);
+        _listDamaged = localFileStatus(_customArtworksFile).exists;
         return {};
     }
     if (!value->is_array()) {
         warnUnexpected(_customArtworksFile, "a list");
-        keepDamagedCopy(_customArtworksFile);
+        _listDamaged = true;
         return {};
     }
     QList<Artwork> artworks;
@@ -206,9 +212,7 @@ QList<Artwork> ArtworkRepository::loadCustomArtworks() {
         artwork->isUserCustom = true;
         artworks.append(std::move(*artwork));
     }
-    if (skippedUnreadable) {
-        keepDamagedCopy(_customArtworksFile);
-    }
+    _listDamaged = skippedUnreadable;
     return artworks;
 }
 
@@ -233,6 +237,9 @@ QByteArray ArtworkRepository::_encodeArtwork(const Artwork& artwork) {
 StorageStatus ArtworkRepository::_writeCustomArtworksEntries(const QByteArray& entries) {
     std::lock_guard lock(_listMutex);
     ++_listGeneration;
+    if (_listDamaged.exchange(false)) {
+        keepDamagedCopy(_customArtworksFile);
+    }
     return {writeFileDurably(_customArtworksFile, '[' + entries + ']')};
 }
 

@@ -214,14 +214,20 @@ private slots:
         QCOMPARE(repo->loadArtworks(), builtInCatalogue());
         QCOMPARE(readBytes(path), content);
 
-        // The user's own files are kept beside them before a save can replace them, once for the same damage;
-        // the history is only a record of what was shown.
+        // Reading alone writes nothing. The user's own files are kept beside them when a save replaces them,
+        // once for the same damage; the history is only a record of what was shown.
         const QString copy = path + QStringLiteral(".damaged");
+        QVERIFY(!QFileInfo::exists(copy));
         const bool userFile = file != u"shown_history.json" && !content.isEmpty();
+        for (int save = 0; save < 2; ++save) {
+            auto again = makeRepo();
+            again->loadSettings();
+            again->loadCustomArtworks();
+            again->saveSettings(changedSettings(41 + save)).waitForFinished();
+            QVERIFY(again->_saveCustomArtworksList({}).ok());
+            writeBytes(path, content); // damaged the same way again
+        }
         QCOMPARE(QFileInfo::exists(copy), userFile);
-        repo->saveSettings(changedSettings(41)).waitForFinished();
-        QVERIFY(repo->_saveCustomArtworksList({}).ok());
-        QCOMPARE(makeRepo()->loadSettings(), changedSettings(41));
         if (userFile) {
             QCOMPARE(readBytes(copy), content);
             QCOMPARE(QDir(QFileInfo(path).path()).entryList({file + QStringLiteral(".damaged*")}).size(), 1);
@@ -380,6 +386,7 @@ private slots:
         QCOMPARE(all[catalogue.size()].localFilePath, image); // of two entries with one id, the first wins
         QCOMPARE(all[catalogue.size() + 1].id, QStringLiteral("unmarked"));
         // The unreadable entries are gone from the next save, so the list as it was is kept beside it.
+        QVERIFY(repo->_saveCustomArtworksList(custom).ok());
         QCOMPARE(readBytes(configFile("custom_artworks.json.damaged")), QByteArray::fromStdString(list.dump()));
     }
 
