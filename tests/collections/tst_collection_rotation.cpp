@@ -90,20 +90,7 @@ class TestCollectionRotation : public QObject {
     std::unique_ptr<MuseumServer> _museums;
 
     CollectionManager::Options options(int pauseMs = 0) const {
-        CollectionManager::Options o;
-        o.configDir = _dir->filePath(QStringLiteral("config"));
-        o.cacheDir = _dir->filePath(QStringLiteral("cache"));
-        o.endpoints = _museums->endpoints();
-        o.network.pauseMs = pauseMs;
-        o.network.loopbackSsl = testsupport::authority().clientConfiguration();
-        o.meteredCheck = [] {
-            QPromise<bool> unmetered;
-            unmetered.start();
-            unmetered.addResult(false);
-            unmetered.finish();
-            return unmetered.future();
-        };
-        return o;
+        return testsupport::collectionOptions(_dir->path(), *_museums, pauseMs);
     }
     RepositoryDirectories directories() const {
         return {_dir->filePath(QStringLiteral("cache")), _dir->filePath(QStringLiteral("config"))};
@@ -113,11 +100,7 @@ class TestCollectionRotation : public QObject {
         return [generator](quint32 bound) { return generator->bounded(bound); };
     }
     static void turnOn(CollectionManager& manager, const QStringList& museums) {
-        CollectionSettings settings = manager.settings();
-        for (const QString& m : museums) {
-            settings = settings.withMuseum(m, true);
-        }
-        manager.setSettings(settings);
+        testsupport::turnOnMuseums(manager, museums);
     }
 
 private slots:

@@ -57,23 +57,14 @@ class TestCollections : public QObject {
     std::unique_ptr<MuseumServer> _museums;
 
     CollectionManager::Options options(int pauseMs = 0) const {
-        CollectionManager::Options o;
-        o.configDir = _dir->filePath(QStringLiteral("config"));
-        o.cacheDir = _dir->filePath(QStringLiteral("cache"));
-        o.endpoints = _museums->endpoints();
-        o.network.pauseMs = pauseMs;
-        o.network.loopbackSsl = authority().clientConfiguration();
+        CollectionManager::Options o = testsupport::collectionOptions(_dir->path(), *_museums, pauseMs);
         o.imageLimitBytes = qint64(8) << 20;
         return o;
     }
     QString museumsFolder() const { return _dir->filePath(QStringLiteral("cache/museums")); }
     QStringList folderFiles() const { return QDir(museumsFolder()).entryList(QDir::Files, QDir::Name); }
     static void enable(CollectionManager& manager, const QStringList& museums) {
-        CollectionSettings settings = manager.settings();
-        for (const auto& m : museums) {
-            settings = settings.withMuseum(m, true);
-        }
-        manager.setSettings(settings);
+        testsupport::turnOnMuseums(manager, museums);
     }
 
 private slots:

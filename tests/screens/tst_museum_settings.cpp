@@ -40,14 +40,6 @@ Json readJson(const QString& path) {
     return parseJsonBounded(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
-QFuture<bool> meteredAnswer(bool metered) {
-    QPromise<bool> answer;
-    answer.start();
-    answer.addResult(metered);
-    answer.finish();
-    return answer.future();
-}
-
 // A port on which nothing listens: every connection is refused.
 quint16 closedPort() {
     QTcpServer probe;
@@ -96,7 +88,7 @@ struct MuseumPanelHarness {
         }
         options.network.pauseMs = 0;
         options.network.loopbackSsl = testsupport::authority().clientConfiguration();
-        options.meteredCheck = [this] { return meteredAnswer(metered); };
+        options.meteredCheck = [this] { return testsupport::meteredAnswer(metered); };
         collections = std::make_unique<CollectionManager>(options);
         ScreensaverController::Options controllerOptions;
         controllerOptions.collections = collections.get();

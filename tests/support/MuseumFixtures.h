@@ -5,6 +5,7 @@
 // The three museums behind one local HTTPS server, answering with the responses recorded in
 // tests/data/collections and with photographs of museum size made from the built-in paintings.
 #include "HttpsTestServer.h"
+#include "collections/CollectionManager.h"
 #include "collections/LocalEndpoints.h"
 
 #include <QBuffer>
@@ -15,6 +16,7 @@
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPromise>
 #include <QTimer>
 #include <functional>
 
@@ -154,5 +156,37 @@ private:
         return {404, {}, "not found"};
     }
 };
+
+// What NetworkManager would answer about the connection.
+inline QFuture<bool> meteredAnswer(bool metered) {
+    QPromise<bool> answer;
+    answer.start();
+    answer.addResult(metered);
+    answer.finish();
+    return answer.future();
+}
+
+// A collection manager's options for a test profile (its config and cache folders under `profile`) served by a
+// local museum server whose authority only the test trusts; no pause between requests unless asked.
+inline velanto::CollectionManager::Options collectionOptions(const QString& profile, const MuseumServer& museums,
+                                                             int pauseMs = 0) {
+    velanto::CollectionManager::Options options;
+    options.configDir = profile + QStringLiteral("/config");
+    options.cacheDir = profile + QStringLiteral("/cache");
+    options.endpoints = museums.endpoints();
+    options.network.pauseMs = pauseMs;
+    options.network.loopbackSsl = authority().clientConfiguration();
+    options.meteredCheck = [] { return meteredAnswer(false); };
+    return options;
+}
+
+// Turns the named museums on, as the settings panel's switches do.
+inline void turnOnMuseums(velanto::CollectionManager& manager, const QStringList& museums) {
+    velanto::CollectionSettings settings = manager.settings();
+    for (const QString& museum : museums) {
+        settings = settings.withMuseum(museum, true);
+    }
+    manager.setSettings(settings);
+}
 
 } // namespace testsupport
