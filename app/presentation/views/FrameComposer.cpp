@@ -8,6 +8,7 @@
 #include "domain/painters/MuseumPlaque.h"
 #include "domain/painters/Shadows.h"
 #include "imaging/FrameMemory.h"
+#include "imaging/GrainLayer.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
@@ -135,12 +136,12 @@ QSize FrameComposer::decodeSize(const QSize& natural, const QSizeF& canvas, qrea
 void FrameComposer::_paintGrain(QPainter& painter, const QRectF& area, qreal devicePixelRatio) {
     if (area.isEmpty())
         return;
-    const QImage grain = PaintingCache::instance().grain(area.size(), devicePixelRatio);
+    const std::shared_ptr<const GrainLayer> grain = PaintingCache::instance().grain(area.size(), devicePixelRatio);
     painter.save();
     painter.translate(area.topLeft());
     // The wash darkens what lies below, so it cannot live in the cached layer.
     CanvasTexturePainter(fg::textureIntensity).paintWash(painter, area.size());
-    painter.drawImage(QPointF(0, 0), grain);
+    grain->draw(painter);
     painter.restore();
 }
 
