@@ -37,8 +37,10 @@ GrainLayer::GrainLayer(const CanvasTexturePainter& texture, const QSizeF& size, 
       _ratio(devicePixelRatio), _scale(painterScale(devicePixelRatio)) {
     const int w = _device.width(), h = _device.height();
     _rowOf.resize(size_t(h));
-    QImage threads = bandImage(w), flecked = bandImage(w);
-    if (threads.isNull() || flecked.isNull())
+    // Taller bands than for blending: each band repeats the painter's per-surface set-up.
+    const int paintRows = 2 * bandRows;
+    QImage band(w, paintRows, QImage::Format_ARGB32_Premultiplied);
+    if (band.isNull())
         return;
     const size_t rowBytes = size_t(w) * sizeof(quint32);
     auto rowIndex = [&](const quint32* row) {
@@ -50,45 +52,49 @@ GrainLayer::GrainLayer(const CanvasTexturePainter& texture, const QSizeF& size, 
         _rowPixels.insert(_rowPixels.end(), row, row + w);
         return int(count);
     };
-    for (int top = 0; top < h; top += bandRows) {
-        const int rows = std::min(bandRows, h - top);
+    const QRectF surface(QPointF(0, 0), size);
+    for (int top = 0; top < h; top += paintRows) {
+        const int rows = std::min(paintRows, h - top);
         // The painter the full-size layer would have, moved up so that device row `top` is the band's first: an
         // integer shift, so every fill and stroke covers the same pixels.
         const QTransform toBand(_scale, 0, 0, _scale, 0, -top);
-        const QRectF surface(QPointF(0, 0), size);
-        threads.fill(Qt::transparent);
-        {
-            QPainter p(&threads);
-            p.setTransform(toBand);
-            p.setClipRect(surface);
-            texture.paintThreads(p, size);
-        }
-        std::memcpy(flecked.bits(), threads.constBits(), size_t(threads.sizeInBytes()));
-        {
-            QPainter p(&flecked);
-            p.setTransform(toBand);
-            p.setClipRect(surface);
-            texture.paintFlecks(p, size);
-        }
+        band.fill(Qt::transparent);
+        QPainter p(&band);
+        p.setTransform(toBand);
+        p.setClipRect(surface);
+        texture.paintThreads(p, size);
+        for (int i = 0; i < rows; ++i)
+            _rowOf[size_t(top + i)] = rowIndex(reinterpret_cast<const quint32*>(band.constScanLine(i)));
+        texture.paintFlecks(p, size);
+        p.end();
         for (int i = 0; i < rows; ++i) {
-            const auto* plain = reinterpret_cast<const quint32*>(threads.constScanLine(i));
-            const auto* full = reinterpret_cast<const quint32*>(flecked.constScanLine(i));
-            _rowOf[size_t(top + i)] = rowIndex(plain);
-            for (int x = 0; x < w;) {
-                if (plain[x] == full[x]) {
-                    ++x;
+            const quint32* plain = _rowPixels.data() + size_t(_rowOf[size_t(top + i)]) * size_t(w);
+            const auto* full = reinterpret_cast<const quint32*>(band.constScanLine(i));
+            // Flecks touch a few pixels of a row: compare in blocks and look closer only where a block differs.
+            int start = -1, last = -1;
+            auto flush = [&] {
+                _runs.push_back({top + i, start, last - start + 1, _fleckPixels.size()});
+                _fleckPixels.insert(_fleckPixels.end(), full + start, full + last + 1);
+            };
+            for (int block = 0; block < w; block += 16) {
+                const int end = std::min(w, block + 16);
+                if (std::memcmp(plain + block, full + block, size_t(end - block) * sizeof(quint32)) == 0)
                     continue;
+                for (int x = block; x < end; ++x) {
+                    if (plain[x] == full[x])
+                        continue;
+                    // One run across gaps of up to three unchanged pixels: fewer, longer copies.
+                    if (start >= 0 && x - last > 4) {
+                        flush();
+                        start = -1;
+                    }
+                    if (start < 0)
+                        start = x;
+                    last = x;
                 }
-                // One run across gaps of up to three unchanged pixels: fewer, longer copies.
-                int last = x;
-                for (int k = x + 1; k < w && k - last <= 3; ++k) {
-                    if (plain[k] != full[k])
-                        last = k;
-                }
-                _runs.push_back({top + i, x, last - x + 1, _fleckPixels.size()});
-                _fleckPixels.insert(_fleckPixels.end(), full + x, full + last + 1);
-                x = last + 1;
             }
+            if (start >= 0)
+                flush();
         }
     }
     _rowPixels.shrink_to_fit();

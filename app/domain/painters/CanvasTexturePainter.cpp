@@ -116,7 +116,7 @@ void CanvasTexturePainter::paintWash(QPainter& painter, const QSizeF& size) cons
         return;
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Darken);
-    painter.fillRect(QRectF(QPointF(0, 0), size), QColor::fromRgba(0x07140E08));
+    painter.fillRect(QRectF(QPointF(0, 0), size), washColor());
     painter.restore();
 }
 

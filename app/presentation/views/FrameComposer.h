@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
+#include <optional>
 
 namespace velanto {
 
@@ -63,6 +64,12 @@ public:
     static QColor matColor(PassepartoutStyle style);
     // The mat's rim: 15 % of the way to black.
     static QColor matRimColor(PassepartoutStyle style);
+
+    // Multiplies `modulate` into `modulated` and lays the grain's wash over `washed` (skipped when empty), as the two
+    // fills would under a clip to `clip`, the wash further clipped to `washClip` when it is not null.
+    static void _dimAndWash(QPainter& painter, QImage& frame, const std::optional<QColor>& modulate,
+                            const QRectF& modulated, const QRectF& washed, const QRectF& clip,
+                            const QRectF& washClip = QRectF());
 
 private:
     static void _paintGrain(QPainter& painter, const QRectF& area, qreal devicePixelRatio);
