@@ -474,6 +474,23 @@ private slots:
         QVERIFY2(band.red() > 140 && band.blue() < 110, qPrintable(probe::describe(band)));
     }
 
+    // A recompose lets go of the stale frame before composing, so the new frame takes over its memory: a canvas never
+    // holds two frames at once (at 4K each is 32 MiB).
+    void recomposeReusesTheStaleFrame() {
+        const Artwork art = personal(QStringLiteral("r"), solid(QStringLiteral("reuse.png"), QSize(400, 300), Qt::red));
+        FrameCanvas canvas(art, bare(ArtworkFitMode::samsungNoMat));
+        canvas.resize(1920, 1200);
+        QSignalSpy ready(&canvas, &FrameCanvas::imageReady);
+        canvas.show();
+        QVERIFY(ready.count() > 0 || ready.wait(30000));
+        const uchar* stale = canvas.frame().constBits();
+        canvas.setInputs(art, bare(ArtworkFitMode::samsungNoMat).copyWith({.bezelStyle = FrameBezelStyle::oak}));
+        const QImage fresh = canvas.frame();
+        QCOMPARE(fresh.constBits(), stale);
+        QVERIFY(probe::near(probe::at(fresh, {960, 600}), Qt::red, 8));
+        QVERIFY(!probe::near(probe::at(fresh, {5, 600}), Qt::red, 8));
+    }
+
     void canvasGoneBeforeDecodeLands() {
         auto* canvas =
             new FrameCanvas(personal(QStringLiteral("z"), solid(QStringLiteral("z.png"), QSize(2000, 2000), Qt::red)),
