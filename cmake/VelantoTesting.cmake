@@ -4,11 +4,13 @@
 set(VELANTO_SCRIPTS_DIR ${PROJECT_SOURCE_DIR}/scripts)
 
 # velanto_add_test(NAME SOURCES a.cpp ... [LIBS ...] [XVFB] [SCREENS "WxH;WxH"] [WM] [DBUS]
-#                  [LABELS ...] [ENV VAR=value ...] [TIMEOUT seconds])
+#                  [COMPOSITORS sway mutter kwin] [LABELS ...] [ENV VAR=value ...] [TIMEOUT seconds])
 # Unit tests run on the offscreen platform. XVFB gives the test its own X server (SCREENS lays out
-# one monitor per entry, side by side), WM adds a window manager, DBUS a private session bus.
+# one monitor per entry, side by side), WM adds a window manager, DBUS a private session bus (the others get
+# none). COMPOSITORS registers the one executable once per Wayland compositor, as NAME_<compositor>, with
+# VELANTO_TEST_COMPOSITOR naming it; the test starts that compositor itself (tests/support).
 function(velanto_add_test name)
-    cmake_parse_arguments(T "XVFB;WM;DBUS" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV;SCREENS" ${ARGN})
+    cmake_parse_arguments(T "XVFB;WM;DBUS" "TIMEOUT" "SOURCES;LIBS;LABELS;ENV;SCREENS;COMPOSITORS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE app Qt6::Test ${T_LIBS} velanto_warnings velanto_sanitizers)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
@@ -40,10 +42,24 @@ function(velanto_add_test name)
     if(T_DBUS)
         set(command dbus-run-session -- ${command})
         list(APPEND labels dbus)
+    else()
+        # Never the developer's own session bus: a program under test would take over the name of the Velanto
+        # running there, or hand it a second start.
+        list(PREPEND env "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/velanto-test-bus")
     endif()
-    add_test(NAME ${name} COMMAND ${command})
     if(NOT T_TIMEOUT)
         set(T_TIMEOUT 120)
     endif()
+    if(T_COMPOSITORS)
+        target_link_libraries(${name} PRIVATE velanto_test_compositors)
+        foreach(compositor ${T_COMPOSITORS})
+            add_test(NAME ${name}_${compositor} COMMAND ${command})
+            set_tests_properties(${name}_${compositor} PROPERTIES
+                ENVIRONMENT "${env};VELANTO_TEST_COMPOSITOR=${compositor}" LABELS "${labels};wayland"
+                TIMEOUT ${T_TIMEOUT})
+        endforeach()
+        return()
+    endif()
+    add_test(NAME ${name} COMMAND ${command})
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" LABELS "${labels}" TIMEOUT ${T_TIMEOUT})
 endfunction()

@@ -7,6 +7,7 @@
 #include "data/ArtworkRepository.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QTemporaryDir>
 #include <cstddef>
@@ -34,6 +35,12 @@ void store(const QString& path, const std::uint8_t* data, std::size_t size) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // One repository for the whole run: its directories are fixed once set up, as in the application.
+    // Every damaged input is worth a warning in the program; here it would only drown the fuzzer's own output.
+    static const bool quiet = [] {
+        QLoggingCategory::setFilterRules(QStringLiteral("velanto.*=false"));
+        return true;
+    }();
+    require(quiet);
     static QTemporaryDir root;
     static ArtworkRepository repo({root.filePath(QStringLiteral("cache")), root.filePath(QStringLiteral("config"))});
     require(root.isValid() && repo.init().ok());

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "HostWindow.h"
 
+#include "core/diagnostics/Logging.h"
+#include "core/platform/DisplayId.h"
 #include "core/platform/WindowFlags.h"
 
 #include <QGuiApplication>
@@ -39,6 +41,20 @@ QScreen* nearestScreen(const QRect& rect) {
     return best;
 }
 
+bool onWayland() {
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+#ifndef Q_OS_WIN
+// Sets the state on the widget and on its platform window, which may disagree after a geometry change.
+void leaveFullscreenState(QWidget* widget, Qt::WindowStates state) {
+    widget->setWindowState(state);
+    if (QWindow* handle = widget->windowHandle(); handle && handle->windowStates() != (state & ~Qt::WindowActive)) {
+        handle->setWindowStates(state & ~Qt::WindowActive);
+    }
+}
+#endif
+
 } // namespace
 
 HostWindow::HostWindow(bool keepHiddenOnFirstFrame, QWidget* parent)
@@ -73,6 +89,11 @@ bool HostWindow::createNative() {
     winId();
     if (windowHandle() == nullptr || windowHandle()->handle() == nullptr) {
         return false;
+    }
+    if (onWayland()) {
+        // The compositor answers a request with its own configuration, which changes the state and the screen.
+        connect(windowHandle(), &QWindow::windowStateChanged, this, &HostWindow::_reportPlacement);
+        connect(windowHandle(), &QWindow::screenChanged, this, &HostWindow::_reportPlacement);
     }
 #ifdef Q_OS_WIN
     _win32 = std::make_unique<Win32HostWindowBehaviour>(this);
@@ -116,13 +137,47 @@ void HostWindow::_showSoon() {
     });
 }
 
+void HostWindow::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    _reportPlacement();
+}
+
+void HostWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    _reportPlacement();
+}
+
+void HostWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    _reportPlacement();
+}
+
+void HostWindow::_reportPlacement() {
+    const QWindow* handle = windowHandle();
+    if (!lcWayland().isDebugEnabled() || !handle || !onWayland()) {
+        return;
+    }
+    const QString placement = QStringLiteral("%1 %2 on %3 at %4x%5")
+                                  .arg(isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"),
+                                       handle->windowStates() & Qt::WindowFullScreen ? QStringLiteral("fullscreen")
+                                                                                     : QStringLiteral("windowed"),
+                                       handle->screen() ? handle->screen()->name() : QStringLiteral("no screen"))
+                                  .arg(width())
+                                  .arg(height());
+    if (placement != _lastPlacement) {
+        _lastPlacement = placement;
+        qCDebug(lcWayland).noquote() << "Window" << placement;
+    }
+}
+
 void HostWindow::_watchScreen(QScreen* screen) {
     connect(screen, &QScreen::geometryChanged, this, &HostWindow::_keepOnFullscreenMonitor);
     connect(screen, &QScreen::logicalDotsPerInchChanged, this, &HostWindow::_keepOnFullscreenMonitor);
 }
 
 void HostWindow::_keepOnFullscreenMonitor() {
-    if (!_inMonitorFullscreen) {
+    // A Wayland compositor keeps a fullscreen window on its output, and moves it when the output goes away.
+    if (!_inMonitorFullscreen || onWayland()) {
         return;
     }
     QScreen* screen = nearestScreen(_fullscreenRect);
@@ -139,7 +194,10 @@ void HostWindow::_keepOnFullscreenMonitor() {
 
 // Qt's window flags cannot give the window its exact placement back, so the native styles are switched.
 bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayId, bool focus) {
-    if (!_win32 || !_win32->enterMonitorFullscreen(index, displayId, focus)) {
+    // The Win32 code knows monitors by their device names, which Qt gives its screens; the display id is a hash.
+    const QScreen* chosen = screenWithDisplayId(displayId);
+    const QString deviceName = chosen ? chosen->name() : QString();
+    if (!_win32 || !_win32->enterMonitorFullscreen(index, deviceName, focus)) {
         return false;
     }
     // The native placement showed the window; unless Qt is told, a later hide() would leave it on screen.
@@ -173,21 +231,9 @@ QRect HostWindow::fullscreenRect() const {
 }
 
 bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayId, bool focus) {
-    const QList<QScreen*> screens = QGuiApplication::screens();
-    QScreen* target = nullptr;
-    if (!displayId.isEmpty()) {
-        const auto match =
-            std::find_if(screens.cbegin(), screens.cend(), [&](const QScreen* s) { return s->name() == displayId; });
-        if (match != screens.cend()) {
-            target = *match;
-        }
-    }
+    QScreen* target = screenForDisplay(displayId, index);
     if (!target) {
-        if (screens.isEmpty()) {
-            target = screen() ? screen() : QGuiApplication::primaryScreen();
-        } else {
-            target = screens[std::clamp<qlonglong>(index, 0, screens.size() - 1)];
-        }
+        target = screen() ? screen() : QGuiApplication::primaryScreen();
     }
     if (!target) {
         return false;
@@ -202,16 +248,32 @@ bool HostWindow::enterMonitorFullscreen(qlonglong index, const QString& displayI
     }
     _fullscreenRect = target->geometry();
 
-    const Qt::WindowFlags frameHints =
-        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-    const Qt::WindowFlags flags = (_savedFlags & ~(frameHints | Qt::WindowType_Mask)) | Qt::Tool |
-                                  Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
-    applyWindowFlags(this, flags);
-    setWindowState(Qt::WindowNoState);
-    setScreen(target);
-    setGeometry(_fullscreenRect);
-    setAttribute(Qt::WA_ShowWithoutActivating, !focus);
-    setShownInTaskbar(this, false);
+    if (onWayland()) {
+        // Compositors place windows themselves and ignore positions, stacking hints and tool windows; fullscreen
+        // on a given output is the request they honour. The output goes with the request, and Qt asks again
+        // only for a state that differs from the one the compositor last applied, so a window fullscreen on
+        // another output moves through a new surface.
+        if (isVisible() && windowHandle() && (windowHandle()->windowStates() & Qt::WindowFullScreen) &&
+            windowHandle()->screen() != target) {
+            hide();
+        }
+        setScreen(target);
+        setGeometry(_fullscreenRect);
+        setAttribute(Qt::WA_ShowWithoutActivating, !focus);
+        setWindowState(Qt::WindowFullScreen);
+        qCDebug(lcWayland) << "Fullscreen requested on" << target->name();
+    } else {
+        const Qt::WindowFlags frameHints =
+            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        const Qt::WindowFlags flags = (_savedFlags & ~(frameHints | Qt::WindowType_Mask)) | Qt::Tool |
+                                      Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+        applyWindowFlags(this, flags);
+        setWindowState(Qt::WindowNoState);
+        setScreen(target);
+        setGeometry(_fullscreenRect);
+        setAttribute(Qt::WA_ShowWithoutActivating, !focus);
+        setShownInTaskbar(this, false);
+    }
     show();
     if (focus) {
         raise();
@@ -227,11 +289,19 @@ void HostWindow::exitMonitorFullscreen() {
     const bool visible = isVisible();
     applyWindowFlags(this, _savedFlags);
     setAttribute(Qt::WA_ShowWithoutActivating, _savedShowWithoutActivating);
-    if (QScreen* screen = nearestScreen(_savedGeometry)) {
-        setScreen(screen);
+    if (onWayland()) {
+        // The state first: a geometry change clears the widget's fullscreen flag without telling the platform
+        // window, after which restoring the state would look like no change and the compositor would keep the
+        // window fullscreen.
+        leaveFullscreenState(this, _savedState);
+        setGeometry(_savedGeometry);
+    } else {
+        if (QScreen* screen = nearestScreen(_savedGeometry)) {
+            setScreen(screen);
+        }
+        setGeometry(_savedGeometry);
+        setWindowState(_savedState);
     }
-    setGeometry(_savedGeometry);
-    setWindowState(_savedState);
     setShownInTaskbar(this, true);
     if (visible) {
         show();

@@ -38,17 +38,25 @@ public:
     QWidget* window() override { return this; }
     void setContent(QWidget* view) override;
 
-    // Covers one monitor, frameless, above other windows and without a taskbar entry. The display id is
-    // matched exactly against the screens' names, else the index (clamped to the list) decides. The state
-    // before the first entry is kept until exit, however often enter runs in between.
+    // Covers one monitor, frameless, above other windows and without a taskbar entry; on Wayland, where
+    // compositors decide placement and stacking, through the fullscreen state on that output. The monitor is
+    // the screen whose display id (as the display service hands it out) matches, else the index (clamped to the
+    // list) decides. The state before the first entry is kept until exit, however often enter runs in between.
     bool enterMonitorFullscreen(qlonglong index, const QString& displayId, bool focus);
     void exitMonitorFullscreen();
     bool inMonitorFullscreen() const;
     // Where the window is placed: the screen's geometry, or device pixels on Windows.
     QRect fullscreenRect() const;
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void _watchScreen(QScreen* screen);
+    // On Wayland, logs (debug) where the compositor put the window: its output, size and fullscreen state.
+    void _reportPlacement();
     void _keepOnFullscreenMonitor();
 
     void _showSoon();
@@ -63,6 +71,7 @@ private:
     Qt::WindowStates _savedState;
     QRect _savedGeometry;
     bool _savedShowWithoutActivating = false;
+    QString _lastPlacement;
 
 #ifdef Q_OS_WIN
     // On Windows the styles, title bar and DPI changes are handled on the native window; created with it.

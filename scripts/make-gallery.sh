@@ -11,11 +11,23 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$root/docs/gallery}
 tool=${VELANTO_RENDER:-$root/build/bench/render/velanto-render}
 if [ ! -x "$tool" ]; then
-    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    # The render tool is a benchmark target; a build made by "setup.sh run" leaves benchmarks out.
+    cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELANTO_BUILD_BENCH=ON >/dev/null
     cmake --build "$root/build" --target velanto-render --parallel 4
 fi
 mkdir -p "$out"
-rm -f "$out"/*.jpg
+# The folder may hold other files: only images this script wrote before (listed in its manifest) are removed,
+# so an image dropped from the list below does not linger, and nothing else is touched.
+manifest="$out/.gallery-files"
+if [ -f "$manifest" ]; then
+    while IFS= read -r name; do
+        case "$name" in
+            *[!A-Za-z0-9._-]* | "" | .*) continue ;; # a plain file name of ours, never a path
+        esac
+        rm -f -- "$out/$name"
+    done <"$manifest"
+fi
+written=()
 export QT_QPA_PLATFORM=offscreen
 
 portrait=free-david-virgin-four-angels
@@ -26,6 +38,7 @@ ultrawide=free-kensett-the-sea
 render() {
     "$tool" --artwork "$2" --size "$3" --hour "$4" --settings "$5" --preview-width 640 --quality 80 \
         --out "$out/$1.jpg"
+    written+=("$1.jpg")
 }
 
 # Every bezel on the default mat, by day.
@@ -55,4 +68,5 @@ render plaque-off "$landscape" 1920x1080 12 '{"fitMode":"smartMat","bezelStyle":
 render day "$ultrawide" 1920x1080 12 '{"fitMode":"samsungNoMat","bezelStyle":"oak","enableAmbientDimming":true}'
 render night "$ultrawide" 1920x1080 21 '{"fitMode":"samsungNoMat","bezelStyle":"oak","enableAmbientDimming":true}'
 
-du -ch "$out"/*.jpg | tail -n 1
+printf '%s\n' "${written[@]}" >"$manifest"
+(cd "$out" && du -ch "${written[@]}" | tail -n 1)

@@ -2,44 +2,58 @@
 # SPDX-FileCopyrightText: 2026 Velanto contributors
 # SPDX-License-Identifier: MIT
 #
-# One entry point for a fresh Debian 12 or Ubuntu machine.
-#   scripts/setup.sh deps    install the missing packages
-#   scripts/setup.sh build   deps, then configure and build (build/)
-#   scripts/setup.sh run     build, then start the program (headless: the smoke test)
-#   scripts/setup.sh test    build plainly and with sanitizers, run every test in both
+# One entry point for a fresh Debian 12 machine.
+#   scripts/setup.sh run       install what the program needs, build only the program, start it
+#                              (without a display: the headless smoke test)
+#   scripts/setup.sh build     the same without starting it (the program is build/host/velanto)
+#   scripts/setup.sh package   build, then make the Debian package build/velanto_<version>_<arch>.deb
+#   scripts/setup.sh test      install the test tools too, build everything plainly and with sanitizers, run
+#                              every test in both and the Windows units under Wine
+#   scripts/setup.sh deps [run|test]   only install the packages (default: test, which includes run)
+# VELANTO_JOBS limits the parallel compile jobs (default: every core).
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${VELANTO_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
-packages=(
+# Building and running the program, nothing else.
+run_packages=(
     # toolchain
-    build-essential cmake ninja-build ccache git pkg-config clang-format
-    # libraries
+    build-essential cmake ninja-build pkg-config
+    # libraries: Qt 6 with its translation tools, JSON, X11 idle time, fonts, JPEG
+    # (libjpeg-dev is libjpeg-turbo on Debian)
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libqt6opengl6-dev
-    nlohmann-json3-dev libxss-dev libx11-dev
-    # JPEG paintings: libjpeg-turbo (Debian: libjpeg62-turbo-dev, Ubuntu: libjpeg-turbo8-dev)
-    libjpeg-dev
-    # tests: XTest for fake input
-    libxtst-dev
-    # run time: image formats, platform plugins, fonts
-    qt6-image-formats-plugins qt6-qpa-plugins
+    nlohmann-json3-dev libxss-dev libx11-dev libfontconfig-dev libjpeg-dev
+    # Wayland idle notifications: libwayland-client, wayland-scanner and the protocol descriptions
+    libwayland-dev wayland-protocols plasma-wayland-protocols
+    # run time: image formats, platform plugins (X11 and Wayland), fonts (CJK and emoji for the Japanese and
+    # Chinese texts)
+    qt6-image-formats-plugins qt6-qpa-plugins qt6-wayland
     fonts-noto-core fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
-    # tests: X server, window manager, session bus, desktop-file and AppStream validators
-    # (dpkg-dev brings dpkg-shlibdeps for the package, file lets CPack find its binaries)
-    xvfb xauth x11-xserver-utils x11-utils openbox dbus desktop-file-utils appstream dpkg-dev file
+)
+
+# Everything the tests, benchmarks, fuzz targets and the package need on top.
+test_packages=(
+    ccache git clang-format
+    # tests: XTest for fake input, an X server, a window manager, session bus and gdbus, validators
+    # (file lets CPack find the package's binaries)
+    libxtst-dev xvfb xauth x11-xserver-utils x11-utils openbox dbus libglib2.0-bin
+    desktop-file-utils appstream dpkg-dev file
     # tests: a real panel with a system tray that starts after the program
     trayer
+    # tests: real Wayland compositors run headless (sway with wtype and grim, GNOME's mutter, KDE's KWin)
+    sway wtype grim mutter kwin-wayland
     # Windows units: MinGW-w64 cross compiler, run under Wine (scripts/test-extra.sh)
     g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64
     # benchmarks: real photographs to decode and import, a real tray host
     mate-backgrounds trayer
 )
 
-install_deps() {
+# Installs whichever of the named packages are missing.
+install_packages() {
     local missing=()
-    for p in "${packages[@]}"; do
+    for p in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
             missing+=("$p")
         fi
@@ -47,9 +61,22 @@ install_deps() {
     [ ${#missing[@]} -eq 0 ] && return 0
     local sudo=()
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    # A throw-away CI machine need not sync every unpacked file to disk (the compositors alone are 228 packages).
+    local dpkg_options=()
+    [ "${CI:-}" = true ] && dpkg_options=(-o Dpkg::Options::=--force-unsafe-io)
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${dpkg_options[@]}" \
+        "${missing[@]}" >/dev/null
+}
+
+# run: what the program needs; test: that and the test tools.
+install_deps() {
+    case "${1:-test}" in
+        run) install_packages "${run_packages[@]}" ;;
+        test) install_packages "${run_packages[@]}" "${test_packages[@]}" ;;
+        *) echo "deps: run or test" >&2; exit 2 ;;
+    esac
 }
 
 configure_and_build() {
@@ -58,6 +85,12 @@ configure_and_build() {
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" --parallel "$jobs"
+}
+
+# The program alone: the library, the executable, its translations and manual page.
+build_program() {
+    install_deps run
+    configure_and_build build -DVELANTO_BUILD_TESTS=OFF -DVELANTO_BUILD_BENCH=OFF -DVELANTO_BUILD_FUZZ=OFF
 }
 
 run_tests() {
@@ -69,15 +102,19 @@ run_tests() {
 cmd=${1:-build}
 case "$cmd" in
     deps)
-        install_deps
+        install_deps "${2:-test}"
         ;;
     build)
-        install_deps
-        configure_and_build build
+        build_program
+        ;;
+    package)
+        build_program
+        # CPack's dependency scan asks dpkg-shlibdeps (build-essential brings it) and file.
+        install_packages file
+        (cd build && cpack -G DEB)
         ;;
     run)
-        install_deps
-        configure_and_build build
+        build_program
         if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
             exec build/host/velanto
         fi
@@ -93,8 +130,8 @@ case "$cmd" in
         exit "$status"
         ;;
     test)
-        install_deps
-        configure_and_build build
+        install_deps test
+        configure_and_build build -DVELANTO_BUILD_TESTS=ON -DVELANTO_BUILD_BENCH=ON -DVELANTO_BUILD_FUZZ=ON
         configure_and_build build-asan -DVELANTO_SANITIZE=ON -DVELANTO_BUILD_BENCH=OFF
         status=0
         run_tests build || status=1
@@ -104,7 +141,7 @@ case "$cmd" in
         exit $status
         ;;
     *)
-        echo "usage: $0 deps|build|run|test" >&2
+        echo "usage: $0 run|build|package|test|deps [run|test]" >&2
         exit 2
         ;;
 esac

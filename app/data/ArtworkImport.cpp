@@ -117,6 +117,9 @@ std::optional<Artwork> ArtworkRepository::_newArtwork(const QSet<QString>& known
         return std::nullopt;
     }
     const std::optional<ImageDimensions> size = _probeFileDimensions(path);
+    if (!size) {
+        qCWarning(lcImport).noquote() << "cannot read the size of" << path << "- framing it as 3:2";
+    }
     const double ratio = size && size->height >= 1 ? double(size->width) / double(size->height) : 1.5;
 
     Artwork artwork;

@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "data/ArtworkRepository.h"
 
+#include "core/diagnostics/Logging.h"
 #include "core/platform/LocalFileNames.h"
 #include "data/DurableFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,13 +25,51 @@ QByteArray encode(const Json& value) {
 std::optional<Json> decodeFile(const QString& path) {
     const std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes) {
+        // Missing is the normal first start; anything else there is worth a line.
+        if (localFileStatus(path).exists) {
+            qCWarning(lcStorage).noquote() << "cannot read" << path << "- using the defaults for it";
+        }
         return std::nullopt;
     }
     Json value = parseJsonBounded(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())));
     if (value.is_discarded()) {
+        qCWarning(lcStorage).noquote() << path << "is not valid JSON - using the defaults for it";
         return std::nullopt;
     }
     return value;
+}
+
+// The wrong kind of JSON value (an array where an object belongs) counts as unreadable.
+void warnUnexpected(const QString& path, const char* expected) {
+    qCWarning(lcStorage).noquote() << path << "does not hold" << expected << "- using the defaults for it";
+}
+
+void writeOrWarn(const QString& path, const QByteArray& bytes) {
+    if (const QString error = writeFileDurably(path, bytes); !error.isEmpty()) {
+        qCWarning(lcStorage).noquote() << "cannot save" << path + QStringLiteral(":") << error;
+    }
+}
+
+// A save is about to replace a file of the user's that could not be used (or only in part), so its bytes are
+// kept beside it first: a hand edit with one typo must not cost the user everything else in it. The same damage
+// is kept once, a different one never replaces an earlier copy.
+void keepDamagedCopy(const QString& path) {
+    const std::optional<QByteArray> bytes = readWholeFile(path);
+    if (!bytes || bytes->isEmpty()) {
+        return;
+    }
+    QString copy = path + QStringLiteral(".damaged");
+    if (localFileStatus(copy).exists) {
+        if (readWholeFile(copy) == bytes) {
+            return;
+        }
+        copy += QDateTime::currentDateTimeUtc().toString(QStringLiteral("-yyyyMMdd-HHmmsszzz"));
+    }
+    if (const QString error = writeFileDurably(copy, *bytes); !error.isEmpty()) {
+        qCWarning(lcStorage).noquote() << "cannot keep a copy of the damaged" << path + QStringLiteral(":") << error;
+        return;
+    }
+    qCWarning(lcStorage).noquote() << "kept the damaged" << path << "as" << copy;
 }
 
 } // namespace
@@ -68,16 +108,30 @@ FrameSettings ArtworkRepository::loadSettings() {
     init();
     _writer.drain(); // a queued save is part of what the caller expects to read
     const std::optional<Json> value = decodeFile(_settingsFile);
-    if (!value || !value->is_object()) {
+    if (!value) {
+        _settingsDamaged = localFileStatus(_settingsFile).exists;
         return FrameSettings::defaults();
     }
-    return FrameSettings::fromJson(*value).value_or(FrameSettings::defaults());
+    const std::optional<FrameSettings> settings =
+        value->is_object() ? FrameSettings::fromJson(*value) : std::optional<FrameSettings>();
+    if (!settings) {
+        warnUnexpected(_settingsFile, "settings");
+        _settingsDamaged = true;
+        return FrameSettings::defaults();
+    }
+    _settingsDamaged = false;
+    return *settings;
 }
 
 QFuture<void> ArtworkRepository::saveSettings(const FrameSettings& settings) {
     init();
-    _pendingSettingsWrite =
-        _writer.submit([path = _settingsFile, bytes = encode(settings.toJson())] { writeFileDurably(path, bytes); });
+    _pendingSettingsWrite = _writer.submit(
+        [path = _settingsFile, bytes = encode(settings.toJson()), damaged = _settingsDamaged.exchange(false)] {
+            if (damaged) {
+                keepDamagedCopy(path);
+            }
+            writeOrWarn(path, bytes);
+        });
     return _pendingSettingsWrite;
 }
 
@@ -85,7 +139,11 @@ QStringList ArtworkRepository::loadShownHistory() {
     init();
     _writer.drain();
     const std::optional<Json> value = decodeFile(_shownHistoryFile);
-    if (!value || !value->is_array()) {
+    if (!value) {
+        return {};
+    }
+    if (!value->is_array()) {
+        warnUnexpected(_shownHistoryFile, "a list");
         return {};
     }
     QStringList ids;
@@ -106,7 +164,7 @@ QFuture<void> ArtworkRepository::saveShownHistory(const QStringList& ids) {
     }
     // Encoded now, so later changes to the caller's list never reach the file.
     _pendingHistoryWrite =
-        _writer.submit([path = _shownHistoryFile, bytes = encode(array)] { writeFileDurably(path, bytes); });
+        _writer.submit([path = _shownHistoryFile, bytes = encode(array)] { writeOrWarn(path, bytes); });
     return _pendingHistoryWrite;
 }
 
@@ -128,19 +186,33 @@ QList<Artwork> ArtworkRepository::loadArtworks() {
 QList<Artwork> ArtworkRepository::loadCustomArtworks() {
     init();
     const std::optional<Json> value = decodeFile(_customArtworksFile);
-    if (!value || !value->is_array()) {
+    if (!value) {
+        _listDamaged = localFileStatus(_customArtworksFile).exists;
+        return {};
+    }
+    if (!value->is_array()) {
+        warnUnexpected(_customArtworksFile, "a list");
+        _listDamaged = true;
         return {};
     }
     QList<Artwork> artworks;
+    bool skippedUnreadable = false;
     for (const Json& element : *value) {
         // An unreadable entry is skipped alone, so one bad entry never costs the user the whole collection.
         std::optional<Artwork> artwork = Artwork::fromJson(element);
-        if (!artwork || !artwork->localFilePath || !localFileStatus(*artwork->localFilePath).isFile) {
+        if (!artwork || !artwork->localFilePath) {
+            qCWarning(lcStorage).noquote() << "skipping an unreadable entry of" << _customArtworksFile;
+            skippedUnreadable = true;
+            continue;
+        }
+        if (!localFileStatus(*artwork->localFilePath).isFile) {
+            qCDebug(lcStorage).noquote() << "skipping" << *artwork->localFilePath << "- the image is gone";
             continue;
         }
         artwork->isUserCustom = true;
         artworks.append(std::move(*artwork));
     }
+    _listDamaged = skippedUnreadable;
     return artworks;
 }
 
@@ -165,6 +237,9 @@ QByteArray ArtworkRepository::_encodeArtwork(const Artwork& artwork) {
 StorageStatus ArtworkRepository::_writeCustomArtworksEntries(const QByteArray& entries) {
     std::lock_guard lock(_listMutex);
     ++_listGeneration;
+    if (_listDamaged.exchange(false)) {
+        keepDamagedCopy(_customArtworksFile);
+    }
     return {writeFileDurably(_customArtworksFile, '[' + entries + ']')};
 }
 

@@ -14,6 +14,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -125,6 +126,10 @@ private:
     std::recursive_mutex _listMutex;
     // Counts the list file's writes and deletions, under `_listMutex`; starts above an unread `ImportList`.
     quint64 _listGeneration = 1;
+
+    // Set when a load found the file unusable: the next save keeps a copy of it before replacing it.
+    std::atomic<bool> _settingsDamaged = false;
+    std::atomic<bool> _listDamaged = false;
 
     QFuture<void> _pendingSettingsWrite;
     QFuture<void> _pendingHistoryWrite;

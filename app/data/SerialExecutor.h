@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/diagnostics/Logging.h"
+
 #include <QFuture>
 #include <QPromise>
 #include <condition_variable>
@@ -35,8 +37,12 @@ public:
                 } else {
                     promise->addResult(task());
                 }
+            } catch (const std::exception& error) {
+                // Keeps the worker alive; the waiter sees the exception, and the log does in case none waits.
+                qCWarning(lcStorage) << "a background storage task failed:" << error.what();
+                promise->setException(std::current_exception());
             } catch (...) {
-                // Keeps the worker alive; the waiter sees the exception.
+                qCWarning(lcStorage) << "a background storage task failed";
                 promise->setException(std::current_exception());
             }
             promise->finish();

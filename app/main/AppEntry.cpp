@@ -5,6 +5,7 @@
 #include "core/diagnostics/Logging.h"
 #include "core/platform/AppDirectories.h"
 #include "core/platform/HostSurface.h"
+#include "core/platform/InstanceService.h"
 #include "core/platform/NativeAutostartService.h"
 #include "core/platform/NativeDesktopTrayService.h"
 #include "core/platform/NativeDesktopWindowService.h"
@@ -48,6 +49,35 @@ public:
     std::unique_ptr<DesktopLifecycleController> lifecycle;
 };
 
+// What a second start asks of the running instance: a start into the tray asks nothing.
+InstanceRequest secondStartRequest(const LaunchOptions& launch) {
+    switch (launch.mode) {
+    case DesktopAppMode::hiddenInTray:
+        return InstanceRequest::none;
+    case DesktopAppMode::screensaver:
+        return InstanceRequest::startShow;
+    case DesktopAppMode::preview:
+        break;
+    }
+    return InstanceRequest::showPreview;
+}
+
+InstanceActions instanceActions(DesktopLifecycleController& lifecycle) {
+    InstanceActions actions;
+    actions.showPreview = [&lifecycle] { lifecycle.openPreviewWindow(false); };
+    actions.showSettings = [&lifecycle] { lifecycle.openPreviewWindow(true); };
+    actions.startShow = [&lifecycle] { lifecycle.enterScreensaverMode(); };
+    actions.stopShow = [&lifecycle] { lifecycle.dismissScreensaver(true); };
+    actions.pause = [&lifecycle] { lifecycle.setPaused(true); };
+    actions.resume = [&lifecycle] { lifecycle.setPaused(false); };
+    actions.quit = [&lifecycle] { lifecycle.quitApp(); };
+    actions.state = [&lifecycle] {
+        return InstanceState{.showing = lifecycle.mode() == DesktopAppMode::screensaver,
+                             .paused = lifecycle.isPaused()};
+    };
+    return actions;
+}
+
 } // namespace
 
 std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger& messenger, HostSurface& host) {
@@ -86,6 +116,7 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
             return refuse(problem);
         }
         if (!guard) {
+            askRunningInstance(secondStartRequest(launch));
             std::fputs("Velanto is already running.\n", stderr);
             std::fflush(stderr);
             platform->dispose();
@@ -93,6 +124,7 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
         }
     }
 
+    const bool holdsLock = guard != nullptr;
     auto* process = new MainProcess(host.window());
     process->repository = std::make_unique<ArtworkRepository>(directories);
     process->screensaver = std::make_unique<ScreensaverController>(*process->repository);
@@ -114,14 +146,28 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
     DesktopLifecycleController::Options options;
     options.oneShot = launch.oneshot;
     options.forceLockOnExit = launch.lockOnExit;
+    if (qEnvironmentVariableIsSet(idleThresholdVariable)) {
+        options.idleThreshold = idleThresholdOverride(qEnvironmentVariable(idleThresholdVariable));
+    }
     process->lifecycle =
         std::make_unique<DesktopLifecycleController>(*process->screensaver, std::move(services), options);
 
     ScreensaverController* screensaver = process->screensaver.get();
     DesktopLifecycleController* lifecycle = process->lifecycle.get();
+    // Only the process holding the lock answers second starts and scripts; a one-shot or smoke run stays off
+    // the bus so that it never answers in the place of the instance in the tray.
+    QPointer<InstanceService> instance;
+    if (holdsLock) {
+        instance = new InstanceService(instanceActions(*lifecycle), lifecycle);
+        QObject::connect(lifecycle, &DesktopLifecycleController::changed, instance, &InstanceService::refresh);
+        instance->publish();
+    }
     auto* initialized = new QFutureWatcher<void>(process);
     QObject::connect(initialized, &QFutureWatcher<void>::finished, process, [=, &host] {
         initialized->deleteLater();
+        if (instance) {
+            instance->setReady();
+        }
         QPointer<QTimer> watchdog;
         if (smoke.enabled) {
             watchdog = startSmokeWatchdog(smoke, process);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "main/CommandLine.h"
 
+#include "core/diagnostics/Logging.h"
 #include "version/Version.h"
 
 #include <cstdio>
@@ -22,11 +23,19 @@ QString usageText() {
         "  --screensaver, --fullscreen  start the show at once\n"
         "  --lock-on-exit               lock the session when the show ends\n"
         "  --oneshot                    quit after the first show; runs beside another instance\n"
+        "  --verbose                    explain each decision (idle time, lock, inhibition) on standard error\n"
         "  --smoke-test                 draw the preview, print one result line and exit (0 pass, 1 fail, 2 time-out)\n"
         "  --smoke-screenshot PATH      with --smoke-test: save a PNG capture of the window to PATH\n"
         "  --smoke-delay-ms N           with --smoke-test: wait N ms before the capture (100 to 10000, default 1200)\n"
         "  -h, --help                   show this help and exit\n"
-        "  --version                    show the version and exit\n");
+        "  --version                    show the version and exit\n"
+        "\n"
+        "While Velanto runs, starting it again opens its preview window, and velanto --screensaver starts its\n"
+        "show (--background asks nothing). Scripts and key bindings reach it on the session bus, for example:\n"
+        "  gdbus call --session --dest app.velanto.Velanto --object-path /app/velanto/Velanto \\\n"
+        "      --method app.velanto.Velanto1.Pause\n"
+        "Methods: ShowPreview, ShowSettings, StartShow, StopShow, Pause, Resume, Quit;\n"
+        "properties: Showing, Paused.\n");
 }
 
 QString versionText() {
@@ -89,6 +98,9 @@ void print(FILE* stream, const QString& text) {
 } // namespace
 
 std::optional<int> handleEarlyCommandLine(const QStringList& arguments) {
+    if (arguments.contains(QStringLiteral("--verbose"))) {
+        enableVerboseLogging();
+    }
     if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h"))) {
         print(stdout, usageText());
         return 0;

@@ -4,6 +4,8 @@
 
 #include "main/SmokeTestConfig.h"
 
+#include <algorithm>
+
 namespace velanto {
 
 LaunchOptions LaunchOptions::fromArgs(const QStringList& args, bool smokeTest) {
@@ -28,6 +30,18 @@ LaunchOptions LaunchOptions::fromArgs(const QStringList& args, bool smokeTest) {
 
 LaunchOptions LaunchOptions::fromArgs(const QStringList& args) {
     return fromArgs(args, SmokeTestConfig::fromArgs(args).enabled);
+}
+
+std::optional<std::chrono::seconds> idleThresholdOverride(const QString& value) {
+    bool ok = false;
+    const int seconds = value.toInt(&ok);
+    // toInt accepts surrounding blanks and a sign; the seam takes digits only.
+    const bool digits =
+        !value.isEmpty() && std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c.isDigit(); });
+    if (!ok || !digits || seconds < 1 || seconds > 86400) {
+        return std::nullopt;
+    }
+    return std::chrono::seconds(seconds);
 }
 
 } // namespace velanto

@@ -5,6 +5,8 @@
 #include "core/models/DesktopAppMode.h"
 
 #include <QStringList>
+#include <chrono>
+#include <optional>
 
 namespace velanto {
 
@@ -23,5 +25,11 @@ struct LaunchOptions {
 
     bool operator==(const LaunchOptions&) const = default;
 };
+
+// The test seam "VELANTO_TEST_IDLE_THRESHOLD_SECONDS": a whole number of seconds from 1 to 86400 replaces the idle
+// timeout setting (whose minimum stays three minutes), so an end-to-end test sees the show start within seconds.
+// Anything else is ignored.
+inline constexpr char idleThresholdVariable[] = "VELANTO_TEST_IDLE_THRESHOLD_SECONDS";
+std::optional<std::chrono::seconds> idleThresholdOverride(const QString& value);
 
 } // namespace velanto

@@ -84,8 +84,11 @@ void RootView::_rebuild() {
     std::shared_ptr<const AppLocalizations> texts;
     try {
         texts = lookupAppLocalizations(locale);
-    } catch (...) {
+    } catch (const std::exception& error) {
         // The title below falls back to the product name.
+        qWarning() << "no texts for" << locale.name() << "-" << error.what();
+    } catch (...) {
+        qWarning() << "no texts for" << locale.name();
     }
     _title = texts ? texts->appTitle() : QStringLiteral("Velanto");
     if (_title.isEmpty()) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
 
+#include "core/diagnostics/Logging.h"
 #include "multimonitor/SlaveLaunchConfig.h"
 
 #include <QCoreApplication>
@@ -78,7 +79,9 @@ QString ProcessSecondaryDisplayCoordinator::defaultExecutableResolver() {
 QProcess* ProcessSecondaryDisplayCoordinator::startProcess(const QString& executable, const QStringList& arguments,
                                                            const QProcessEnvironment& environment, QObject* parent) {
     auto* process = new QProcess(parent);
-    process->setProcessChannelMode(QProcess::SeparateChannels);
+    // The children's warnings belong in the same log as ours; their ordinary output is of no use.
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process->setStandardOutputFile(QProcess::nullDevice());
     process->setProcessEnvironment(environment);
     process->start(executable, arguments);
     if (process->state() == QProcess::NotRunning) {
@@ -134,6 +137,8 @@ void ProcessSecondaryDisplayCoordinator::_startSession(int session, const QList<
 
     auto* server = new QTcpServer(this);
     if (!server->listen(QHostAddress::LocalHost, 0)) {
+        qCWarning(lcMultiMonitor).noquote() << "cannot listen on the loopback interface:" << server->errorString()
+                                            << "- the other monitors stay without a painting";
         delete server;
         return;
     }
@@ -156,7 +161,9 @@ void ProcessSecondaryDisplayCoordinator::_startSession(int session, const QList<
         QProcess* process =
             processStarter ? processStarter(executable, config.toCliArgs(), environment, this) : nullptr;
         if (!process) {
-            continue; // that monitor stays without a painting
+            qCWarning(lcMultiMonitor).noquote()
+                << "cannot start the process for the monitor" << state.display.name << "- it stays without a painting";
+            continue;
         }
         _watchProcess(process);
         if (_isCurrent(session)) {
@@ -174,7 +181,15 @@ void ProcessSecondaryDisplayCoordinator::_watchProcess(QProcess* process) {
     connect(process, &QProcess::finished, process, &QObject::deleteLater);
     connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) {
+            qCWarning(lcMultiMonitor).noquote() << "a monitor's process failed to start:" << process->errorString();
             process->deleteLater();
+        }
+    });
+    connect(process, &QProcess::finished, process, [](int code, QProcess::ExitStatus status) {
+        // A kill after the grace period looks like a crash, so this stays at debug level.
+        if (status == QProcess::CrashExit || code != 0) {
+            qCDebug(lcMultiMonitor) << "a monitor's process ended with"
+                                    << (status == QProcess::CrashExit ? "a crash or a kill" : "exit code") << code;
         }
     });
 }
@@ -266,7 +281,11 @@ void ProcessSecondaryDisplayCoordinator::_readClient(QTcpSocket* socket, const s
         case sp::LineReader::Result::needMore:
             return;
         case sp::LineReader::Result::malformedText:
+            qCWarning(lcMultiMonitor) << "dropping a monitor's connection that sent text that is not UTF-8";
+            _destroyClient(socket);
+            return;
         case sp::LineReader::Result::lineTooLong:
+            qCWarning(lcMultiMonitor) << "dropping a monitor's connection that sent an overlong line";
             _destroyClient(socket);
             return;
         case sp::LineReader::Result::line:
@@ -302,6 +321,8 @@ bool ProcessSecondaryDisplayCoordinator::_handleLine(QTcpSocket* socket, const s
         if (!type || *type != "hello" || !token ||
             !sp::tokensEqual(QByteArrayView(token->data(), static_cast<qsizetype>(token->size())), expected) ||
             !slotText || !_stateLines.contains(slot)) {
+            qCWarning(lcMultiMonitor) << "dropping a loopback connection that did not introduce itself as one of our"
+                                         " monitor processes";
             _destroyClient(socket);
             return false;
         }

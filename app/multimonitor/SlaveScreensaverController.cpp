@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "multimonitor/SlaveScreensaverController.h"
 
+#include "core/diagnostics/Logging.h"
+
 #include <QTcpSocket>
 #include <memory>
 
@@ -21,6 +23,7 @@ SlaveScreensaverController::SlaveScreensaverController(SlaveLaunchConfig config,
     _watchdog.setTimerType(Qt::PreciseTimer);
     QObject::connect(&_watchdog, &QTimer::timeout, this, [this] {
         if (!_artwork) {
+            qCWarning(lcMultiMonitor) << "no painting from the main process in time; this monitor's process ends";
             _triggerExit();
         }
     });
@@ -54,6 +57,8 @@ void SlaveScreensaverController::_attempt(int number) {
         socket->abort();
         socket->deleteLater();
         if (number >= _timings.connectAttempts) {
+            qCWarning(lcMultiMonitor).noquote()
+                << "cannot reach the main process on port" << _config.port << "-" << socket->errorString();
             _triggerExit();
             return;
         }
@@ -101,6 +106,8 @@ void SlaveScreensaverController::_read() {
             return;
         case sp::LineReader::Result::malformedText:
         case sp::LineReader::Result::lineTooLong:
+            qCWarning(lcMultiMonitor)
+                << "the main process sent a line that cannot be read; this monitor's process ends";
             _triggerExit();
             return;
         case sp::LineReader::Result::line:

@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(makeRepo()->loadSettings().autoCycleSeconds, 40);
     }
 
-    void unusableFilesCountAsAbsentAndStayUntouched_data() {
+    void unusableFilesCountAsAbsentAndAreKept_data() {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("content");
         const QString settings = QStringLiteral("settings.json");
@@ -202,7 +202,7 @@ private slots:
             << settings << QByteArray(R"({"localeCode":)") + deepArray + QByteArray("}");
     }
 
-    void unusableFilesCountAsAbsentAndStayUntouched() {
+    void unusableFilesCountAsAbsentAndAreKept() {
         QFETCH(QString, file);
         QFETCH(QByteArray, content);
         const QString path = (file == u"shown_history.json" ? _cache : _config) + u'/' + file;
@@ -213,6 +213,25 @@ private slots:
         QVERIFY(repo->loadCustomArtworks().isEmpty());
         QCOMPARE(repo->loadArtworks(), builtInCatalogue());
         QCOMPARE(readBytes(path), content);
+
+        // Reading alone writes nothing. The user's own files are kept beside them when a save replaces them,
+        // once for the same damage; the history is only a record of what was shown.
+        const QString copy = path + QStringLiteral(".damaged");
+        QVERIFY(!QFileInfo::exists(copy));
+        const bool userFile = file != u"shown_history.json" && !content.isEmpty();
+        for (int save = 0; save < 2; ++save) {
+            auto again = makeRepo();
+            again->loadSettings();
+            again->loadCustomArtworks();
+            again->saveSettings(changedSettings(41 + save)).waitForFinished();
+            QVERIFY(again->_saveCustomArtworksList({}).ok());
+            writeBytes(path, content); // damaged the same way again
+        }
+        QCOMPARE(QFileInfo::exists(copy), userFile);
+        if (userFile) {
+            QCOMPARE(readBytes(copy), content);
+            QCOMPARE(QDir(QFileInfo(path).path()).entryList({file + QStringLiteral(".damaged*")}).size(), 1);
+        }
     }
 
     void staleTemporaryFileNeverReplacesTheGoodOne() {
@@ -366,6 +385,9 @@ private slots:
         QCOMPARE(all.size(), catalogue.size() + 2);
         QCOMPARE(all[catalogue.size()].localFilePath, image); // of two entries with one id, the first wins
         QCOMPARE(all[catalogue.size() + 1].id, QStringLiteral("unmarked"));
+        // The unreadable entries are gone from the next save, so the list as it was is kept beside it.
+        QVERIFY(repo->_saveCustomArtworksList(custom).ok());
+        QCOMPARE(readBytes(configFile("custom_artworks.json.damaged")), QByteArray::fromStdString(list.dump()));
     }
 
     void clearRemovesOnlyTheList() {

@@ -140,7 +140,9 @@ void TestProgram::secondMainProcessIsRefused() {
     badSlave.start({"--display-slave", "--port=notaport", "--token=abc"});
     QVERIFY(badSlave.finish());
     QCOMPARE(badSlave.process.exitCode(), 0);
-    QCOMPARE(badSlave.err(), QStringLiteral("Velanto is already running.\n"));
+    // As a plain start it also asks the running instance for its preview, which may not be reachable here.
+    const QString badSlaveErr = badSlave.err();
+    QVERIFY2(badSlaveErr.endsWith(QStringLiteral("Velanto is already running.\n")), qPrintable(badSlaveErr));
 
     // --oneshot takes no lock and runs beside it.
     Program oneShot(config, path(QStringLiteral("cache4")));

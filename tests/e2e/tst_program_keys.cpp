@@ -45,19 +45,24 @@ private slots:
 
     // The real program killed with SIGKILL while key presses make it store its settings, each time within 0.8 ms
     // of a write's start: the settings file is always absent (never written yet) or a complete,
-    // readable record, and most kills came while a write was in progress.
+    // readable record. Rounds go on until enough kills came while a write was in progress (how often one does
+    // depends on the machine's speed), within a bound that only a program that never writes would reach.
     void settingsSurviveKillsWhileKeysStoreThem() {
 #ifdef __SANITIZE_ADDRESS__
-        constexpr int kills = 3; // each sanitized start takes seconds
+        constexpr int minKills = 3; // each sanitized start takes seconds
 #else
-        constexpr int kills = 6;
+        constexpr int minKills = 6;
 #endif
+        constexpr int wantedMidWrite = 2;
+        constexpr int maxKills = 24;
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         const QString folder = dir.filePath(QStringLiteral("config/velanto"));
         const QString settingsFile = folder + QStringLiteral("/settings.json");
         int midWrite = 0;
-        for (int kill = 0; kill < kills; ++kill) {
+        int kills = 0;
+        while ((midWrite < wantedMidWrite || kills < minKills) && kills < maxKills) {
+            ++kills;
             Program program(dir.filePath(QStringLiteral("config")), dir.filePath(QStringLiteral("cache")));
             program.start({});
             QVERIFY(program.process.waitForStarted(20000));
@@ -92,7 +97,7 @@ private slots:
             QVERIFY2(json.is_object() && FrameSettings::fromJson(json), bytes.constData());
         }
         qInfo("%d of %d kills came in the middle of a write", midWrite, kills);
-        QVERIFY2(midWrite * 5 >= kills * 2, "too few kills came while a write was in progress");
+        QVERIFY2(midWrite >= wantedMidWrite, "too few kills came while a write was in progress");
     }
 };
 

@@ -3,6 +3,7 @@
 #include "HostWindow.h"
 #include "WindowControlHandler.h"
 #include "core/platform/MethodChannel.h"
+#include "core/platform/NativeDisplayService.h"
 #include "core/platform/WindowControl.h"
 
 #include <QApplication>
@@ -70,17 +71,21 @@ private slots:
         QTest::newRow("beyond the last") << QVariant(at(7)) << 2;
         QTest::newRow("negative") << QVariant(at(-1)) << 0;
         QTest::newRow("64-bit beyond") << QVariant(at(qlonglong(1) << 40)) << 2;
-        QTest::newRow("device name wins over index")
+        // The id the display service hands out, as the main process sends it for a secondary's monitor.
+        const QScreen* portrait = QGuiApplication::screens().value(1);
+        QVERIFY(portrait);
+        QTest::newRow("display id wins over index")
             << QVariant(QVariantMap{{QStringLiteral("index"), 2},
-                                    {QStringLiteral("displayId"), QStringLiteral("VIRTUAL-1")}})
+                                    {QStringLiteral("displayId"), NativeDisplayService::stableDisplayId(
+                                                                      portrait->name(), portrait->serialNumber())}})
             << 1;
         QTest::newRow("unknown id leaves it to the index")
             << QVariant(QVariantMap{{QStringLiteral("index"), 2},
                                     {QStringLiteral("displayId"), QStringLiteral("3735928559")}})
             << 2;
-        QTest::newRow("name differing in case is unknown")
+        QTest::newRow("a screen name is not a display id")
             << QVariant(QVariantMap{{QStringLiteral("index"), 0},
-                                    {QStringLiteral("displayId"), QStringLiteral("virtual-2")}})
+                                    {QStringLiteral("displayId"), QStringLiteral("VIRTUAL-1")}})
             << 0;
         QTest::newRow("not a map") << QVariant(QStringLiteral("VIRTUAL-2")) << 0;
     }

@@ -98,6 +98,7 @@ public:
     };
     std::optional<State> last;
     int updates = 0;
+    bool available = true; // false: no tray host, as on GNOME without its tray extension
 
     void initialize(const TrayActions& given) override { actions = given; }
     void updateState(bool autostartSupported, bool paused, bool screensaverActive, const TrayLabels& labels,
@@ -106,6 +107,7 @@ public:
         last = State{autostartSupported, paused, screensaverActive, labels, launchAtLoginEnabled};
     }
     void dispose() override { _log->append(QStringLiteral("tray.dispose")); }
+    bool isAvailable() const override { return available; }
 
 private:
     CallLog _log;

@@ -69,6 +69,9 @@ private slots:
     void secondaryCommands();
     void dismissal_data();
     void dismissal();
+    void dismissalWithoutATray_data();
+    void dismissalWithoutATray();
+    void idleThresholdSeamReplacesTheSetting();
     void oneShotQuitsAfterFirstDismissalAndQuitRunsOnce();
     void trayMenuDrivesTransitions();
     void trayLabelsFollowLanguageAndTimeout();
@@ -351,6 +354,55 @@ void TestLifecycleController::dismissal() {
         QCOMPARE(app.controller->mode(), DesktopAppMode::screensaver);
     }
     QCOMPARE(app.exits, 0);
+}
+
+void TestLifecycleController::dismissalWithoutATray_data() {
+    QTest::addColumn<bool>("trayAvailable");
+    QTest::addColumn<bool>("oneShot");
+    QTest::addColumn<DesktopAppMode>("after");
+    QTest::addColumn<QString>("windowCall");
+
+    QTest::newRow("tray: back to the tray") << true << false << DesktopAppMode::hiddenInTray << "window.hide";
+    QTest::newRow("no tray: the preview stays reachable")
+        << false << false << DesktopAppMode::preview << "window.preview";
+    QTest::newRow("no tray, one-shot: ends anyway") << false << true << DesktopAppMode::hiddenInTray << "window.hide";
+}
+
+void TestLifecycleController::dismissalWithoutATray() {
+    QFETCH(bool, trayAvailable);
+    QFETCH(bool, oneShot);
+    QFETCH(DesktopAppMode, after);
+    QFETCH(QString, windowCall);
+
+    DesktopLifecycleController::Options options;
+    options.oneShot = oneShot;
+    Lifecycle app(FrameSettings::defaults().copyWith({.lockOnExit = true, .localeCode = QStringLiteral("en")}),
+                  options);
+    app.tray->available = trayAvailable;
+    app.initialize(DesktopAppMode::screensaver);
+    app.log->clear();
+
+    QVERIFY(settle(app.controller->dismissScreensaver()));
+    QCOMPARE(app.controller->mode(), after);
+    // The window leaves the show before the session locks, whichever way it goes.
+    QCOMPARE(app.log->value(0), windowCall);
+    QCOMPARE(app.platform->lockRequests, 1);
+    QCOMPARE(app.exits, oneShot ? 1 : 0);
+    QCOMPARE(app.tray->last->screensaverActive, false);
+}
+
+void TestLifecycleController::idleThresholdSeamReplacesTheSetting() {
+    DesktopLifecycleController::Options options;
+    options.idleThreshold = 5s;
+    Lifecycle app(FrameSettings::defaults().copyWith({.idleTimeoutMinutes = 3, .localeCode = QStringLiteral("en")}),
+                  options);
+    app.initialize(DesktopAppMode::hiddenInTray);
+    app.platform->idle = 4s;
+    app.pollAt(4s);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+    app.platform->idle = 5s;
+    app.pollAt(5s);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::screensaver);
 }
 
 void TestLifecycleController::oneShotQuitsAfterFirstDismissalAndQuitRunsOnce() {

@@ -50,6 +50,31 @@ private slots:
         QCOMPARE(LaunchOptions::fromArgs({"--fullscreen"}, true).mode, DesktopAppMode::preview);
         QCOMPARE(LaunchOptions::fromArgs({"--smoke-test", "--tray"}, false).mode, DesktopAppMode::hiddenInTray);
     }
+
+    void idleThresholdSeam_data() {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("seconds"); // 0: ignored
+
+        QTest::newRow("seconds") << "3" << 3;
+        QTest::newRow("a day") << "86400" << 86400;
+        QTest::newRow("beyond a day") << "86401" << 0;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("negative") << "-5" << 0;
+        QTest::newRow("sign") << "+5" << 0;
+        QTest::newRow("blanks") << " 5" << 0;
+        QTest::newRow("fraction") << "2.5" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("overflow") << "99999999999999999999" << 0;
+    }
+    void idleThresholdSeam() {
+        QFETCH(QString, value);
+        QFETCH(int, seconds);
+        const auto threshold = idleThresholdOverride(value);
+        QCOMPARE(threshold.has_value(), seconds > 0);
+        if (threshold) {
+            QCOMPARE(threshold->count(), seconds);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLaunchOptions)

@@ -183,6 +183,8 @@ std::unique_ptr<LinuxPlatformService> waylandService() {
     LinuxPlatformOptions options;
     options.useX11 = false;
     options.waylandSession = true;
+    // The compositor's idle protocols are tested with real compositors; here only the D-Bus services answer.
+    options.useWayland = false;
     // The private session bus plays the system bus too: logind cannot be faked on the real one.
     return std::make_unique<LinuxPlatformService>(QDBusConnection::sessionBus(), QDBusConnection::sessionBus(),
                                                   options);
@@ -197,7 +199,47 @@ template <typename T> T await(QFuture<T> future) {
     return future.result();
 }
 
+// Warnings logged while it lives, as "category: message".
+class WarningLog {
+public:
+    WarningLog() {
+        current = this;
+        _previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtWarningMsg && current) {
+                current->lines << QString::fromLatin1(context.category) + QStringLiteral(": ") + text;
+            }
+        });
+    }
+    ~WarningLog() {
+        qInstallMessageHandler(_previous);
+        current = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static inline WarningLog* current = nullptr;
+    QtMessageHandler _previous;
+};
+
+enum class Query { lock, idle, inhibition };
+
+void ask(LinuxPlatformService& service, Query query) {
+    switch (query) {
+    case Query::lock:
+        await(service.isSystemLocked());
+        break;
+    case Query::idle:
+        await(service.getIdleDuration());
+        break;
+    case Query::inhibition:
+        await(service.checkInhibition());
+        break;
+    }
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Query)
 
 class TestLinuxPlatformDBus : public QObject {
     Q_OBJECT
@@ -329,10 +371,62 @@ private slots:
         }
     }
 
+    // A failed query replaced by the neutral answer is logged, but once, not on every two-second poll.
+    void failedQueriesWarnOnce_data() {
+        QTest::addColumn<Query>("query");
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<QString>("warning"); // empty: none expected
+        QTest::newRow("lock state unknown")
+            << Query::lock << Answers{} << "velanto.idle: cannot tell whether the session is locked";
+        QTest::newRow("logind answers alone") << Query::lock << Answers{{"LockedHint", reply(false)}} << QString();
+        QTest::newRow("no idle time") << Query::idle << Answers{{"GetIdletime", error()}}
+                                      << "velanto.idle: no idle time from this desktop";
+        QTest::newRow("an inhibitor service refuses")
+            << Query::inhibition << Answers{{"IsInhibited", error()}, {"HasInhibit", reply(false)}}
+            << "velanto.inhibit: cannot ask org.gnome.SessionManager";
+        // Services a desktop does not have are no fault.
+        QTest::newRow("no inhibitor services") << Query::inhibition << Answers{} << QString();
+    }
+    void failedQueriesWarnOnce() {
+        QFETCH(Query, query);
+        QFETCH(Answers, answers);
+        QFETCH(QString, warning);
+        FakeDesktop desktop(answers);
+        auto service = waylandService();
+        WarningLog log;
+        for (int poll = 0; poll < 3; ++poll) {
+            ask(*service, query);
+        }
+        if (warning.isEmpty()) {
+            QVERIFY2(log.lines.isEmpty(), qPrintable(log.lines.join(u'\n')));
+        } else {
+            QCOMPARE(log.lines.size(), 1);
+            QVERIFY2(log.lines.first().startsWith(warning), qPrintable(log.lines.first()));
+        }
+    }
+
+    void aQueryThatWorkedAgainWarnsAgain() {
+        auto service = waylandService();
+        WarningLog log;
+        {
+            FakeDesktop nothing(Answers{});
+            ask(*service, Query::lock);
+            ask(*service, Query::lock);
+        }
+        {
+            FakeDesktop logind(Answers{{"LockedHint", reply(false)}});
+            ask(*service, Query::lock);
+        }
+        ask(*service, Query::lock);
+        QCOMPARE(log.lines.size(), 2);
+    }
+
     void withoutAnyBusEverythingIsNeutral() {
         LinuxPlatformOptions options;
         options.useX11 = false;
         options.waylandSession = true;
+        // No compositor behind the socket either.
+        options.waylandDisplay = QTemporaryDir().filePath(QStringLiteral("wayland-0")).toUtf8();
         LinuxPlatformService service(QDBusConnection(QStringLiteral("none")), QDBusConnection(QStringLiteral("none")),
                                      options);
         QCOMPARE(await(service.getIdleDuration()), IdleDuration());

@@ -61,6 +61,8 @@ private slots:
         tray.initialize(TrayActions{});
         QVERIFY(tray.trayIcon());
         QVERIFY(!iconEmbedded(x));
+        // Nothing to come back through yet: a show ending now leaves the preview open.
+        QVERIFY(!tray.isAvailable());
 
         QProcess host;
         host.start(trayer, {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--widthtype"),
@@ -68,10 +70,13 @@ private slots:
         QVERIFY(host.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(iconEmbedded(x), 20000);
         QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
+        QVERIFY(tray.isAvailable());
 
-        tray.dispose();
+        // The panel goes away again: the tray is asked anew, not remembered.
         host.terminate();
         QVERIFY(host.waitForFinished(5000));
+        QTRY_VERIFY_WITH_TIMEOUT(!tray.isAvailable(), 10000);
+        tray.dispose();
     }
 };
 

@@ -222,54 +222,69 @@ private slots:
     void check_data() {
         QTest::addColumn<Response>("response");
         QTest::addColumn<QString>("expectedNotes"); // null: no update
+        QTest::addColumn<QString>("warning");       // what the log says when the check fails
         const QByteArray newer = q("{'version':'1.4.0','notes':'Café'}");
         const QByteArray app = json("application/json");
-        QTest::newRow("200 newer") << Response{200, app, newer} << QStringLiteral("Café");
-        QTest::newRow("200 same version") << Response{200, app, q("{'version':'1.3.1'}")} << QString();
-        QTest::newRow("200 empty version") << Response{200, app, q("{'version':'  '}")} << QString();
-        QTest::newRow("304") << Response{304, app, {}} << QString();
-        QTest::newRow("500") << Response{500, app, newer} << QString();
-        QTest::newRow("204") << Response{204, app, {}} << QString();
-        QTest::newRow("array") << Response{200, app, "[" + newer + "]"} << QString();
-        QTest::newRow("malformed") << Response{200, app, q("{'version':'1.4.0',")} << QString();
-        QTest::newRow("mistyped key") << Response{200, app, q("{'version':'1.4.0','notes':3}")} << QString();
+        QTest::newRow("200 newer") << Response{200, app, newer} << QStringLiteral("Café") << QString();
+        QTest::newRow("200 same version") << Response{200, app, q("{'version':'1.3.1'}")} << QString() << QString();
+        QTest::newRow("200 empty version")
+            << Response{200, app, q("{'version':'  '}")} << QString() << QStringLiteral("names no version");
+        QTest::newRow("304") << Response{304, app, {}} << QString() << QStringLiteral("HTTP status 304");
+        QTest::newRow("500") << Response{500, app, newer} << QString() << QStringLiteral("server replied");
+        QTest::newRow("204") << Response{204, app, {}} << QString() << QStringLiteral("HTTP status 204");
+        QTest::newRow("array") << Response{200, app, "[" + newer + "]"} << QString()
+                               << QStringLiteral("not a JSON object");
+        QTest::newRow("malformed") << Response{200, app, q("{'version':'1.4.0',")} << QString()
+                                   << QStringLiteral("not a JSON object");
+        QTest::newRow("mistyped key") << Response{200, app, q("{'version':'1.4.0','notes':3}")} << QString()
+                                      << QStringLiteral("has the wrong type");
+        QTest::newRow("json without charset is utf-8")
+            << Response{200, app, newer} << QStringLiteral("Café") << QString();
         QTest::newRow("deeply nested") << Response{200, app,
                                                    q("{'version':'1.4.0','extra':") + QByteArray(100000, '[') +
                                                        QByteArray(100000, ']') + "}"}
-                                       << QString();
-        QTest::newRow("json without charset is utf-8") << Response{200, app, newer} << QStringLiteral("Café");
+                                       << QString() << QStringLiteral("larger than");
         QTest::newRow("declared utf-8") << Response{200, json("text/plain; charset=\"UTF-8\""), newer}
-                                        << QStringLiteral("Café");
+                                        << QStringLiteral("Café") << QString();
         QTest::newRow("undeclared text is latin-1")
-            << Response{200, json("text/plain"), newer} << QString::fromUtf8("CafÃ©");
+            << Response{200, json("text/plain"), newer} << QString::fromUtf8("CafÃ©") << QString();
         QTest::newRow("no content type is latin-1")
             << Response{200, {}, QByteArray(q("{'version':'1.4.0','notes':'Caf")) + '\xE9' + "\"}"}
-            << QStringLiteral("Café");
-        QTest::newRow("unknown charset is latin-1")
-            << Response{200, json("application/json; charset=klingon"), newer} << QString::fromUtf8("CafÃ©");
+            << QStringLiteral("Café") << QString();
+        QTest::newRow("unknown charset is latin-1") << Response{200, json("application/json; charset=klingon"), newer}
+                                                    << QString::fromUtf8("CafÃ©") << QString();
         QTest::newRow("locale is not a server charset")
-            << Response{200, json("application/json; charset=locale"), newer} << QString::fromUtf8("CafÃ©");
+            << Response{200, json("application/json; charset=locale"), newer} << QString::fromUtf8("CafÃ©")
+            << QString();
         const QString utf16Text = QString::fromUtf8(newer);
         QTest::newRow("declared utf-16le")
             << Response{200, json("application/json; Charset=utf-16le"),
                         QByteArray(reinterpret_cast<const char*>(utf16Text.utf16()), utf16Text.size() * 2)}
-            << QStringLiteral("Café");
+            << QStringLiteral("Café") << QString();
         // A manifest is a few hundred bytes: past 64 KiB the answer counts as none, even when it is a valid update.
         const qint64 limit = UpdateService::maxManifestBytes;
         QTest::newRow("padded to the limit")
-            << Response{200, app, newer + QByteArray(limit - newer.size(), ' ')} << QStringLiteral("Café");
+            << Response{200, app, newer + QByteArray(limit - newer.size(), ' ')} << QStringLiteral("Café") << QString();
         QTest::newRow("deep nesting within the limit")
             << Response{200, app,
                         q("{'version':'1.4.0','notes':'x','platforms':") + QByteArray(30000, '[') +
                             QByteArray(30000, ']') + "}"}
-            << QString();
+            << QString() << QStringLiteral("not a JSON object");
         QTest::newRow("one byte past the limit")
-            << Response{200, app, newer + QByteArray(limit - newer.size() + 1, ' ')} << QString();
-        QTest::newRow("redirect followed") << Response{301, "Location: /moved.json\r\n", {}} << QStringLiteral("moved");
+            << Response{200, app, newer + QByteArray(limit - newer.size() + 1, ' ')} << QString()
+            << QStringLiteral("larger than");
+        QTest::newRow("redirect followed")
+            << Response{301, "Location: /moved.json\r\n", {}} << QStringLiteral("moved") << QString();
     }
     void check() {
         QFETCH(Response, response);
         QFETCH(QString, expectedNotes);
+        QFETCH(QString, warning);
+        if (!warning.isEmpty()) {
+            // Fails the row when the warning never comes.
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the update check failed: .*") +
+                                                                  QRegularExpression::escape(warning)));
+        }
         ManifestServer server;
         server.routes.insert(QStringLiteral("/version.json"), response);
         server.routes.insert(QStringLiteral("/moved.json"),
@@ -307,6 +322,7 @@ private slots:
         server.routes.insert(QStringLiteral("/version.json"),
                              Response{200, json("application/json"), q("{'version':'9.0.0'}"), 6000});
         UpdateService service(server.url(QStringLiteral("/version.json")), downloadPage, QStringLiteral("1.3.1"));
+        QTest::ignoreMessage(QtWarningMsg, "the update check failed: no complete answer within 5000 ms");
         QElapsedTimer clock;
         clock.start();
         const auto result = await(service.checkForUpdates());

@@ -12,6 +12,7 @@ Q_LOGGING_CATEGORY(lcMultiMonitor, "velanto.multimonitor", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcRender, "velanto.render", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcCollections, "velanto.collections", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcWayland, "velanto.wayland", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcInstance, "velanto.instance", QtInfoMsg)
 
 namespace velanto {
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/NativeDesktopFilePickerService.h"
 
+#include "core/diagnostics/Logging.h"
 #include "core/platform/AsyncResult.h"
 
 #include <QRegularExpression>
@@ -38,13 +39,21 @@ QFuture<std::optional<ProcessResult>> NativeDesktopFilePickerService::_runSafe(c
     try {
         running = _runner(program, arguments);
     } catch (...) {
+        qCWarning(lcImport).noquote() << "cannot run the file picker" << program;
         settle(std::nullopt);
         return settle.future();
     }
     whenFinished(running, this, [settle](std::optional<std::optional<ProcessResult>> result) {
         settle(result ? *result : std::nullopt);
     });
-    QTimer::singleShot(_timeLimit, this, [settle] { settle(std::nullopt); });
+    QTimer::singleShot(_timeLimit, this, [settle, program, limit = _timeLimit] {
+        if (!settle.future().isFinished()) {
+            qCWarning(lcImport).noquote()
+                << "the file picker" << program << "gave no answer within"
+                << std::chrono::duration_cast<std::chrono::seconds>(limit).count() << "s; nothing was picked";
+        }
+        settle(std::nullopt);
+    });
     return settle.future();
 }
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/NativeDesktopTrayService.h"
 
+#include "core/diagnostics/Logging.h"
+
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
@@ -46,6 +48,7 @@ void NativeDesktopTrayService::initialize(const TrayActions& actions) {
     // embeds a visible icon as soon as a tray appears. Elsewhere Qt decides once, at the icon's creation, whether
     // a tray exists (StatusNotifier on D-Bus), so without one now no icon could ever show.
     if (QGuiApplication::platformName() != QLatin1String("xcb") && !QSystemTrayIcon::isSystemTrayAvailable()) {
+        qCWarning(lcTray) << "no system tray on this desktop; a second start of velanto opens the preview window";
         return;
     }
     _trayIcon = new QSystemTrayIcon(this);
@@ -53,7 +56,9 @@ void NativeDesktopTrayService::initialize(const TrayActions& actions) {
 
     _activeIcon = _loadTrayIcon(_options.activeIconPath);
     _pausedIcon = _loadTrayIcon(_options.pausedIconPath);
-    if (!_activeIcon.isNull()) {
+    if (_activeIcon.isNull()) {
+        qCWarning(lcTray).noquote() << "cannot load the tray icon" << _options.activeIconPath;
+    } else {
         _trayIcon->setIcon(_activeIcon);
         _showingPaused = false;
     }
@@ -120,6 +125,11 @@ void NativeDesktopTrayService::updateState(bool autostartSupported, bool paused,
         _items[launchAtLogin]->setEnabled(autostartSupported);
         _items[launchAtLogin]->setChecked(launchAtLoginEnabled);
     }
+}
+
+bool NativeDesktopTrayService::isAvailable() const {
+    // Asked now, not at start-up: the tray may have come (X11) or gone (a panel restarting, an extension turned off).
+    return _trayIcon && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
 void NativeDesktopTrayService::dispose() {

@@ -38,6 +38,8 @@ public:
     void updateState(bool autostartSupported, bool paused, bool screensaverActive, const TrayLabels& labels,
                      bool launchAtLoginEnabled) override;
     void dispose() override;
+    // The icon was made and a tray host (a StatusNotifierItem watcher, or an X tray) is there now.
+    bool isAvailable() const override;
 
     // For inspection: none while there is no tray.
     QSystemTrayIcon* trayIcon() const { return _trayIcon; }

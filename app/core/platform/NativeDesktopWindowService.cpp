@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/NativeDesktopWindowService.h"
 
+#include "core/platform/DisplayId.h"
 #include "core/platform/MethodChannel.h"
 #include "core/platform/WindowControl.h"
 #include "core/platform/WindowFlags.h"
@@ -111,6 +112,10 @@ void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<D
             if (reply.isTrue()) {
                 return;
             }
+            if (reply.kind == MethodReply::Kind::error) {
+                qWarning().noquote() << "window control: cannot cover the monitor natively:" << reply.errorCode
+                                     << reply.errorMessage << "- using Qt's fullscreen";
+            }
         }
     }
 
@@ -122,7 +127,7 @@ void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<D
     if (targetDisplay) {
         window->setWindowState(window->windowState() & ~Qt::WindowFullScreen);
         const QRect bounds = targetDisplay->bounds().toAlignedRect();
-        if (QScreen* screen = QGuiApplication::screenAt(bounds.center())) {
+        if (QScreen* screen = screenForDisplay(targetDisplay->id, targetDisplay->index)) {
             window->setScreen(screen);
         }
         window->setGeometry(bounds);
@@ -139,7 +144,11 @@ void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<D
 void NativeDesktopWindowService::_exitMonitorFullscreen() {
     // Whatever the host answers, the Qt steps that follow put the window in shape.
     if (_messenger) {
-        _messenger->invoke(window_control::channel, window_control::exitMonitorFullscreen);
+        const MethodReply reply = _messenger->invoke(window_control::channel, window_control::exitMonitorFullscreen);
+        if (reply.kind == MethodReply::Kind::error) {
+            qWarning().noquote() << "window control: cannot leave the monitor's fullscreen natively:" << reply.errorCode
+                                 << reply.errorMessage;
+        }
     }
 }
 

@@ -2,24 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/NativeDisplayService.h"
 
+#include "core/platform/DisplayId.h"
+
 #include <QGuiApplication>
 #include <QScreen>
-#include <cstdint>
 
 namespace velanto {
 
 QString NativeDisplayService::stableDisplayId(const QString& name, const QString& serialNumber) {
-    std::uint32_t hash = 2166136261u;
-    const auto feed = [&hash](const QByteArray& bytes) {
-        for (const char c : bytes) {
-            hash ^= static_cast<unsigned char>(c);
-            hash *= 16777619u;
-        }
-    };
-    feed(name.toUtf8());
-    feed(QByteArray(1, '\0'));
-    feed(serialNumber.toUtf8());
-    return QString::number(hash);
+    return velanto::stableDisplayId(name, serialNumber);
 }
 
 QList<DisplayInfo> NativeDisplayService::getDisplays() {

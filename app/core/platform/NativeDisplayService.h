@@ -13,8 +13,7 @@ class NativeDisplayService : public DisplayService {
 public:
     QList<DisplayInfo> getDisplays() override;
 
-    // 32-bit FNV-1a over the UTF-8 name, a zero byte and the UTF-8 serial, in decimal. Qt's own hashes are
-    // seeded per process, so they would not let a chosen monitor survive a restart.
+    // The ids of core/platform/DisplayId.h.
     static QString stableDisplayId(const QString& name, const QString& serialNumber);
 };
 

@@ -42,6 +42,9 @@ public:
     virtual void updateState(bool autostartSupported, bool paused, bool screensaverActive, const TrayLabels& labels,
                              bool launchAtLoginEnabled) = 0;
     virtual void dispose() = 0;
+    // Whether the icon is on show in a tray host now. Without one (GNOME without a tray extension, a bare
+    // compositor) a hidden program has no way back, so callers keep a window open instead.
+    virtual bool isAvailable() const { return true; }
 };
 
 } // namespace velanto

@@ -85,19 +85,30 @@ std::optional<std::array<quint64, 3>> parseSemver(const QString& version) {
 }
 
 std::optional<UpdateInfo> readUpdate(const QByteArray& body, const QByteArray& contentTypeHeader,
-                                     const QString& downloadPageUrl, const QString& currentVersion) {
-    const std::string text = decodeBody(body, contentTypeHeader).toStdString();
-    const Json json = parseJsonBounded(text);
-    if (json.is_discarded() || !json.is_object()) {
+                                     const QString& downloadPageUrl, const QString& currentVersion, QString* why) {
+    const auto fail = [why](const char* reason) {
+        if (why) {
+            *why = QString::fromLatin1(reason);
+        }
         return std::nullopt;
+    };
+    const Json json = parseJsonBounded(decodeBody(body, contentTypeHeader).toStdString());
+    if (json.is_discarded() || !json.is_object()) {
+        return fail("the version manifest is not a JSON object");
     }
     auto info = UpdateInfo::fromJson(json, downloadPageUrl);
-    if (!info || info->version.isEmpty()) {
-        return std::nullopt;
+    if (!info) {
+        return fail("a field of the version manifest has the wrong type");
+    }
+    if (info->version.isEmpty()) {
+        return fail("the version manifest names no version");
     }
     const auto offered = parseSemver(info->version);
     const auto running = parseSemver(currentVersion);
-    if (!offered || !running || !(*offered > *running)) {
+    if (!offered || !running) {
+        return fail("the version manifest names a version that is not major.minor.patch");
+    }
+    if (!(*offered > *running)) {
         return std::nullopt;
     }
     return info;

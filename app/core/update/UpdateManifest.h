@@ -21,8 +21,10 @@ QString decodeBody(const QByteArray& body, const QByteArray& contentTypeHeader);
 std::optional<std::array<quint64, 3>> parseSemver(const QString& version);
 
 // The announced release when the body is a manifest whose version is above `currentVersion`, else nothing
-// (also for a body nested deeper than `maxJsonDepth`).
+// (also for a body nested deeper than `maxJsonDepth`). When the body is no usable manifest, `why` says what is
+// wrong; it stays empty when the manifest is fine but offers nothing newer.
 std::optional<UpdateInfo> readUpdate(const QByteArray& body, const QByteArray& contentTypeHeader,
-                                     const QString& downloadPageUrl, const QString& currentVersion);
+                                     const QString& downloadPageUrl, const QString& currentVersion,
+                                     QString* why = nullptr);
 
 } // namespace velanto::update_manifest

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "core/update/UpdateService.h"
 
+#include "core/diagnostics/Logging.h"
 #include "core/platform/AsyncResult.h"
 #include "core/update/UpdateManifest.h"
 #include "version/Version.h"
@@ -67,6 +68,8 @@ QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
         }
         body->append(reply->read(maxManifestBytes + 1 - body->size()));
         if (body->size() > maxManifestBytes) {
+            qCWarning(lcUpdate) << "the update check failed: the version manifest is larger than" << maxManifestBytes
+                                << "bytes";
             *tooLarge = true;
             body->clear();
             reply->abort();
@@ -76,6 +79,8 @@ QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
         bool known = false;
         const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (known && declared > maxManifestBytes && !*tooLarge) {
+            qCWarning(lcUpdate) << "the update check failed: the version manifest is larger than" << maxManifestBytes
+                                << "bytes (" << declared << "announced)";
             *tooLarge = true;
             reply->abort();
         }
@@ -87,7 +92,11 @@ QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
         std::optional<UpdateInfo> info;
         try {
             info = *tooLarge ? std::nullopt : _readReply(reply, *body);
+        } catch (const std::exception& error) {
+            qCWarning(lcUpdate) << "the update check failed:" << error.what();
+            info.reset();
         } catch (...) {
+            qCWarning(lcUpdate) << "the update check failed";
             info.reset();
         }
         settle(std::move(info));
@@ -98,11 +107,30 @@ QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
 }
 
 std::optional<UpdateInfo> UpdateService::_readReply(QNetworkReply* reply, const QByteArray& body) const {
-    if (reply->error() != QNetworkReply::NoError ||
-        reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) {
+    if (reply->error() != QNetworkReply::NoError) {
+        // The deadline aborts the request, which Qt reports as a cancellation.
+        qCWarning(lcUpdate).noquote() << "the update check failed:"
+                                      << (reply->error() == QNetworkReply::OperationCanceledError
+                                              ? QStringLiteral("no complete answer within %1 ms").arg(requestTimeoutMs)
+                                              : reply->errorString());
         return std::nullopt;
     }
-    return update_manifest::readUpdate(body, reply->rawHeader("Content-Type"), _downloadPageUrl, _currentVersion);
+    if (const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status != 200) {
+        qCWarning(lcUpdate).noquote() << "the update check failed: HTTP status" << status << "from"
+                                      << reply->url().toDisplayString(QUrl::RemoveQuery);
+        return std::nullopt;
+    }
+    QString why;
+    auto info =
+        update_manifest::readUpdate(body, reply->rawHeader("Content-Type"), _downloadPageUrl, _currentVersion, &why);
+    if (!info) {
+        if (why.isEmpty()) {
+            qCDebug(lcUpdate) << "no update: nothing newer than" << _currentVersion;
+        } else {
+            qCWarning(lcUpdate).noquote() << "the update check failed:" << why;
+        }
+    }
+    return info;
 }
 
 void UpdateService::dispose() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/controllers/DesktopLifecycleController.h"
 
+#include "core/diagnostics/Logging.h"
 #include "core/platform/AsyncResult.h"
 #include "core/platform/DisplayService.h"
 #include "core/platform/NativeAutostartService.h"
@@ -49,6 +50,11 @@ template <typename F> void afterVoid(const QFuture<void>& future, QObject* conte
         then();
     });
     watcher->setFuture(future);
+}
+
+// Whole seconds, for the poll's debug lines.
+qint64 seconds(std::chrono::milliseconds duration) {
+    return std::chrono::duration_cast<std::chrono::seconds>(duration).count();
 }
 
 } // namespace
@@ -193,14 +199,18 @@ QFuture<void> DesktopLifecycleController::pollOnce() {
         step = inner->future();
         whenFinished(_services.platform->isSystemLocked(), this, [this, inner](std::optional<bool> locked) {
             if (!locked.value_or(false)) {
+                qCDebug(lcIdle) << "poll: showing, unlocked: the show goes on";
                 inner->finish();
                 return;
             }
+            qCDebug(lcIdle) << "poll: showing, locked: ending the show without a lock request";
             _sessionWasLocked = true;
             // Leaving because of the lock must not lock again.
             afterVoid(dismissScreensaver(false), this, [inner] { inner->finish(); });
         });
     } else if (_isPaused || _mode != DesktopAppMode::hiddenInTray) {
+        qCDebug(lcIdle) << (_isPaused ? "poll: paused by the user: no automatic start"
+                                      : "poll: the preview window is open: no automatic start from there");
         step = ready();
     } else {
         step = _pollTray(now);
@@ -215,39 +225,57 @@ QFuture<void> DesktopLifecycleController::pollOnce() {
 QFuture<void> DesktopLifecycleController::_pollTray(const QDateTime& now) {
     auto done = startDone();
     whenFinished(_services.platform->isSystemLocked(), this, [this, done, now](std::optional<bool> locked) {
+        const std::chrono::microseconds threshold =
+            _options.idleThreshold
+                ? std::chrono::microseconds(*_options.idleThreshold)
+                : std::chrono::microseconds(std::chrono::minutes(_screensaver.settings().idleTimeoutMinutes));
+        const qint64 thresholdSeconds = std::chrono::duration_cast<std::chrono::seconds>(threshold).count();
         if (locked.value_or(false)) {
+            qCDebug(lcIdle) << "poll: tray, locked: waiting for the session to be unlocked";
             _sessionWasLocked = true;
             done->finish();
             return;
         }
         // The first unlocked poll after a lock restarts the countdown instead of activating.
         if (_sessionWasLocked) {
+            qCDebug(lcIdle).nospace() << "poll: tray, unlocked after a lock, threshold " << thresholdSeconds
+                                      << " s: the countdown starts again";
             _sessionWasLocked = false;
             _lastResumeTime = now;
             _lastBusyTime = now;
             done->finish();
             return;
         }
-        const std::chrono::microseconds threshold = std::chrono::minutes(_screensaver.settings().idleTimeoutMinutes);
         const auto since = [now](const QDateTime& then) { return std::chrono::milliseconds(then.msecsTo(now)); };
         if (since(_lastResumeTime) < threshold) {
+            qCDebug(lcIdle).nospace() << "poll: tray, unlocked, " << seconds(since(_lastResumeTime))
+                                      << " s since the countdown began, threshold " << thresholdSeconds
+                                      << " s: waiting";
             done->finish();
             return;
         }
-        whenFinished(_services.platform->checkInhibition(), this,
-                     [this, done, now, threshold, since](std::optional<MediaInhibitionStatus> inhibition) {
-                         if (inhibition && inhibition->inhibited) {
-                             _lastBusyTime = now;
-                             done->finish();
-                             return;
-                         }
-                         // After a presentation ends a full threshold must pass again.
-                         if (since(_lastBusyTime) < threshold) {
-                             done->finish();
-                             return;
-                         }
-                         afterVoid(_pollIdle(threshold), this, [done] { done->finish(); });
-                     });
+        whenFinished(
+            _services.platform->checkInhibition(), this,
+            [this, done, now, threshold, thresholdSeconds, since](std::optional<MediaInhibitionStatus> inhibition) {
+                if (inhibition && inhibition->inhibited) {
+                    qCDebug(lcIdle).nospace().noquote()
+                        << "poll: tray, unlocked, inhibited ("
+                        << inhibition->reason.value_or(QStringLiteral("no reason given")) << "), threshold "
+                        << thresholdSeconds << " s: the countdown starts again";
+                    _lastBusyTime = now;
+                    done->finish();
+                    return;
+                }
+                // After a presentation ends a full threshold must pass again.
+                if (since(_lastBusyTime) < threshold) {
+                    qCDebug(lcIdle).nospace()
+                        << "poll: tray, unlocked, not inhibited, " << seconds(since(_lastBusyTime))
+                        << " s since the last inhibition, threshold " << thresholdSeconds << " s: waiting";
+                    done->finish();
+                    return;
+                }
+                afterVoid(_pollIdle(threshold), this, [done] { done->finish(); });
+            });
     });
     return done->future();
 }
@@ -256,11 +284,24 @@ QFuture<void> DesktopLifecycleController::_pollIdle(std::chrono::microseconds th
     auto done = startDone();
     whenFinished(_services.platform->getIdleDuration(), this, [this, done, threshold](std::optional<IdleDuration> r) {
         const IdleDuration idle = r ? *r : IdleDuration();
+        const std::chrono::milliseconds idleTime = idle.value_or(std::chrono::milliseconds::zero());
+        const bool idleLongEnough = idle.has_value() && idleTime >= threshold;
         if (!idle.has_value() != _isIdleDetectionUnsupported) {
             _isIdleDetectionUnsupported = !idle.has_value();
             emit changed();
         }
-        if (idle && *idle >= threshold && !_disposed && _mode == DesktopAppMode::hiddenInTray) {
+        if (lcIdle().isDebugEnabled()) {
+            const qint64 thresholdSeconds = std::chrono::duration_cast<std::chrono::seconds>(threshold).count();
+            if (!idle) {
+                qCDebug(lcIdle).nospace() << "poll: tray, unlocked, not inhibited, idle time unknown, threshold "
+                                          << thresholdSeconds << " s: no automatic start";
+            } else {
+                qCDebug(lcIdle).nospace()
+                    << "poll: tray, unlocked, not inhibited, idle " << seconds(idleTime) << " s, threshold "
+                    << thresholdSeconds << " s: " << (idleLongEnough ? "starting the show" : "waiting");
+            }
+        }
+        if (idleLongEnough && !_disposed && _mode == DesktopAppMode::hiddenInTray) {
             afterVoid(enterScreensaverMode(), this, [done] { done->finish(); });
             return;
         }
@@ -359,8 +400,11 @@ QFuture<void> DesktopLifecycleController::dismissScreensaver(bool triggerLock) {
         return ready();
     }
     const bool lock = triggerLock && effectiveLockOnExit();
+    // With no tray icon to come back through, the hidden program would be out of reach; the preview window
+    // stays open instead (a one-shot run ends anyway).
+    const bool toTray = _options.oneShot || _services.tray->isAvailable();
     auto done = startDone();
-    afterVoid(hideToTray(), this, [this, done, lock] {
+    afterVoid(toTray ? hideToTray() : openPreviewWindow(), this, [this, done, lock] {
         const auto afterLock = [this, done] {
             if (_options.oneShot) {
                 afterVoid(quitApp(), this, [done] { done->finish(); });
@@ -369,7 +413,12 @@ QFuture<void> DesktopLifecycleController::dismissScreensaver(bool triggerLock) {
             done->finish();
         };
         if (lock) {
-            whenFinished(_services.platform->lockScreen(), this, [afterLock](std::optional<bool>) { afterLock(); });
+            whenFinished(_services.platform->lockScreen(), this, [afterLock](std::optional<bool> locked) {
+                if (!locked.value_or(false)) {
+                    qCWarning(lcIdle) << "the show ended but the session could not be locked";
+                }
+                afterLock();
+            });
             return;
         }
         afterLock();
@@ -526,7 +575,10 @@ QFuture<void> DesktopLifecycleController::setLaunchAtLogin(bool enabled) {
         return ready();
     }
     auto done = startDone();
-    whenFinished(_services.autostart->setEnabled(enabled), this, [this, done](std::optional<bool>) {
+    whenFinished(_services.autostart->setEnabled(enabled), this, [this, done, enabled](std::optional<bool> applied) {
+        if (!applied.value_or(false)) {
+            qCWarning(lcTray) << "cannot turn launch at login" << (enabled ? "on" : "off");
+        }
         if (_disposed) {
             done->finish();
             return;
@@ -549,7 +601,11 @@ QFuture<void> DesktopLifecycleController::toggleLaunchAtLogin() {
 void DesktopLifecycleController::refreshDisplays() {
     try {
         _displays = _services.display ? _services.display->getDisplays() : QList<DisplayInfo>();
+    } catch (const std::exception& error) {
+        qCWarning(lcMultiMonitor) << "cannot list the monitors:" << error.what() << "- using none";
+        _displays.clear();
     } catch (...) {
+        qCWarning(lcMultiMonitor) << "cannot list the monitors - using none";
         _displays.clear();
     }
 }
@@ -594,8 +650,11 @@ QFuture<void> DesktopLifecycleController::openDownloadPage() {
 QFuture<void> DesktopLifecycleController::_openExternalUrl(const QUrl& url) {
     // Handed to the desktop's opener as one address; no command interpreter sees it.
     try {
-        _options.urlOpener(url);
+        if (!_options.urlOpener(url)) {
+            qCWarning(lcTray) << "the desktop could not open" << url.toDisplayString();
+        }
     } catch (...) {
+        qCWarning(lcTray) << "opening" << url.toDisplayString() << "failed";
     }
     return ready();
 }

@@ -63,6 +63,8 @@ public:
         std::function<void()> exitAction; // ends the process with code 0; QCoreApplication::exit(0) when empty
         std::function<bool(const QUrl&)> urlOpener; // the desktop's default handler when empty
         QString supportEmail = defaultSupportEmail;
+        // Replaces the idle timeout setting when set; a test seam, so a show can start after seconds.
+        std::optional<std::chrono::milliseconds> idleThreshold;
     };
 
     DesktopLifecycleController(ScreensaverController& screensaver, Services services, Options options,

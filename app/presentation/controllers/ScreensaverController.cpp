@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/controllers/ScreensaverController.h"
 
+#include "core/diagnostics/Logging.h"
+
 #include <QPointer>
 #include <QPromise>
 #include <algorithm>
@@ -135,7 +137,13 @@ void ScreensaverController::initialize() {
             }
         }
         _trimShownIds();
+    } catch (const std::exception& error) {
+        qCWarning(lcStorage) << "cannot load the stored settings, paintings and history:" << error.what()
+                             << "- showing the built-in paintings";
+        _artworks = builtInCatalogue();
     } catch (...) {
+        qCWarning(lcStorage) << "cannot load the stored settings, paintings and history - showing the built-in "
+                                "paintings";
         _artworks = builtInCatalogue();
     }
     _isLoading = false;
@@ -576,6 +584,8 @@ void ScreensaverController::_importNextFile(std::shared_ptr<FileImport> import) 
                     result.error = QStringLiteral("the import failed");
                 }
                 if (!result.ok()) {
+                    qCWarning(lcImport).noquote()
+                        << "importing" << import->paths.at(import->next - 1) << "failed:" << result.error;
                     import->promise.addResult(StorageResult<int>{.value = std::nullopt, .error = result.error});
                     import->promise.finish();
                     return;
@@ -632,6 +642,7 @@ QFuture<StorageResult<int>> ScreensaverController::importCustomFolder(const QStr
                 result.error = QStringLiteral("the import failed");
             }
             if (!result.ok()) {
+                qCWarning(lcImport).noquote() << "importing the folder failed:" << result.error;
                 // The entries stored before the failure appear at the next reload.
                 return StorageResult<int>{.value = std::nullopt, .error = result.error, .notAdded = result.notAdded};
             }

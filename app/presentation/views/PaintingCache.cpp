@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/views/PaintingCache.h"
 
+#include "core/diagnostics/Logging.h"
 #include "core/platform/LocalFileNames.h"
 #include "domain/painters/CanvasTexturePainter.h"
 #include "imaging/FrameMemory.h"
@@ -72,8 +73,13 @@ FramePicture PaintingCache::picture(const QString& source, const QString& fallba
     };
     DecodedPainting decoded = decode(source, target);
     const bool sourceOk = decoded.ok;
-    if (!sourceOk && source != fallback)
-        decoded = decode(fallback, target);
+    if (!sourceOk) {
+        qCWarning(lcRender).noquote() << "cannot decode" << source << "- showing the fallback painting";
+        if (source != fallback)
+            decoded = decode(fallback, target);
+        if (!decoded.ok)
+            qCWarning(lcRender).noquote() << "cannot decode the fallback painting" << fallback;
+    }
     return {decoded.image, decoded.naturalSize, !sourceOk};
 }
 

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "core/platform/linux/LinuxPlatformService.h"
 
+#include "core/diagnostics/Logging.h"
 #include "core/platform/AsyncResult.h"
+#include "core/platform/linux/WaylandIdleSource.h"
 #include "core/platform/linux/X11Desktop.h"
 
 #include <QCoreApplication>
@@ -110,6 +112,25 @@ std::optional<quint64> unsignedReply(const QDBusMessage& reply) {
     }
 }
 
+// Why a call gave no usable answer, for the log.
+QString failureOf(const QDBusMessage& reply) {
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+        return reply.errorName() + QStringLiteral(" (") + reply.errorMessage() + QLatin1Char(')');
+    }
+    return QStringLiteral("an answer of an unexpected type");
+}
+
+// The service or the member is simply not on this desktop, which is no fault of it.
+bool isAbsent(const QDBusMessage& reply) {
+    static const QStringList absent{QStringLiteral("org.freedesktop.DBus.Error.ServiceUnknown"),
+                                    QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner"),
+                                    QStringLiteral("org.freedesktop.DBus.Error.UnknownObject"),
+                                    QStringLiteral("org.freedesktop.DBus.Error.UnknownInterface"),
+                                    QStringLiteral("org.freedesktop.DBus.Error.UnknownMethod"),
+                                    QStringLiteral("org.freedesktop.DBus.Error.UnknownProperty")};
+    return reply.type() == QDBusMessage::ErrorMessage && absent.contains(reply.errorName());
+}
+
 } // namespace
 
 LinuxPlatformService::LinuxPlatformService(QDBusConnection systemBus, QDBusConnection sessionBus,
@@ -126,32 +147,81 @@ X11Desktop* LinuxPlatformService::_x11() {
     return _x11Desktop.get();
 }
 
+WaylandIdleSource* LinuxPlatformService::_wayland() {
+    if (!_waylandTried && _options.waylandSession && _options.useWayland) {
+        _waylandTried = true;
+        _waylandIdle =
+            WaylandIdleSource::connect(_options.idleNotificationTimeout, _options.dbusTimeout, _options.waylandDisplay);
+    }
+    return _waylandIdle.get();
+}
+
 QFuture<IdleDuration> LinuxPlatformService::getIdleDuration() {
-    if (!_options.waylandSession) {
-        if (X11Desktop* x11 = _x11()) {
-            if (auto idle = x11->idleTime()) {
+    QString localFailure;
+    if (_options.waylandSession) {
+        // XWayland's server has no MIT-SCREEN-SAVER, and would only see X clients anyway.
+        if (WaylandIdleSource* wayland = _wayland()) {
+            if (!wayland->isReady()) {
+                SettleOnce<IdleDuration> settle;
+                wayland->whenReady(this, [this, settle] {
+                    whenFinished(getIdleDuration(), this,
+                                 [settle](std::optional<IdleDuration> idle) { settle(idle ? *idle : IdleDuration()); });
+                });
+                return settle.future();
+            }
+            if (const auto idle = wayland->idleTime()) {
+                _idleFailure.recovers();
                 return QtFuture::makeReadyFuture<IdleDuration>(*idle);
             }
+            localFailure = QStringLiteral("Wayland: the compositor offers no idle notification");
+        } else {
+            localFailure = QStringLiteral("Wayland: no connection to the compositor");
         }
+    } else if (X11Desktop* x11 = _x11()) {
+        if (auto idle = x11->idleTime()) {
+            _idleFailure.recovers();
+            return QtFuture::makeReadyFuture<IdleDuration>(*idle);
+        }
+        localFailure = QStringLiteral("X11: the X server has no idle counter (MIT-SCREEN-SAVER)");
+    } else {
+        localFailure = QStringLiteral("X11: no X display");
     }
+    return _idleFromDBus(localFailure);
+}
+
+QFuture<IdleDuration> LinuxPlatformService::_idleFromDBus(const QString& localFailure) {
     SettleOnce<IdleDuration> settle;
     const auto timeout = _options.dbusTimeout;
-    auto askScreenSaver = [this, settle, timeout] {
+    auto askScreenSaver = [this, settle, timeout, localFailure](const QString& mutterFailure) {
         callAsync(_sessionBus, screenSaverMethod(QStringLiteral("GetSessionIdleTime")), timeout, this,
-                  [settle](const QDBusMessage& reply) {
-                      const auto ms = unsignedReply(reply);
-                      settle(ms ? IdleDuration(std::chrono::milliseconds(*ms)) : std::nullopt);
+                  [this, settle, localFailure, mutterFailure](const QDBusMessage& reply) {
+                      if (const auto ms = unsignedReply(reply)) {
+                          _idleFailure.recovers();
+                          settle(IdleDuration(std::chrono::milliseconds(*ms)));
+                          return;
+                      }
+                      const QString why =
+                          QStringLiteral("%1; org.gnome.Mutter.IdleMonitor: %2; org.freedesktop.ScreenSaver: %3")
+                              .arg(localFailure, mutterFailure, failureOf(reply));
+                      if (_idleFailure.fails()) {
+                          qCWarning(lcIdle).noquote()
+                              << "no idle time from this desktop, so the show cannot start by itself:" << why;
+                      } else {
+                          qCDebug(lcIdle).noquote() << "still no idle time:" << why;
+                      }
+                      settle(std::nullopt);
                   });
     };
     callAsync(_sessionBus,
               QDBusMessage::createMethodCall(
                   QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
                   QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime")),
-              timeout, this, [settle, askScreenSaver](const QDBusMessage& reply) {
+              timeout, this, [this, settle, askScreenSaver](const QDBusMessage& reply) {
                   if (const auto ms = unsignedReply(reply)) {
+                      _idleFailure.recovers();
                       settle(std::chrono::milliseconds(*ms));
                   } else {
-                      askScreenSaver();
+                      askScreenSaver(failureOf(reply));
                   }
               });
     return settle.future();
@@ -171,8 +241,24 @@ QFuture<MediaInhibitionStatus> LinuxPlatformService::checkInhibition() {
     };
     auto answers = std::make_shared<Answers>();
     SettleOnce<MediaInhibitionStatus> settle;
-    auto record = [answers, settle](int slot, bool inhibited) {
-        answers->inhibited[static_cast<std::size_t>(slot)] = inhibited;
+    static const std::array<const char*, 3> sources{"org.gnome.SessionManager", "org.kde.Solid.PowerManagement",
+                                                    "logind"};
+    auto record = [this, answers, settle](int slot, std::optional<bool> inhibited, const QDBusMessage& reply) {
+        const auto index = static_cast<std::size_t>(slot);
+        if (inhibited || isAbsent(reply)) {
+            _inhibitFailures[index].recovers();
+            qCDebug(lcInhibit).noquote() << sources[index] << "says"
+                                         << (!inhibited   ? QStringLiteral("nothing (not on this desktop)")
+                                             : *inhibited ? QStringLiteral("idle is inhibited")
+                                                          : QStringLiteral("idle is not inhibited"));
+        } else if (_inhibitFailures[index].fails()) {
+            qCWarning(lcInhibit).noquote()
+                << "cannot ask" << sources[index] << "about idle inhibitors, counting none:" << failureOf(reply);
+        } else {
+            qCDebug(lcInhibit).noquote() << "still cannot ask" << sources[index]
+                                         << "about idle inhibitors:" << failureOf(reply);
+        }
+        answers->inhibited[index] = inhibited.value_or(false);
         if (--answers->pending > 0) {
             return;
         }
@@ -192,7 +278,7 @@ QFuture<MediaInhibitionStatus> LinuxPlatformService::checkInhibition() {
         QStringLiteral("org.gnome.SessionManager"), QStringLiteral("IsInhibited"));
     gnome << gnomeInhibitIdle;
     callAsync(_sessionBus, gnome, _options.dbusTimeout, this,
-              [record](const QDBusMessage& reply) { record(0, boolReply(reply).value_or(false)); });
+              [record](const QDBusMessage& reply) { record(0, boolReply(reply), reply); });
 
     QDBusMessage kde = QDBusMessage::createMethodCall(QStringLiteral("org.kde.Solid.PowerManagement.PolicyAgent"),
                                                       QStringLiteral("/org/kde/Solid/PowerManagement/PolicyAgent"),
@@ -200,16 +286,18 @@ QFuture<MediaInhibitionStatus> LinuxPlatformService::checkInhibition() {
                                                       QStringLiteral("HasInhibition"));
     kde << kdeInhibitScreenSettings;
     callAsync(_sessionBus, kde, _options.dbusTimeout, this,
-              [record](const QDBusMessage& reply) { record(1, boolReply(reply).value_or(false)); });
+              [record](const QDBusMessage& reply) { record(1, boolReply(reply), reply); });
 
     callAsync(_systemBus,
               propertyGet(logindService, QStringLiteral("/org/freedesktop/login1"),
                           QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("BlockInhibited")),
               _options.dbusTimeout, this, [record](const QDBusMessage& reply) {
                   const auto value = firstArgument(reply);
-                  const bool idle = value && value->typeId() == QMetaType::QString &&
-                                    value->toString().split(u':').contains(QStringLiteral("idle"));
-                  record(2, idle);
+                  std::optional<bool> idle;
+                  if (value && value->typeId() == QMetaType::QString) {
+                      idle = value->toString().split(u':').contains(QStringLiteral("idle"));
+                  }
+                  record(2, idle, reply);
               });
     return settle.future();
 }
@@ -217,26 +305,52 @@ QFuture<MediaInhibitionStatus> LinuxPlatformService::checkInhibition() {
 QFuture<bool> LinuxPlatformService::isSystemLocked() {
     SettleOnce<bool> settle;
     const auto timeout = _options.dbusTimeout;
-    callAsync(_systemBus,
-              propertyGet(logindService, logindSessionPath, logindSessionInterface, QStringLiteral("LockedHint")),
-              timeout, this, [this, settle, timeout](const QDBusMessage& reply) {
-                  if (boolReply(reply).value_or(false)) {
-                      settle(true);
-                      return;
-                  }
-                  // Lockers that do not report to logind still answer as the screensaver.
-                  callAsync(_sessionBus, screenSaverMethod(QStringLiteral("GetActive")), timeout, this,
-                            [settle](const QDBusMessage& active) { settle(boolReply(active).value_or(false)); });
-              });
+    callAsync(
+        _systemBus, propertyGet(logindService, logindSessionPath, logindSessionInterface, QStringLiteral("LockedHint")),
+        timeout, this, [this, settle, timeout](const QDBusMessage& reply) {
+            const std::optional<bool> hint = boolReply(reply);
+            if (hint.value_or(false)) {
+                _lockFailure.recovers();
+                settle(true);
+                return;
+            }
+            const QString logindFailure = hint ? QString() : failureOf(reply);
+            // Lockers that do not report to logind still answer as the screensaver.
+            callAsync(_sessionBus, screenSaverMethod(QStringLiteral("GetActive")), timeout, this,
+                      [this, settle, logindFailure](const QDBusMessage& active) {
+                          const std::optional<bool> running = boolReply(active);
+                          if (running || logindFailure.isEmpty()) {
+                              _lockFailure.recovers();
+                              settle(running.value_or(false));
+                              return;
+                          }
+                          const QString why = QStringLiteral("logind: %1; org.freedesktop.ScreenSaver: %2")
+                                                  .arg(logindFailure, failureOf(active));
+                          if (_lockFailure.fails()) {
+                              qCWarning(lcIdle).noquote()
+                                  << "cannot tell whether the session is locked, counting it unlocked:" << why;
+                          } else {
+                              qCDebug(lcIdle).noquote() << "still cannot tell whether the session is locked:" << why;
+                          }
+                          settle(false);
+                      });
+        });
     return settle.future();
 }
 
 QFuture<bool> LinuxPlatformService::lockScreen() {
     SettleOnce<bool> settle;
     const auto timeout = _options.dbusTimeout;
-    auto lockThroughScreenSaver = [this, settle, timeout] {
+    auto lockThroughScreenSaver = [this, settle, timeout](const QString& logindFailure) {
         callAsync(_sessionBus, screenSaverMethod(QStringLiteral("Lock")), timeout, this,
-                  [settle](const QDBusMessage& reply) { settle(reply.type() == QDBusMessage::ReplyMessage); });
+                  [settle, logindFailure](const QDBusMessage& reply) {
+                      const bool locked = reply.type() == QDBusMessage::ReplyMessage;
+                      if (!locked) {
+                          qCWarning(lcIdle).noquote() << "cannot lock the session: logind:" << logindFailure
+                                                      << "; org.freedesktop.ScreenSaver:" << failureOf(reply);
+                      }
+                      settle(locked);
+                  });
     };
     auto lockThroughLogind = [this, settle, timeout, lockThroughScreenSaver] {
         callAsync(_systemBus,
@@ -246,7 +360,7 @@ QFuture<bool> LinuxPlatformService::lockScreen() {
                       if (reply.type() == QDBusMessage::ReplyMessage) {
                           settle(true);
                       } else {
-                          lockThroughScreenSaver();
+                          lockThroughScreenSaver(failureOf(reply));
                       }
                   });
     };
@@ -261,9 +375,11 @@ QFuture<bool> LinuxPlatformService::lockScreen() {
 }
 
 void LinuxPlatformService::dispose() {
-    // Drops the X connection; a later call opens a new one, so the service keeps working after disposal.
+    // Drops the X and Wayland connections; a later call opens new ones, so the service keeps working after disposal.
     _x11Desktop.reset();
     _x11Tried = false;
+    _waylandIdle.reset();
+    _waylandTried = false;
 }
 
 std::unique_ptr<PlatformService> createPlatformService() {

@@ -1,0 +1,78 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <functional>
+
+namespace velanto {
+
+// What the running main process reports to a script or a panel applet.
+struct InstanceState {
+    bool showing = false; // the fullscreen show is on
+    bool paused = false;  // automatic activation is paused
+    bool operator==(const InstanceState&) const = default;
+};
+
+// What a second start, a key binding or a script may ask of the running main process.
+struct InstanceActions {
+    std::function<void()> showPreview;
+    std::function<void()> showSettings;
+    std::function<void()> startShow;
+    std::function<void()> stopShow;
+    std::function<void()> pause;
+    std::function<void()> resume;
+    std::function<void()> quit;
+    std::function<InstanceState()> state;
+};
+
+// What a second start hands on to the running instance: nothing for a start into the tray.
+enum class InstanceRequest { none, showPreview, startShow };
+
+// Publishes the running main process on the session bus (name app.velanto.Velanto, object /app/velanto/Velanto,
+// interface app.velanto.Velanto1), so that a second start, a key binding or a script can reach it; the bus's own
+// rules keep other users out. Requests that arrive before setReady() wait for it and then run in order.
+// Where the system has no session bus it publishes nothing and says so in a warning.
+class InstanceService : public QObject {
+    Q_OBJECT
+public:
+    static const QString busName;
+    static const QString objectPath;
+    static const QString interfaceName;
+
+    explicit InstanceService(InstanceActions actions, QObject* parent = nullptr);
+    ~InstanceService() override;
+
+    // Takes the bus name (a newer instance may take it over); false when that is not possible.
+    bool publish();
+    bool isPublished() const { return _published; }
+    void setReady();
+    // To be called whenever the state may have changed; listeners on the bus hear of real changes only.
+    void refresh();
+
+    InstanceState state() const { return _state; }
+
+    enum class Action { showPreview, showSettings, startShow, stopShow, pause, resume, quit };
+    // What the bus adaptor calls for each method.
+    void request(Action action);
+
+private:
+    void _run(Action action);
+    // Tells the bus which properties changed.
+    void _announce(const InstanceState& before);
+    // Gives the bus name back.
+    void _withdraw();
+
+    InstanceActions _actions;
+    InstanceState _state;
+    QList<Action> _waiting;
+    bool _ready = false;
+    bool _published = false;
+};
+
+// The second start's side: hands `request` to the running instance and waits briefly for its answer. True when
+// it was delivered (or there was nothing to deliver); false, with a warning, when the instance is out of reach.
+bool askRunningInstance(InstanceRequest request);
+
+} // namespace velanto
