@@ -166,12 +166,12 @@ void FrameComposer::_dimAndWash(QPainter& painter, QImage& frame, const std::opt
         dim.add(QPainter::CompositionMode_Multiply, *modulate);
     if (!washed.isEmpty())
         wash.add(QPainter::CompositionMode_Darken, CanvasTexturePainter::washColor());
-    if (modulatedArea == washedArea || washedArea.isEmpty() || modulatedArea.isEmpty()) {
-        // One pass where both cover the same pixels (always, bar rounding at an edge) or only one applies.
+    if (modulatedArea == washedArea) {
+        // One pass where both cover the same pixels: always, bar an edge on a half pixel.
         ChannelTables both = dim;
         if (!washed.isEmpty())
             both.add(QPainter::CompositionMode_Darken, CanvasTexturePainter::washColor());
-        both.apply(frame, modulatedArea.isEmpty() ? washedArea : modulatedArea);
+        both.apply(frame, modulatedArea);
         return;
     }
     dim.apply(frame, modulatedArea);
