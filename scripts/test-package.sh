@@ -99,6 +99,7 @@ run_installed() {
     local shown
     shown=$(timeout 30 "$program" --version 2>&1) || fail "velanto --version failed: $shown"
     [ "$shown" = "velanto $version" ] || fail "velanto --version printed \"$shown\", not \"velanto $version\""
+    [[ "${shown#velanto }" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "the version \"${shown#velanto }\" is not three numbers"
     echo "velanto --version: $shown"
 
     local status=0

@@ -23,13 +23,14 @@ struct SmokeTestConfig {
     // Never fails: options that are absent or malformed keep their defaults.
     static SmokeTestConfig fromArgs(const QStringList& args);
 
+    bool operator==(const SmokeTestConfig&) const = default;
+
+private:
     // The value of `name` given as "name=value" or "name value", trimmed; an empty value or one that begins
     // with "--" is skipped so that a later occurrence can supply it.
     static std::optional<QString> _parseStringArg(const QStringList& args, const QString& name);
     // "--smoke-delay-ms" as a decimal integer.
     static std::optional<qint64> _parseIntArg(const QStringList& args);
-
-    bool operator==(const SmokeTestConfig&) const = default;
 };
 
 } // namespace velanto

@@ -61,14 +61,14 @@ public:
     static QProcess* startProcess(const QString& executable, const QStringList& arguments,
                                   const QProcessEnvironment& environment, QObject* parent);
 
-    // 16 secure random bytes as 32 lowercase hexadecimal digits.
-    QString _generateToken();
-
     // Slots whose process has said hello and is still connected.
     QStringList connectedSlots() const;
 
 private:
     struct Client;
+
+    // 16 secure random bytes as 32 lowercase hexadecimal digits.
+    QString _generateToken();
 
     bool _isCurrent(int session) const { return !_disposed && _session == session; }
     void _startSession(int session, const QList<SecondaryDisplayState>& states, CommandHandler onCommand);

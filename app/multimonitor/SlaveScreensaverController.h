@@ -44,13 +44,12 @@ public:
     // Nothing without a connection; the write is not waited for.
     void sendCommand(SecondaryDisplayCommand command);
 
-    void _handleLine(const std::string& line);
-    void _triggerExit();
-
 signals:
     void changed();
 
 private:
+    void _handleLine(const std::string& line);
+    void _triggerExit();
     void _attempt(int number);
     void _onConnected();
     void _read();

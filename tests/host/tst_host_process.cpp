@@ -74,6 +74,15 @@ private slots:
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process.start(executable(), arguments);
         QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
+        // A hidden start is measured against a normal one begun just after it.
+        QTemporaryDir normalHome;
+        QProcess normal;
+        if (!shown) {
+            isolate(normal, normalHome);
+            normal.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            normal.start(executable(), QStringList());
+            QVERIFY2(normal.waitForStarted(), qPrintable(normal.errorString()));
+        }
         const Window window = waitForWindow(process);
         QVERIFY2(window != 0, "the host made no window titled Velanto");
 
@@ -82,10 +91,13 @@ private slots:
             const QRect geometry = _x.rootGeometry(window);
             QCOMPARE(geometry.size(), QSize(1280, 720));
         } else {
-            // A hidden start shows itself no later than a normal one would; give it ample time to misbehave.
-            QTest::qWait(1000);
+            // By the time the normal start shows its window, the hidden one would have shown its own.
+            const Window normalWindow = waitForWindow(normal);
+            QVERIFY(normalWindow != 0);
+            QTRY_VERIFY_WITH_TIMEOUT(_x.isViewable(normalWindow), 30000);
             QVERIFY(!_x.isViewable(window));
             QCOMPARE(process.state(), QProcess::Running);
+            stop(normal);
         }
         stop(process);
     }

@@ -3,7 +3,12 @@
 #include "l10n/AppLocalizations.h"
 #include "l10n/LocaleHelper.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <stdexcept>
 
@@ -17,128 +22,66 @@ namespace {
 
 constexpr int kSentinel = 40961;
 
-struct KeyText {
+// One message of a Qt Linguist table: the English source and its key (the table's comment).
+struct Message {
     QString key;
-    TextOf text;
-    QString inserted; // what the parameter puts into the text; empty for plain getters
+    QString source;
+    bool operator<(const Message& other) const { return std::tie(key, source) < std::tie(other.key, other.source); }
+    bool operator==(const Message&) const = default;
 };
 
-#define TEXT(k)                                                                                                        \
-    KeyText {                                                                                                          \
-        u## #k##_qs, [](const AppLocalizations& l) { return l.k(); }, QString()                                        \
+// The messages of one .ts file in file order; a file that cannot be read gives none and a warning.
+QList<Message> readTable(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning() << "cannot read" << path;
+        return {};
     }
-#define WITH(k, v)                                                                                                     \
-    KeyText {                                                                                                          \
-        u## #k##_qs, [](const AppLocalizations& l) { return l.k(v); }, QVariant(v).toString()                          \
+    QList<Message> messages;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement() || xml.name() != u"message") {
+            continue;
+        }
+        Message message;
+        while (xml.readNextStartElement()) {
+            if (xml.name() == u"source") {
+                message.source = xml.readElementText();
+            } else if (xml.name() == u"comment") {
+                message.key = xml.readElementText();
+            } else {
+                xml.skipCurrentElement();
+            }
+        }
+        messages.append(message);
     }
+    if (xml.hasError()) {
+        qWarning() << path << xml.errorString();
+    }
+    return messages;
+}
 
-const QList<KeyText>& allTexts() {
-    static const QList<KeyText> texts = {
-        TEXT(addArtworkFilesButton),
-        TEXT(addArtworkFolderButton),
-        TEXT(appTitle),
-        WITH(appVersionLabel, u"9.8.7"_qs),
-        TEXT(bezelMatteWhite),
-        TEXT(bezelMonitorBezel),
-        TEXT(bezelNone),
-        TEXT(bezelOak),
-        TEXT(bezelObsidianBlack),
-        TEXT(bezelWalnut),
-        TEXT(checkForUpdatesButton),
-        TEXT(clearCustomArtworksButton),
-        TEXT(closeButton),
-        TEXT(customArtworkMuseumLabel),
-        TEXT(customArtworksNoneFound),
-        TEXT(dualMonitorPairingLabel),
-        TEXT(dualPairingIndependent),
-        TEXT(dualPairingSameArtwork),
-        TEXT(fitModeSamsungDesc),
-        TEXT(fitModeSamsungTitle),
-        TEXT(fitModeSmartMatDesc),
-        TEXT(fitModeSmartMatTitle),
-        TEXT(idleDetectionUnsupportedWarning),
-        TEXT(idleTimeoutOsSleepNote),
-        WITH(lightLevelDimNight, kSentinel),
-        TEXT(lightLevelFullDigital),
-        WITH(lightLevelGalleryMatte, kSentinel),
-        TEXT(matAntiqueGray),
-        TEXT(matModernWhite),
-        TEXT(matNone),
-        TEXT(matteLightLevelLabel),
-        TEXT(matWarmCream),
-        WITH(minutesCount, kSentinel),
-        TEXT(monitorAllMonitors),
-        TEXT(monitorModeLabel),
-        TEXT(monitorPrimaryOnly),
-        TEXT(monitorSelectedMonitor),
-        WITH(myArtworksCount, kSentinel),
-        TEXT(myArtworksEmpty),
-        TEXT(onboardingBody),
-        TEXT(onboardingGotItButton),
-        TEXT(onboardingOpenSettingsButton),
-        TEXT(onboardingTitle),
-        TEXT(orientationAll),
-        TEXT(orientationAutoMatch),
-        TEXT(orientationBadgeLandscape),
-        TEXT(orientationBadgePortrait),
-        TEXT(orientationBadgeUltrawide),
-        TEXT(orientationLandscapeOnly),
-        TEXT(orientationPortraitOnly),
-        TEXT(orientationPreferenceLabel),
-        TEXT(previewSettingsTooltip),
-        TEXT(previewStartScreensaverTooltip),
-        TEXT(primaryMonitorBadge),
-        TEXT(resetSettingsButton),
-        TEXT(resetSettingsDone),
-        TEXT(samsungModeNote),
-        WITH(secondsCount, kSentinel),
-        TEXT(sectionArtworkRotation),
-        TEXT(sectionBezelStyle),
-        TEXT(sectionDesktopSystem),
-        TEXT(sectionDisplayMode),
-        TEXT(sectionDisplayOrientation),
-        TEXT(sectionIdleTimeout),
-        TEXT(sectionLanguage),
-        TEXT(sectionMatStyle),
-        TEXT(sectionMyArtworks),
-        TEXT(settingsSubtitle),
-        TEXT(settingsTitle),
-        TEXT(startScreensaverNowButton),
-        TEXT(statusLightDimNight),
-        TEXT(statusLightFull),
-        TEXT(statusLightGallery),
-        TEXT(systemLanguageLabel),
-        TEXT(toggleAmbientDimmingDesc),
-        TEXT(toggleAmbientDimmingTitle),
-        TEXT(toggleCanvasTextureDesc),
-        TEXT(toggleCanvasTextureTitle),
-        TEXT(toggleLaunchAtLoginDesc),
-        TEXT(toggleLaunchAtLoginTitle),
-        TEXT(toggleLaunchAtLoginUnsupported),
-        TEXT(toggleLockOnExitDesc),
-        TEXT(toggleLockOnExitTitle),
-        TEXT(toggleMuseumPlaqueDesc),
-        TEXT(toggleMuseumPlaqueTitle),
-        TEXT(togglePauseAutoDesc),
-        TEXT(togglePauseAutoTitle),
-        TEXT(trayLaunchAtLogin),
-        TEXT(trayOpenPreview),
-        TEXT(trayPauseAuto),
-        TEXT(trayQuit),
-        TEXT(traySettings),
-        TEXT(trayStartScreensaver),
-        TEXT(traySupport),
-        WITH(trayTooltipActive, kSentinel),
-        TEXT(trayTooltipPaused),
-        TEXT(trayTooltipRunning),
-        WITH(updateAvailableTitle, u"9.8.7"_qs),
-        TEXT(updateDismissButton),
-        TEXT(updateDownloadButton),
-        TEXT(updateForcedBody),
-        TEXT(updateForcedTitle),
-        TEXT(upToDateStatus),
-    };
-    return texts;
+QString tablePath(const QString& lang) {
+    return qEnvironmentVariable("VELANTO_SOURCE_DIR") + u"/app/l10n/translations/velanto_"_qs + lang + u".ts"_qs;
+}
+
+// Every text of the program, as the English table lists them.
+const QList<Message>& allMessages() {
+    static const QList<Message> messages = readTable(tablePath(u"en"_qs));
+    return messages;
+}
+
+// A message in the language as the program shows it: the compiled table in the resources, English where the table
+// has nothing, each "%1" filled with the sentinel.
+QString shown(const QTranslator& table, const Message& message) {
+    const QByteArray source = message.source.toUtf8();
+    const QByteArray key = message.key.toUtf8();
+    QString text = table.translate("AppLocalizations", source.constData(), key.constData());
+    if (text.isEmpty()) {
+        text = message.source;
+    }
+    return message.source.contains(u"%1"_qs) ? text.arg(kSentinel) : text;
 }
 
 const QStringList kProductWordKeys = {
@@ -180,21 +123,57 @@ private slots:
         }
     }
 
+    // The tables list exactly the texts the program asks for: what lupdate finds in the source, in every language.
+    void tablesHoldEveryTextOfTheProgram() {
+        QList<Message> english = allMessages();
+        QVERIFY(!english.isEmpty());
+        std::sort(english.begin(), english.end());
+        for (const QString& lang : supportedLanguageCodes()) {
+            QList<Message> table = readTable(tablePath(lang));
+            std::sort(table.begin(), table.end());
+            QVERIFY2(table == english, qPrintable(lang));
+        }
+
+        const QString lupdate = qEnvironmentVariable("VELANTO_LUPDATE");
+        QVERIFY2(QFileInfo(lupdate).isExecutable(), qPrintable(lupdate));
+        QTemporaryDir scratch;
+        const QString extracted = scratch.filePath(u"extracted.ts"_qs);
+        QProcess run;
+        run.start(lupdate, {u"-silent"_qs, u"-locations"_qs, u"none"_qs,
+                            qEnvironmentVariable("VELANTO_SOURCE_DIR") + u"/app/l10n/AppLocalizations.cpp"_qs,
+                            u"-ts"_qs, extracted});
+        QVERIFY(run.waitForFinished(60000));
+        QCOMPARE(run.exitCode(), 0);
+        QList<Message> fromSource = readTable(extracted);
+        std::sort(fromSource.begin(), fromSource.end());
+        for (const Message& message : fromSource) {
+            QVERIFY2(english.contains(message), qPrintable(u"not in the tables: "_qs + message.key));
+        }
+        for (const Message& message : std::as_const(english)) {
+            QVERIFY2(fromSource.contains(message), qPrintable(u"no longer asked for: "_qs + message.key));
+        }
+    }
+
     // Every key has its own text in every language, and a parameter lands in it exactly once.
     void everyTextIsTranslated() {
         QFETCH(QString, lang);
-        const auto english = table(u"en"_qs);
         const auto texts = table(lang);
         QCOMPARE(texts->languageCode(), lang);
-        for (const KeyText& entry : allTexts()) {
-            const QString text = entry.text(*texts);
+        QTranslator english;
+        QTranslator translated;
+        QVERIFY(english.load(u":/i18n/velanto_en.qm"_qs));
+        QVERIFY(translated.load(u":/i18n/velanto_"_qs + lang + u".qm"_qs));
+        QVERIFY(!allMessages().isEmpty());
+        for (const Message& entry : allMessages()) {
+            const QString text = shown(translated, entry);
             QVERIFY2(!text.trimmed().isEmpty(), qPrintable(entry.key));
-            if (!entry.inserted.isEmpty()) {
-                QVERIFY2(text.count(entry.inserted) == 1, qPrintable(entry.key + u": "_qs + text));
+            if (entry.source.contains(u"%1"_qs)) {
+                const QString inserted = QString::number(kSentinel);
+                QVERIFY2(text.count(inserted) == 1, qPrintable(entry.key + u": "_qs + text));
                 QVERIFY2(!text.contains(u"%1"_qs), qPrintable(entry.key + u": "_qs + text));
             }
             if (lang != u"en" && !mayEqualEnglish(lang, entry.key)) {
-                QVERIFY2(text != entry.text(*english), qPrintable(entry.key + u" untranslated: "_qs + text));
+                QVERIFY2(text != shown(english, entry), qPrintable(entry.key + u" untranslated: "_qs + text));
             }
         }
     }
@@ -205,8 +184,10 @@ private slots:
         QFETCH(QString, lang);
         const auto texts = table(lang);
         const QLocale locale(lang);
-        for (const KeyText& entry : allTexts()) {
-            const QString text = entry.text(*texts);
+        QTranslator translated;
+        QVERIFY(translated.load(u":/i18n/velanto_"_qs + lang + u".qm"_qs));
+        for (const Message& entry : allMessages()) {
+            const QString text = shown(translated, entry);
             if (kProductWordKeys.contains(entry.key)) {
                 const QString word = entry.key == u"settingsTitle" ? u"VELANTO"_qs : u"Velanto"_qs;
                 QVERIFY2(text.contains(word), qPrintable(entry.key + u": "_qs + text));

@@ -526,7 +526,10 @@ void TestLifecycleController::supportOpensMailLink() {
              QStringLiteral("mailto:help@example.org?subject=Velanto%20Support"));
 
     Lifecycle defaults;
-    QCOMPARE(defaults.controller->_supportMailLink().toString(QUrl::FullyEncoded),
+    defaults.initialize(DesktopAppMode::hiddenInTray);
+    defaults.tray->actions.onSupport();
+    QTRY_COMPARE(defaults.opened.size(), 1);
+    QCOMPARE(defaults.opened.first().toString(QUrl::FullyEncoded),
              "mailto:" + DesktopLifecycleController::defaultSupportEmail + "?subject=Velanto%20Support");
 }
 

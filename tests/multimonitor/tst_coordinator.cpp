@@ -121,9 +121,13 @@ private slots:
         QCOMPARE(launches.configs[1].display, stateFor(2).display);
         QCOMPARE(launches.executables.first(), QStringLiteral("/nonexistent/velanto"));
 
+        // Every further session draws a token never seen before.
+        for (int i = 0; i < 48; ++i) {
+            QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, {})));
+        }
         QSet<QString> drawn;
-        for (int i = 0; i < 50; ++i) {
-            drawn.insert(coordinator._generateToken());
+        for (const SlaveLaunchConfig& config : launches.configs.mid(1)) {
+            drawn.insert(config.token);
         }
         QCOMPARE(drawn.size(), 50);
     }
@@ -450,9 +454,8 @@ private slots:
             QVERIFY(processAlive(pid));
         }
 
-        // Give their states time to arrive: a secondary that has its state no longer has a watchdog to end it,
-        // so only its answer to the lost connection can make it leave.
-        QTest::qWait(2000);
+        // Their states are on the way ("ready" comes after they were written): a secondary that has its state no
+        // longer has a watchdog to end it, so only its answer to the lost connection can make it leave.
         main.kill();
         QVERIFY(main.waitForFinished(30000));
         // Each secondary sees its connection end and leaves on its own (a sanitized exit can take seconds).
@@ -480,7 +483,8 @@ int runStubbornSecondary(const QStringList& arguments) {
     }
 }
 
-// A main process with two real secondaries; prints their pids, then "ready" once both said hello.
+// A main process with two real secondaries; prints their pids, then "ready" once both said hello and their state
+// lines have been written to their connections.
 int runMainWithSecondaries() {
     Coordinator coordinator;
     coordinator.executableResolver = [] { return velantoExecutable(); };
@@ -494,11 +498,14 @@ int runMainWithSecondaries() {
     };
     coordinator.startDisplays({stateFor(1), stateFor(2)}, {});
     QTimer poll;
+    bool helloSeen = false;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        if (coordinator.connectedSlots().size() == 2) {
+        if (helloSeen) {
+            // A turn of the event loop after the hellos: the state lines sent in answer have left the sockets.
             std::cout << "ready" << std::endl;
             poll.stop();
         }
+        helloSeen = coordinator.connectedSlots().size() == 2;
     });
     poll.start(20);
     return QCoreApplication::exec();

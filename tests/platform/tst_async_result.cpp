@@ -80,6 +80,41 @@ private slots:
         QTest::qWait(20);
         QCOMPARE(calls, 0);
     }
+
+    // All answers arrive together, each in its own place, whatever order they settle in; none once the context is gone.
+    void allResultsArriveTogetherInTheirOrder() {
+        QObject context;
+        SettleOnce<int> late;
+        SettleOnce<QString> later;
+        int calls = 0;
+        std::tuple<std::optional<int>, std::optional<QString>, std::optional<int>, std::optional<int>> seen;
+        whenAllFinished(
+            &context,
+            [&](std::optional<int> a, std::optional<QString> b, std::optional<int> c, std::optional<int> d) {
+                ++calls;
+                seen = {a, b, c, d};
+            },
+            late.future(), later.future(), QtFuture::makeReadyFuture(3), SettleOnce<int>().future());
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, 0);
+        later(u"two"_qs);
+        QCoreApplication::processEvents();
+        QCOMPARE(calls, 0);
+        late(1);
+        QTRY_COMPARE(calls, 1);
+        QCOMPARE(seen,
+                 std::make_tuple(std::optional(1), std::optional(u"two"_qs), std::optional(3), std::optional<int>()));
+
+        auto* gone = new QObject;
+        SettleOnce<int> pending;
+        whenAllFinished(
+            gone, [&calls](std::optional<int>, std::optional<int>) { ++calls; }, pending.future(),
+            QtFuture::makeReadyFuture(4));
+        delete gone;
+        pending(5);
+        QTest::qWait(20);
+        QCOMPARE(calls, 1);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestAsyncResult)

@@ -536,10 +536,11 @@ void TestScreensaverScreen::orientationFollowsTheScreenShape() {
     h.root->resize(1000, 380);
     QTRY_COMPARE(h.controller().screenOrientation(), ScreenOrientation::ultrawide);
 
-    QCOMPARE(ScreensaverScreen::_orientationForSize({100, 0}), ScreenOrientation::landscape);
-    QCOMPARE(ScreensaverScreen::_orientationForSize({89, 100}), ScreenOrientation::portrait);
-    QCOMPARE(ScreensaverScreen::_orientationForSize({90, 100}), ScreenOrientation::landscape);
-    QCOMPARE(ScreensaverScreen::_orientationForSize({250, 100}), ScreenOrientation::ultrawide);
+    // The screen uses the one shape rule of the models.
+    QCOMPARE(orientationForSize(100, 0), ScreenOrientation::landscape);
+    QCOMPARE(orientationForSize(89, 100), ScreenOrientation::portrait);
+    QCOMPARE(orientationForSize(90, 100), ScreenOrientation::landscape);
+    QCOMPARE(orientationForSize(250, 100), ScreenOrientation::ultrawide);
 }
 
 QTEST_MAIN(TestScreensaverScreen)

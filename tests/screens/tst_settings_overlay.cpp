@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "ScreenFixture.h"
 #include "core/platform/NativeDesktopFilePickerService.h"
+#include "l10n/LocaleHelper.h"
+#include "presentation/screens/GalleryPanelWidgets.h"
 #include "presentation/screens/GalleryWidgets.h"
 #include "presentation/screens/ScreensaverScreen.h"
+#include "presentation/screens/SettingsLabels.h"
 #include "presentation/screens/SettingsOverlay.h"
 
 #include <QDir>
@@ -122,6 +125,24 @@ struct PanelHarness {
     }
 };
 
+// The label of every value of an enumeration, in declaration order.
+template <typename T>
+QStringList labelsOf(QString (*label)(const AppLocalizations&, T), const AppLocalizations& texts) {
+    QStringList labels;
+    for (int i = 0; i < static_cast<int>(EnumNames<T>::names.size()); ++i) {
+        labels.append(label(texts, static_cast<T>(i)));
+    }
+    return labels;
+}
+
+QStringList chipTexts(QWidget* container) {
+    QStringList texts;
+    for (GalleryChip* chip : container->findChildren<GalleryChip*>()) {
+        texts.append(chip->text());
+    }
+    return texts;
+}
+
 void writeImage(const QString& path) {
     QImage image(48, 32, QImage::Format_RGB32);
     image.fill(Qt::darkCyan);
@@ -134,6 +155,11 @@ class TestSettingsOverlay : public QObject {
     Q_OBJECT
 
 private slots:
+    void chipRowsOfferEveryValueInOrder();
+    void labelsTellEveryValueApart_data();
+    void labelsTellEveryValueApart();
+    void labelTexts_data();
+    void labelTexts();
     void chipsWriteOneField_data();
     void chipsWriteOneField();
     void switchesWriteOneFieldOrAskTheLifecycle_data();
@@ -153,6 +179,74 @@ private slots:
     void panelFitsTheWindow();
     void languageChosenInThePanelAppliesAtOnce();
 };
+
+// Each row of chips lists every value once, in declaration order, under the label the panel's labels give it.
+void TestSettingsOverlay::chipRowsOfferEveryValueInOrder() {
+    PanelHarness h({.fitMode = ArtworkFitMode::smartMat, .monitorMode = MonitorSelectionMode::allMonitors});
+    const AppLocalizationsEn t;
+    QStringList rotations;
+    for (int seconds : SettingsOverlay::rotationSeconds) {
+        rotations.append(rotationLabel(t, seconds));
+    }
+    QStringList timeouts;
+    for (int minutes : allowedIdleTimeoutMinutes) {
+        timeouts.append(t.minutesCount(minutes));
+    }
+    QCOMPARE(chipTexts(h.find(u"idleTimeoutChips"_qs)), timeouts);
+    QCOMPARE(chipTexts(h.find(u"rotationChips"_qs)), rotations);
+    QCOMPARE(chipTexts(h.find(u"matChips"_qs)), labelsOf(matLabel, t));
+    QCOMPARE(chipTexts(h.find(u"bezelChips"_qs)), labelsOf(bezelLabel, t));
+    QCOMPARE(chipTexts(h.find(u"orientationChips"_qs)), labelsOf(orientationPrefLabel, t));
+    QCOMPARE(chipTexts(h.find(u"monitorModeChips"_qs)), labelsOf(monitorModeLabel, t));
+    QCOMPARE(chipTexts(h.find(u"pairingSection"_qs)), labelsOf(pairingLabel, t));
+    QCOMPARE(chipTexts(h.find(u"displayChips"_qs)), (QStringList{displayChipLabel(t, h.lifecycle.displayList[0]),
+                                                                 displayChipLabel(t, h.lifecycle.displayList[1])}));
+}
+
+void TestSettingsOverlay::labelsTellEveryValueApart_data() {
+    QTest::addColumn<QString>("lang");
+    for (const QString& code : supportedLanguageCodes()) {
+        QTest::newRow(qPrintable(code)) << code;
+    }
+}
+
+// In every language each value of a choice has a text of its own.
+void TestSettingsOverlay::labelsTellEveryValueApart() {
+    QFETCH(QString, lang);
+    const auto texts = lookupAppLocalizations(QLocale(lang));
+    const QList<QStringList> choices{labelsOf(bezelLabel, *texts),           labelsOf(matLabel, *texts),
+                                     labelsOf(orientationPrefLabel, *texts), labelsOf(orientationBadge, *texts),
+                                     labelsOf(pairingLabel, *texts),         labelsOf(monitorModeLabel, *texts)};
+    for (const QStringList& labels : choices) {
+        for (const QString& label : labels) {
+            QVERIFY2(!label.trimmed().isEmpty(), qPrintable(labels.join(u" | ")));
+        }
+        QVERIFY2(QSet<QString>(labels.begin(), labels.end()).size() == labels.size(), qPrintable(labels.join(u" | ")));
+    }
+}
+
+void TestSettingsOverlay::labelTexts_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const AppLocalizationsEn t;
+    QTest::newRow("light level just below full") << lightLevelName(t, 0.979) << "Gallery Matte (98%)";
+    QTest::newRow("light level full from 0.98") << lightLevelName(t, 0.98) << "Full Digital (100%)";
+    QTest::newRow("light level 0.75 is night") << lightLevelName(t, 0.75) << "Dim Night (75%)";
+    QTest::newRow("light level above 0.75") << lightLevelName(t, 0.751) << "Gallery Matte (75%)";
+    QTest::newRow("rotation below a minute") << rotationLabel(t, 59) << "59 sec";
+    QTest::newRow("rotation of a minute") << rotationLabel(t, 60) << "1 min";
+    QTest::newRow("rotation in whole minutes") << rotationLabel(t, 420) << "7 min";
+    DisplayInfo portrait{u"7"_qs, u"HDMI-1"_qs, 1, 0, 0, 1080, 1920, false};
+    QTest::newRow("display chip") << displayChipLabel(t, portrait) << "HDMI-1 (1080×1920 • Vertical)";
+    portrait.isPrimary = true;
+    QTest::newRow("primary display chip") << displayChipLabel(t, portrait) << "HDMI-1 (1080×1920 • Vertical • Primary)";
+}
+
+void TestSettingsOverlay::labelTexts() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
 
 // Each row: a chip to tap, the one field it must write, and whether tapping it again writes once more.
 void TestSettingsOverlay::chipsWriteOneField_data() {

@@ -66,6 +66,9 @@ Json FrameSettings::toJson() const {
     return j;
 }
 
+namespace {
+
+// Only a JSON integer from the allowed list counts; anything else is 3.
 int _parseIdleTimeoutMinutes(const Json& value) {
     if (!value.is_number_integer()) {
         return 3;
@@ -81,8 +84,6 @@ int _parseIdleTimeoutMinutes(const Json& value) {
     }
     return 3;
 }
-
-namespace {
 
 // Drops the fraction; values beyond int's range are held at its ends rather than overflowing.
 int truncateToInt(double v) {

@@ -97,7 +97,4 @@ struct FrameSettings {
 
 inline constexpr std::array<int, 6> allowedIdleTimeoutMinutes{3, 5, 15, 30, 45, 60};
 
-// Only a JSON integer from the allowed list counts; anything else is 3.
-int _parseIdleTimeoutMinutes(const Json& value);
-
 } // namespace velanto

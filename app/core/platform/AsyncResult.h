@@ -8,6 +8,8 @@
 #include <QPromise>
 #include <memory>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 namespace velanto {
 
@@ -49,6 +51,29 @@ template <typename T, typename F> void whenFinished(const QFuture<T>& future, QO
         done(f.resultCount() > 0 ? std::optional<T>(f.result()) : std::nullopt);
     });
     watcher->setFuture(future);
+}
+
+// Hands the results of all `futures`, in their order and each nullopt when it ended without one, to `done` on the
+// context's thread once the last of them has ended; nothing runs if the context is destroyed first.
+template <typename F, typename... T> void whenAllFinished(QObject* context, F done, const QFuture<T>&... futures) {
+    struct Gathered {
+        explicit Gathered(F then) : done(std::move(then)) {}
+        F done;
+        std::tuple<std::optional<T>...> results;
+        std::size_t pending = sizeof...(T);
+    };
+    auto gathered = std::make_shared<Gathered>(std::move(done));
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+        (whenFinished(futures, context,
+                      [gathered](std::optional<T> result) {
+                          std::get<I>(gathered->results) = std::move(result);
+                          if (--gathered->pending == 0) {
+                              std::apply(gathered->done, std::move(gathered->results));
+                          }
+                      }),
+         ...);
+    }
+    (std::index_sequence_for<T...>{});
 }
 
 } // namespace velanto

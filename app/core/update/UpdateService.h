@@ -38,13 +38,13 @@ public:
     // An UpdateInfo when the manifest announces a version above the running one, otherwise nullopt.
     QFuture<std::optional<UpdateInfo>> checkForUpdates();
     bool isNewerVersion(const QString& version) const;
-    // Major, minor, patch; an optional leading "v", pre-release and build suffixes and parts after the third
-    // are ignored, missing parts count as 0.
-    static std::optional<std::array<quint64, 3>> _parseSemver(const QString& version);
     // Ends pending checks with nothing; no check runs afterwards.
     void dispose();
 
 private:
+    // Major, minor, patch; an optional leading "v", pre-release and build suffixes and parts after the third
+    // are ignored, missing parts count as 0.
+    static std::optional<std::array<quint64, 3>> _parseSemver(const QString& version);
     std::optional<UpdateInfo> _readReply(QNetworkReply* reply, const QByteArray& body) const;
 
     QUrl _manifestUrl;

@@ -17,11 +17,11 @@ class AmbientLightingOverlay {
 public:
     explicit AmbientLightingOverlay(const HourClock& clock = localHourNow);
 
-    bool _isEveningOrNight() const { return isEveningOrNightHour(_hour); }
     QColor color() const;
     void paint(QPainter& painter, const QRectF& area) const;
 
 private:
+    bool _isEveningOrNight() const { return isEveningOrNightHour(_hour); }
     int _hour;
 };
 

@@ -20,6 +20,8 @@ namespace velanto {
 class _AntiqueBrassPlaquePainter {
 public:
     void paint(QPainter& painter, const QSizeF& size) const;
+
+private:
     void _drawScrew(QPainter& painter, const QPointF& center) const;
 };
 

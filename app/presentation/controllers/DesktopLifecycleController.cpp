@@ -13,6 +13,8 @@
 #include "l10n/LocaleHelper.h"
 #include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
 #include "presentation/controllers/ScreensaverController.h"
+#include "presentation/controllers/TrayPresenter.h"
+#include "presentation/controllers/UpdateCheck.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QCoreApplication>
@@ -62,7 +64,9 @@ qint64 seconds(std::chrono::milliseconds duration) {
 DesktopLifecycleController::DesktopLifecycleController(ScreensaverController& screensaver, Services services,
                                                        Options options, QObject* parent)
     : QObject(parent), _screensaver(screensaver), _services(std::move(services)), _options(std::move(options)),
-      _coordinator(new ProcessSecondaryDisplayCoordinator(this)) {
+      _coordinator(new ProcessSecondaryDisplayCoordinator(this)),
+      _updates(new UpdateCheck(std::move(_services.update), this)),
+      _tray(new TrayPresenter(*_services.tray, *this, _screensaver, this)) {
     if (!_options.clock) {
         // Only differences of these times are used; UTC skips the time-zone lookup on every poll.
         _options.clock = [] { return QDateTime::currentDateTimeUtc(); };
@@ -77,6 +81,7 @@ DesktopLifecycleController::DesktopLifecycleController(ScreensaverController& sc
     _lastBusyTime = _lastResumeTime;
     _pollTimer.setTimerType(Qt::CoarseTimer);
     connect(&_pollTimer, &QTimer::timeout, this, [this] { pollOnce(); });
+    connect(_updates, &UpdateCheck::changed, this, &DesktopLifecycleController::changed);
 }
 
 DesktopLifecycleController::~DesktopLifecycleController() = default;
@@ -93,97 +98,92 @@ bool DesktopLifecycleController::isAutostartSupported() const {
     return _services.autostart && _services.autostart->isSupported();
 }
 
+std::optional<UpdateInfo> DesktopLifecycleController::availableUpdate() const {
+    return _updates->availableUpdate();
+}
+
+bool DesktopLifecycleController::isCheckingForUpdates() const {
+    return _updates->isChecking();
+}
+
+bool DesktopLifecycleController::hasCheckedForUpdates() const {
+    return _updates->hasChecked();
+}
+
 bool DesktopLifecycleController::shouldShowUpdateBanner() const {
-    if (!_availableUpdate || _availableUpdate->forceUpdate) {
+    const std::optional<UpdateInfo> update = _updates->availableUpdate();
+    if (!update || update->forceUpdate) {
         return false;
     }
-    return _screensaver.settings().dismissedUpdateVersion != std::optional<QString>(_availableUpdate->version);
+    return _screensaver.settings().dismissedUpdateVersion != std::optional<QString>(update->version);
 }
 
 QFuture<void> DesktopLifecycleController::initialize(DesktopAppMode mode) {
     _mode = mode;
     const FrameSettings& settings = _screensaver.settings();
-    _lastIdleTimeoutMinutes = settings.idleTimeoutMinutes;
-    _lastLocaleCode = settings.localeCode;
     _lastMonitorMode = settings.monitorMode;
     _lastSelectedDisplayId = settings.selectedDisplayId;
 
     auto done = startDone();
-    whenFinished(_services.platform->isSystemLocked(), this, [this, done](std::optional<bool> locked) {
-        _sessionWasLocked = locked.value_or(false);
-        whenFinished(_services.autostart->isEnabled(), this, [this, done](std::optional<bool> enabled) {
-            _isLaunchAtLoginEnabled = enabled.value_or(false);
-            whenFinished(_services.platform->getIdleDuration(), this, [this, done](std::optional<IdleDuration> idle) {
-                _isIdleDetectionUnsupported = !idle || !idle->has_value();
-                refreshDisplays();
-
-                QPointer<DesktopLifecycleController> self(this);
-                _services.window->initialize(
-                    [self] {
-                        if (self) {
-                            self->hideToTray();
-                        }
-                    },
-                    _mode == DesktopAppMode::hiddenInTray);
-                const auto action = [self](auto method) {
-                    return [self, method] {
-                        if (self) {
-                            (self->*method)();
-                        }
-                    };
-                };
-                TrayActions actions;
-                actions.onStartScreensaver = action(&DesktopLifecycleController::enterScreensaverMode);
-                actions.onOpenPreview = [self] {
-                    if (self) {
-                        self->openPreviewWindow(false);
-                    }
-                };
-                actions.onOpenSettings = [self] {
-                    if (self) {
-                        self->openPreviewWindow(true);
-                    }
-                };
-                actions.onTogglePause = action(&DesktopLifecycleController::togglePaused);
-                actions.onToggleLaunchAtLogin = action(&DesktopLifecycleController::toggleLaunchAtLogin);
-                actions.onSupport = action(&DesktopLifecycleController::_openSupport);
-                actions.onQuit = action(&DesktopLifecycleController::quitApp);
-                _services.tray->initialize(actions);
-
-                disconnect(_screensaverListener);
-                _screensaverListener = connect(&_screensaver, &ScreensaverController::changed, this,
-                                               &DesktopLifecycleController::_onScreensaverSettingsChanged);
-
-                const auto finish = [this, done] {
-                    _syncTray();
-                    _pollTimer.stop();
-                    _pollTimer.start(_options.pollInterval);
-                    if (_services.update) {
-                        checkForUpdates();
-                    }
-                    emit changed();
-                    done->finish();
-                };
-                switch (_mode) {
-                case DesktopAppMode::screensaver:
-                    _screensaver.setAutoCyclePaused(false);
-                    _pickNotYetShown = true;
-                    afterVoid(_activateScreensaverWindow(), this, finish);
-                    return;
-                case DesktopAppMode::preview:
-                    _screensaver.setAutoCyclePaused(false);
-                    _services.window->showPreviewWindow();
-                    break;
-                case DesktopAppMode::hiddenInTray:
-                    _screensaver.setAutoCyclePaused(true);
-                    _services.window->hideToTray();
-                    break;
-                }
-                finish();
+    // Three independent questions to the desktop, asked together; what fails to answer reads as false or unknown.
+    whenAllFinished(
+        this,
+        [this, done](std::optional<bool> locked, std::optional<bool> launchAtLogin, std::optional<IdleDuration> idle) {
+            _sessionWasLocked = locked.value_or(false);
+            _isLaunchAtLoginEnabled = launchAtLogin.value_or(false);
+            _isIdleDetectionUnsupported = !idle || !idle->has_value();
+            refreshDisplays();
+            _connectServices();
+            _enterStartMode([this, done] {
+                _startRunning();
+                done->finish();
             });
-        });
-    });
+        },
+        _services.platform->isSystemLocked(), _services.autostart->isEnabled(), _services.platform->getIdleDuration());
     return done->future();
+}
+
+void DesktopLifecycleController::_connectServices() {
+    QPointer<DesktopLifecycleController> self(this);
+    _services.window->initialize(
+        [self] {
+            if (self) {
+                self->hideToTray();
+            }
+        },
+        _mode == DesktopAppMode::hiddenInTray);
+    _tray->initialize();
+    disconnect(_screensaverListener);
+    _screensaverListener = connect(&_screensaver, &ScreensaverController::changed, this,
+                                   &DesktopLifecycleController::_onScreensaverSettingsChanged);
+}
+
+void DesktopLifecycleController::_enterStartMode(std::function<void()> then) {
+    switch (_mode) {
+    case DesktopAppMode::screensaver:
+        _screensaver.setAutoCyclePaused(false);
+        _pickNotYetShown = true;
+        afterVoid(_activateScreensaverWindow(), this, std::move(then));
+        return;
+    case DesktopAppMode::preview:
+        _screensaver.setAutoCyclePaused(false);
+        _services.window->showPreviewWindow();
+        break;
+    case DesktopAppMode::hiddenInTray:
+        _screensaver.setAutoCyclePaused(true);
+        _services.window->hideToTray();
+        break;
+    }
+    then();
+}
+
+void DesktopLifecycleController::_startRunning() {
+    _tray->sync();
+    _pollTimer.stop();
+    _pollTimer.start(_options.pollInterval);
+    // Not waited for: the answer arrives with a notification of its own.
+    checkForUpdates();
+    emit changed();
 }
 
 QFuture<void> DesktopLifecycleController::pollOnce() {
@@ -324,7 +324,6 @@ QFuture<void> DesktopLifecycleController::enterScreensaverMode() {
     _screensaver.setAutoCyclePaused(false);
     auto done = startDone();
     afterVoid(_activateScreensaverWindow(), this, [this, done] {
-        _syncTray();
         emit changed();
         done->finish();
     });
@@ -441,7 +440,6 @@ QFuture<void> DesktopLifecycleController::hideToTray() {
     _services.window->hideToTray();
     // Nothing is on screen in the tray; the window is hidden first so its canvases let go as well.
     PaintingCache::instance().dropAll();
-    _syncTray();
     emit changed();
     return stopped;
 }
@@ -457,7 +455,6 @@ QFuture<void> DesktopLifecycleController::openPreviewWindow(bool openSettings) {
     _hasPendingSettingsRequest = openSettings;
     _screensaver.setAutoCyclePaused(false);
     _services.window->showPreviewWindow();
-    _syncTray();
     emit changed();
     return stopped;
 }
@@ -468,11 +465,6 @@ void DesktopLifecycleController::consumeSettingsRequest() {
 
 void DesktopLifecycleController::_onScreensaverSettingsChanged() {
     const FrameSettings& settings = _screensaver.settings();
-    if (settings.idleTimeoutMinutes != _lastIdleTimeoutMinutes || settings.localeCode != _lastLocaleCode) {
-        _lastIdleTimeoutMinutes = settings.idleTimeoutMinutes;
-        _lastLocaleCode = settings.localeCode;
-        _syncTray();
-    }
     if (_mode != DesktopAppMode::screensaver || _disposed) {
         return;
     }
@@ -526,30 +518,6 @@ void DesktopLifecycleController::_handleSecondaryCommand(SecondaryDisplayCommand
     }
 }
 
-void DesktopLifecycleController::_syncTray() {
-    if (_resourcesDisposed) {
-        return;
-    }
-    _services.tray->updateState(isAutostartSupported(), _isPaused, _mode == DesktopAppMode::screensaver,
-                                _buildTrayLabels(), _isLaunchAtLoginEnabled);
-}
-
-TrayLabels DesktopLifecycleController::_buildTrayLabels() const {
-    const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
-    TrayLabels labels;
-    labels.startScreensaver = texts->trayStartScreensaver();
-    labels.openPreview = texts->trayOpenPreview();
-    labels.settingsLabel = texts->traySettings();
-    labels.pauseAuto = texts->trayPauseAuto();
-    labels.launchAtLogin = texts->trayLaunchAtLogin();
-    labels.support = texts->traySupport();
-    labels.quit = texts->trayQuit();
-    labels.tooltipActive = texts->trayTooltipActive(_screensaver.settings().idleTimeoutMinutes);
-    labels.tooltipPaused = texts->trayTooltipPaused();
-    labels.tooltipRunning = texts->trayTooltipRunning();
-    return labels;
-}
-
 QFuture<void> DesktopLifecycleController::setPaused(bool paused) {
     if (paused == _isPaused || _disposed) {
         return ready();
@@ -561,7 +529,6 @@ QFuture<void> DesktopLifecycleController::setPaused(bool paused) {
         _lastResumeTime = now;
         _lastBusyTime = now;
     }
-    _syncTray();
     emit changed();
     return ready();
 }
@@ -586,7 +553,6 @@ QFuture<void> DesktopLifecycleController::setLaunchAtLogin(bool enabled) {
         // What the system reports, not what was asked.
         whenFinished(_services.autostart->isEnabled(), this, [this, done](std::optional<bool> isEnabled) {
             _isLaunchAtLoginEnabled = isEnabled.value_or(false);
-            _syncTray();
             emit changed();
             done->finish();
         });
@@ -611,40 +577,21 @@ void DesktopLifecycleController::refreshDisplays() {
 }
 
 QFuture<std::optional<UpdateInfo>> DesktopLifecycleController::checkForUpdates() {
-    if (!_services.update || _disposed || _isCheckingForUpdates) {
-        return QtFuture::makeReadyFuture(_availableUpdate);
+    if (_disposed) {
+        return QtFuture::makeReadyFuture(_updates->availableUpdate());
     }
-    _isCheckingForUpdates = true;
-    emit changed();
-    auto done = std::make_shared<QPromise<std::optional<UpdateInfo>>>();
-    done->start();
-    whenFinished(_services.update->checkForUpdates(), this,
-                 [this, done](std::optional<std::optional<UpdateInfo>> result) {
-                     _isCheckingForUpdates = false;
-                     if (result) {
-                         _availableUpdate = *result;
-                         _hasCheckedForUpdates = true;
-                     }
-                     emit changed();
-                     done->addResult(_availableUpdate);
-                     done->finish();
-                 });
-    return done->future();
+    return _updates->check();
 }
 
 void DesktopLifecycleController::dismissUpdate() {
-    if (!_availableUpdate) {
-        return;
+    if (const std::optional<UpdateInfo> update = _updates->availableUpdate()) {
+        _screensaver.updateSettings(_screensaver.settings().copyWith({.dismissedUpdateVersion = update->version}));
     }
-    _screensaver.updateSettings(
-        _screensaver.settings().copyWith({.dismissedUpdateVersion = _availableUpdate->version}));
 }
 
 QFuture<void> DesktopLifecycleController::openDownloadPage() {
-    if (!_availableUpdate) {
-        return ready();
-    }
-    return _openExternalUrl(QUrl(_availableUpdate->downloadUrl));
+    const std::optional<UpdateInfo> update = _updates->availableUpdate();
+    return update ? _openExternalUrl(QUrl(update->downloadUrl)) : ready();
 }
 
 QFuture<void> DesktopLifecycleController::_openExternalUrl(const QUrl& url) {
@@ -667,7 +614,7 @@ QUrl DesktopLifecycleController::_supportMailLink() const {
     return link;
 }
 
-QFuture<void> DesktopLifecycleController::_openSupport() {
+QFuture<void> DesktopLifecycleController::openSupport() {
     return _openExternalUrl(_supportMailLink());
 }
 
@@ -690,18 +637,17 @@ QFuture<void> DesktopLifecycleController::disposeResources() {
     }
     _resourcesDisposed = true;
     _pollTimer.stop();
+    _tray->detach();
     disconnect(_screensaverListener);
     auto done = startDone();
     afterVoid(_coordinator->dispose(), this, [this, done] {
-        _services.tray->dispose();
+        _tray->dispose();
         _services.window->dispose();
         _services.platform->dispose();
         if (_services.autostart) {
             _services.autostart->dispose();
         }
-        if (_services.update) {
-            _services.update->dispose();
-        }
+        _updates->dispose();
         if (_services.guard) {
             _services.guard->release();
         }

@@ -23,6 +23,8 @@
 #include <memory>
 #include <optional>
 
+class TestLifecycleController; // plays the secondary monitors' commands
+
 namespace velanto {
 
 class DisplayService;
@@ -31,14 +33,20 @@ class PlatformService;
 class ProcessSecondaryDisplayCoordinator;
 class ScreensaverController;
 class SingleInstanceGuard;
+class TrayPresenter;
 class TrayService;
+class UpdateCheck;
 class UpdateService;
 class WindowService;
 
 // The main process between the desktop and the show: the desktop mode, the idle poll that starts the show from
-// the tray, the monitor layout, dismissal (lock, one-shot quit), the tray menu, pause, launch at login and the
-// update check. Owns the services it is given and releases them in a fixed order on quit. Views re-read it on
-// changed().
+// the tray, the monitor layout, dismissal (lock, one-shot quit), pause, launch at login and the support mail. The
+// tray (TrayPresenter) and the update check (UpdateCheck) are parts of their own. Owns the services it is given
+// and releases them in a fixed order on quit.
+//
+// Everything it shows is readable through the getters below and may read differently after changed(), which
+// fires after every change of it (and of the update check); views and other parts of the program follow it that
+// way rather than being called by it.
 class DesktopLifecycleController : public QObject, public ScreenLifecycle {
     Q_OBJECT
 public:
@@ -89,6 +97,8 @@ public:
     QFuture<std::optional<UpdateInfo>> checkForUpdates() override;
     void dismissUpdate() override;
     QFuture<void> openDownloadPage() override;
+    // A mail to the support address, in the desktop's mail program.
+    QFuture<void> openSupport();
     QFuture<void> quitApp();
     QFuture<void> disposeResources();
 
@@ -102,9 +112,9 @@ public:
     QList<DisplayInfo> displays() const override { return _displays; }
     QList<DisplayInfo> secondaryDisplays() const { return _secondaryDisplays; }
     bool isAutostartSupported() const override;
-    std::optional<UpdateInfo> availableUpdate() const override { return _availableUpdate; }
-    bool isCheckingForUpdates() const override { return _isCheckingForUpdates; }
-    bool hasCheckedForUpdates() const override { return _hasCheckedForUpdates; }
+    std::optional<UpdateInfo> availableUpdate() const override;
+    bool isCheckingForUpdates() const override;
+    bool hasCheckedForUpdates() const override;
     bool shouldShowUpdateBanner() const override;
     bool isPollTimerActive() const { return _pollTimer.isActive(); }
     std::chrono::milliseconds pollInterval() const { return _options.pollInterval; }
@@ -113,29 +123,33 @@ public:
     // The coordinator of the secondary display processes; its process starter may be replaced before a show.
     ProcessSecondaryDisplayCoordinator& coordinator() { return *_coordinator; }
 
-    QFuture<void> _activateScreensaverWindow();
-    QList<SecondaryDisplayState> _buildSecondaryDisplayStates();
-    void _handleSecondaryCommand(SecondaryDisplayCommand command);
-    void _onScreensaverSettingsChanged();
-    void _syncTray();
-    TrayLabels _buildTrayLabels() const;
-    QFuture<void> _openExternalUrl(const QUrl& url);
-    QFuture<void> _openSupport();
-    // The mail link of the support address with its subject.
-    QUrl _supportMailLink() const;
-
 signals:
     void changed();
 
 private:
+    friend class ::TestLifecycleController;
+
     QDateTime _now() const;
+    // The start-up steps after the desktop has answered: the services' callbacks, the first mode, then the poll.
+    void _connectServices();
+    void _enterStartMode(std::function<void()> then);
+    void _startRunning();
     QFuture<void> _pollTray(const QDateTime& now);
     QFuture<void> _pollIdle(std::chrono::microseconds threshold);
+    QFuture<void> _activateScreensaverWindow();
+    QList<SecondaryDisplayState> _buildSecondaryDisplayStates();
+    void _handleSecondaryCommand(SecondaryDisplayCommand command);
+    void _onScreensaverSettingsChanged();
+    QFuture<void> _openExternalUrl(const QUrl& url);
+    // The mail link of the support address with its subject.
+    QUrl _supportMailLink() const;
 
     ScreensaverController& _screensaver;
     Services _services;
     Options _options;
     ProcessSecondaryDisplayCoordinator* _coordinator;
+    UpdateCheck* _updates;
+    TrayPresenter* _tray;
 
     DesktopAppMode _mode = DesktopAppMode::preview;
     bool _isPaused = false;
@@ -149,8 +163,6 @@ private:
     bool _pollInProgress = false;
     bool _disposed = false;
     bool _resourcesDisposed = false;
-    int _lastIdleTimeoutMinutes = 3;
-    std::optional<QString> _lastLocaleCode;
     std::optional<MonitorSelectionMode> _lastMonitorMode;
     std::optional<QString> _lastSelectedDisplayId;
     QList<DisplayInfo> _displays;
@@ -159,9 +171,6 @@ private:
     QDateTime _lastBusyTime;
     QTimer _pollTimer;
     QMetaObject::Connection _screensaverListener;
-    std::optional<UpdateInfo> _availableUpdate;
-    bool _isCheckingForUpdates = false;
-    bool _hasCheckedForUpdates = false;
 };
 
 } // namespace velanto

@@ -44,8 +44,6 @@ public:
     void setFilePickerService(std::unique_ptr<NativeDesktopFilePickerService> picker);
 
     bool isSettingsOpen() const { return _settingsOpen; }
-    bool _isScreensaverMode() const;
-    bool _onboardingSuppressed() const;
     bool isPreviewBarVisible() const;
     bool isWelcomeCardVisible() const;
 
@@ -61,9 +59,6 @@ public:
     QLabel* statusLine() const { return _statusLine; }
     QWidget* loadingView() const { return _loadingView; }
 
-    // Width / height below 0.9 is portrait, 2.5 or more ultrawide, anything else (a zero height too) landscape.
-    static ScreenOrientation _orientationForSize(const QSizeF& size);
-
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -75,6 +70,10 @@ private slots:
     void _onLifecycleUpdate();
 
 private:
+    bool _isScreensaverMode() const;
+    bool _onboardingSuppressed() const;
+    // Width / height below 0.9 is portrait, 2.5 or more ultrawide, anything else (a zero height too) landscape.
+    static ScreenOrientation _orientationForSize(const QSizeF& size);
     bool _handleKeyEvent(QKeyEvent* event);
     void _handlePointerDown(Qt::MouseButtons buttons);
     void _handlePointerMove(const QPointF& position);

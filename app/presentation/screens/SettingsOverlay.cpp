@@ -6,19 +6,19 @@
 #include "l10n/LocaleHelper.h"
 #include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
+#include "presentation/screens/GalleryPanelWidgets.h"
 #include "presentation/screens/GalleryWidgets.h"
+#include "presentation/screens/SettingsLabels.h"
 #include "version/Version.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 namespace velanto {
 
@@ -35,249 +35,18 @@ QWidget* bareWidget(QWidget* parent) {
     return widget;
 }
 
-class RuleLine : public QWidget {
-public:
-    explicit RuleLine(QWidget* parent) : QWidget(parent) { setFixedHeight(17); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QLinearGradient fade(0, 0, width(), 0);
-        fade.setColorAt(0, QColor(201, 164, 96, 0));
-        fade.setColorAt(0.5, QColor(201, 164, 96, 110));
-        fade.setColorAt(1, QColor(201, 164, 96, 0));
-        p.fillRect(QRectF(0, height() / 2.0, width(), 1), fade);
+// The choices of an enumeration in declaration order, each with its label.
+template <typename T, typename Label>
+std::vector<std::pair<T, QString>> enumChoices(const AppLocalizations& texts, Label label) {
+    std::vector<std::pair<T, QString>> choices;
+    for (int i = 0; i < static_cast<int>(EnumNames<T>::names.size()); ++i) {
+        const auto value = static_cast<T>(i);
+        choices.emplace_back(value, label(texts, value));
     }
-};
-
-class GlyphIcon : public QWidget {
-public:
-    GlyphIcon(Glyph glyph, int size, QColor color, QWidget* parent)
-        : QWidget(parent), _glyph(glyph), _color(std::move(color)) {
-        setFixedSize(size, size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        paintGlyph(p, _glyph, QRectF(rect()), _color);
-    }
-
-private:
-    Glyph _glyph;
-    QColor _color;
-};
-
-// A rounded, tinted box around a row or a note.
-class TintedBox : public QWidget {
-public:
-    TintedBox(QColor fill, QColor outline, QWidget* parent)
-        : QWidget(parent), _fill(std::move(fill)), _outline(std::move(outline)) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(_outline, 1.0));
-        p.setBrush(_fill);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
-    }
-
-private:
-    QColor _fill;
-    QColor _outline;
-};
+    return choices;
+}
 
 } // namespace
-
-// --- LightLevelSlider ---
-
-LightLevelSlider::LightLevelSlider(QWidget* parent) : QWidget(parent) {
-    keepFocusOff(this);
-    setMinimumHeight(58);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-void LightLevelSlider::setValue(double value) {
-    if (_value != value) {
-        _value = value;
-        update();
-    }
-}
-
-namespace {
-constexpr double trackInset = 14.0;
-}
-
-double LightLevelSlider::positionOf(double value) const {
-    const double t = std::clamp((value - minimum) / (maximum - minimum), 0.0, 1.0);
-    return trackInset + t * (width() - 2 * trackInset);
-}
-
-double LightLevelSlider::valueAt(double x) const {
-    const double span = std::max(1.0, width() - 2 * trackInset);
-    const double t = std::clamp((x - trackInset) / span, 0.0, 1.0);
-    const long step = std::lround(t * divisions);
-    // Whole hundredths, so a step reads exactly as 0.7 and not 0.7000000000000001.
-    return (65 + 5 * step) / 100.0;
-}
-
-void LightLevelSlider::_choose(double x) {
-    const double chosen = valueAt(x);
-    if (chosen != _value) {
-        _value = chosen;
-        update();
-        emit valueChosen(chosen);
-    }
-}
-
-void LightLevelSlider::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        event->ignore();
-        return;
-    }
-    _choose(event->position().x());
-}
-
-void LightLevelSlider::mouseMoveEvent(QMouseEvent* event) {
-    if (event->buttons() & Qt::LeftButton) {
-        _choose(event->position().x());
-    }
-}
-
-void LightLevelSlider::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double trackY = height() - 16.0;
-    const double left = positionOf(minimum);
-    const double right = positionOf(maximum);
-    const double thumb = positionOf(_value);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 30));
-    p.drawRoundedRect(QRectF(left, trackY - 2, right - left, 4), 2, 2);
-    p.setBrush(gallery::brass);
-    p.drawRoundedRect(QRectF(left, trackY - 2, thumb - left, 4), 2, 2);
-    for (int i = 0; i <= divisions; ++i) {
-        const double x = left + (right - left) * i / divisions;
-        p.setBrush(x <= thumb + 0.5 ? gallery::inkOnBrass : QColor(201, 164, 96, 120));
-        p.drawEllipse(QPointF(x, trackY), 1.5, 1.5);
-    }
-    p.setBrush(gallery::brassBright);
-    p.setPen(QPen(gallery::inkOnBrass, 1.0));
-    p.drawEllipse(QPointF(thumb, trackY), 8, 8);
-
-    // The value label floats over the thumb.
-    const QString label = QStringLiteral("%1%").arg(std::lround(_value * 100));
-    const QFont font = gallery::serifFont(12, QFont::Bold);
-    const double labelWidth = QFontMetricsF(font).horizontalAdvance(label) + 14;
-    QRectF bubble(thumb - labelWidth / 2, trackY - 38, labelWidth, 22);
-    bubble.moveLeft(std::clamp(bubble.left(), 0.0, width() - labelWidth));
-    p.setPen(Qt::NoPen);
-    p.setBrush(gallery::brass);
-    p.drawRoundedRect(bubble, 11, 11);
-    p.setPen(gallery::inkOnBrass);
-    p.setFont(font);
-    p.drawText(bubble, Qt::AlignCenter, label);
-}
-
-// --- labels ---
-
-QString SettingsOverlay::_bezelLabel(const AppLocalizations& t, FrameBezelStyle style) {
-    switch (style) {
-    case FrameBezelStyle::none:
-        return t.bezelNone();
-    case FrameBezelStyle::monitorBezel:
-        return t.bezelMonitorBezel();
-    case FrameBezelStyle::walnut:
-        return t.bezelWalnut();
-    case FrameBezelStyle::oak:
-        return t.bezelOak();
-    case FrameBezelStyle::matteWhite:
-        return t.bezelMatteWhite();
-    case FrameBezelStyle::obsidianBlack:
-        return t.bezelObsidianBlack();
-    }
-    return {};
-}
-
-QString SettingsOverlay::_matLabel(const AppLocalizations& t, PassepartoutStyle style) {
-    switch (style) {
-    case PassepartoutStyle::warmCream:
-        return t.matWarmCream();
-    case PassepartoutStyle::modernWhite:
-        return t.matModernWhite();
-    case PassepartoutStyle::antiqueGray:
-        return t.matAntiqueGray();
-    case PassepartoutStyle::none:
-        return t.matNone();
-    }
-    return {};
-}
-
-QString SettingsOverlay::_orientationPrefLabel(const AppLocalizations& t, ArtworkOrientationPreference preference) {
-    switch (preference) {
-    case ArtworkOrientationPreference::autoMatchScreen:
-        return t.orientationAutoMatch();
-    case ArtworkOrientationPreference::landscapeOnly:
-        return t.orientationLandscapeOnly();
-    case ArtworkOrientationPreference::portraitOnly:
-        return t.orientationPortraitOnly();
-    case ArtworkOrientationPreference::all:
-        return t.orientationAll();
-    }
-    return {};
-}
-
-QString SettingsOverlay::_orientationBadge(const AppLocalizations& t, ScreenOrientation orientation) {
-    switch (orientation) {
-    case ScreenOrientation::landscape:
-        return t.orientationBadgeLandscape();
-    case ScreenOrientation::portrait:
-        return t.orientationBadgePortrait();
-    case ScreenOrientation::ultrawide:
-        return t.orientationBadgeUltrawide();
-    }
-    return {};
-}
-
-QString SettingsOverlay::_pairingLabel(const AppLocalizations& t, DualMonitorPairingMode mode) {
-    return mode == DualMonitorPairingMode::sameArtwork ? t.dualPairingSameArtwork() : t.dualPairingIndependent();
-}
-
-QString SettingsOverlay::_monitorModeLabel(const AppLocalizations& t, MonitorSelectionMode mode) {
-    switch (mode) {
-    case MonitorSelectionMode::primaryOnly:
-        return t.monitorPrimaryOnly();
-    case MonitorSelectionMode::selectedMonitor:
-        return t.monitorSelectedMonitor();
-    case MonitorSelectionMode::allMonitors:
-        return t.monitorAllMonitors();
-    }
-    return {};
-}
-
-QString SettingsOverlay::_rotationLabel(const AppLocalizations& t, int seconds) {
-    return seconds >= 60 ? t.minutesCount(seconds / 60) : t.secondsCount(seconds);
-}
-
-QString SettingsOverlay::_displayChipLabel(const AppLocalizations& t, const DisplayInfo& display) {
-    QString label =
-        display.name + u" ("_qs + display.resolutionLabel() + u" • "_qs + _orientationBadge(t, display.orientation());
-    if (display.isPrimary) {
-        label += u" • "_qs + t.primaryMonitorBadge();
-    }
-    return label + u')';
-}
-
-QString SettingsOverlay::_lightLevelName(const AppLocalizations& t, double factor) {
-    const int percent = static_cast<int>(std::lround(factor * 100));
-    if (factor >= 0.98) {
-        return t.lightLevelFullDigital();
-    }
-    return factor > 0.75 ? t.lightLevelGalleryMatte(percent) : t.lightLevelDimNight(percent);
-}
-
-// --- SettingsOverlay ---
 
 SettingsOverlay::SettingsOverlay(ScreensaverController& controller, ScreenLifecycle& lifecycle,
                                  NativeDesktopFilePickerService& filePicker, std::function<void()> onClose,
@@ -423,7 +192,28 @@ SettingsOverlay::_buildSegmentedOption(ArtworkFitMode current,
 }
 
 void SettingsOverlay::_build() {
-    const AppLocalizations& t = *_texts;
+    _buildScrollingColumn();
+    _addHeader();
+    _addCurrentPainting();
+    _addDisplayMode();
+    _addIdleTimeout();
+    _addRotation();
+    _addMattedPicture();
+    _addSurfaceSwitches();
+    _addLightLevel();
+    _addDisplayAndOrientation();
+    _addMyArtworks();
+    _addDesktopAndSystem();
+    _addLanguage();
+    _addStartAndClose();
+    _addUpdates();
+    _column->addStretch(1);
+
+    // The lifecycle's rows follow its notifications without waiting for the screen.
+    connect(_lifecycle.notifier(), SIGNAL(changed()), this, SLOT(refresh()));
+}
+
+void SettingsOverlay::_buildScrollingColumn() {
     auto* outer = new QVBoxLayout(this);
     // Scrolled content stays clear of the rounded corners.
     outer->setContentsMargins(1, 14, 1, 14);
@@ -446,184 +236,188 @@ void SettingsOverlay::_build() {
     _column->setContentsMargins(28, 10, 28, 10);
     _column->setSpacing(10);
     _scroll->setWidget(_content);
+}
 
-    // 1. Header.
-    {
-        auto* row = bareWidget(_content);
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(12);
-        layout->addWidget(new GlyphIcon(Glyph::palette, 26, gallery::brass, row));
-        auto* title = new QLabel(t.settingsTitle(), row);
-        title->setObjectName(u"settingsTitle"_qs);
-        title->setFont(gallery::serifFont(21, QFont::DemiBold));
-        title->setStyleSheet(colorCss(gallery::ivory));
-        layout->addWidget(title, 1);
-        auto* close = new GalleryCircleButton(Glyph::close, 34, 16, row);
-        close->setObjectName(u"closeCross"_qs);
-        connect(close, &QAbstractButton::clicked, this, [this] { _onClose(); });
-        layout->addWidget(close);
-        _column->addWidget(row);
+void SettingsOverlay::_addSection(const QString& title, bool dividerAbove) {
+    if (dividerAbove) {
+        _column->addWidget(_divider());
     }
-    // 2. Subtitle.
-    _column->addWidget(_note(t.settingsSubtitle(), gallery::softGrey, 13));
+    _column->addWidget(_sectionHeader(title));
+}
 
-    // 3. The painting on the wall.
-    {
-        auto* card = new TintedBox(QColor(255, 255, 255, 10), QColor(201, 164, 96, 70), _content);
-        auto* layout = new QHBoxLayout(card);
-        layout->setContentsMargins(14, 12, 14, 12);
-        layout->setSpacing(12);
-        layout->addWidget(new GlyphIcon(Glyph::info, 20, gallery::brass, card), 0, Qt::AlignTop);
-        auto* lines = new QVBoxLayout;
-        lines->setSpacing(2);
-        auto* title = new QLabel(card);
-        title->setObjectName(u"artworkTitle"_qs);
-        title->setFont(gallery::serifFont(16, QFont::DemiBold));
-        title->setStyleSheet(colorCss(gallery::ivory));
-        title->setWordWrap(true);
-        auto* artist = new QLabel(card);
-        artist->setObjectName(u"artworkArtist"_qs);
-        artist->setFont(gallery::serifFont(13, QFont::Normal));
-        artist->setStyleSheet(colorCss(gallery::softGrey));
-        artist->setWordWrap(true);
-        auto* museum = new QLabel(card);
-        museum->setObjectName(u"artworkMuseum"_qs);
-        museum->setFont(gallery::serifFont(12));
-        museum->setStyleSheet(colorCss(gallery::brass));
-        museum->setWordWrap(true);
-        lines->addWidget(title);
-        lines->addWidget(artist);
-        lines->addWidget(museum);
-        layout->addLayout(lines, 1);
-        _column->addWidget(card);
-        _refreshers.push_back([this, title, artist, museum] {
-            const Artwork artwork = _controller.currentArtwork();
-            title->setText(artwork.title);
-            artist->setText(artwork.year.isEmpty() ? artwork.artist : artwork.artist + u" ("_qs + artwork.year + u')');
-            museum->setText(u"\U0001F3DB\uFE0F "_qs + artwork.museum);
-        });
-    }
+// The title with the close cross, and the subtitle below.
+void SettingsOverlay::_addHeader() {
+    auto* row = bareWidget(_content);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(12);
+    layout->addWidget(new GlyphIcon(Glyph::palette, 26, gallery::brass, row));
+    auto* title = new QLabel(_texts->settingsTitle(), row);
+    title->setObjectName(u"settingsTitle"_qs);
+    title->setFont(gallery::serifFont(21, QFont::DemiBold));
+    title->setStyleSheet(colorCss(gallery::ivory));
+    layout->addWidget(title, 1);
+    auto* close = new GalleryCircleButton(Glyph::close, 34, 16, row);
+    close->setObjectName(u"closeCross"_qs);
+    connect(close, &QAbstractButton::clicked, this, [this] { _onClose(); });
+    layout->addWidget(close);
+    _column->addWidget(row);
+    _column->addWidget(_note(_texts->settingsSubtitle(), gallery::softGrey, 13));
+}
 
-    // 4. Fit mode as two tiles.
-    _column->addWidget(_sectionHeader(t.sectionDisplayMode()));
-    {
-        auto* holder = bareWidget(_content);
-        auto* layout = new QVBoxLayout(holder);
-        layout->setContentsMargins(0, 0, 0, 0);
-        _column->addWidget(holder);
-        const std::vector<std::tuple<ArtworkFitMode, QString, QString>> entries{
-            {ArtworkFitMode::samsungNoMat, t.fitModeSamsungTitle(), t.fitModeSamsungDesc()},
-            {ArtworkFitMode::smartMat, t.fitModeSmartMatTitle(), t.fitModeSmartMatDesc()}};
-        auto tiles = std::make_shared<QPointer<QWidget>>();
-        _refreshers.push_back([this, holder, layout, entries, tiles] {
-            const ArtworkFitMode mode = _controller.settings().fitMode;
-            if (*tiles) {
-                // Cheaper than tracking: two tiles, redrawn for the mode.
-                const auto segments = (*tiles)->findChildren<GallerySegment*>();
-                for (int i = 0; i < segments.size(); ++i) {
-                    segments[i]->setSelected(std::get<0>(entries[i]) == mode);
-                }
-                return;
+// The painting on the wall: title, artist with the year, museum.
+void SettingsOverlay::_addCurrentPainting() {
+    auto* card = new TintedBox(QColor(255, 255, 255, 10), QColor(201, 164, 96, 70), _content);
+    auto* layout = new QHBoxLayout(card);
+    layout->setContentsMargins(14, 12, 14, 12);
+    layout->setSpacing(12);
+    layout->addWidget(new GlyphIcon(Glyph::info, 20, gallery::brass, card), 0, Qt::AlignTop);
+    auto* lines = new QVBoxLayout;
+    lines->setSpacing(2);
+    auto* title = new QLabel(card);
+    title->setObjectName(u"artworkTitle"_qs);
+    title->setFont(gallery::serifFont(16, QFont::DemiBold));
+    title->setStyleSheet(colorCss(gallery::ivory));
+    title->setWordWrap(true);
+    auto* artist = new QLabel(card);
+    artist->setObjectName(u"artworkArtist"_qs);
+    artist->setFont(gallery::serifFont(13, QFont::Normal));
+    artist->setStyleSheet(colorCss(gallery::softGrey));
+    artist->setWordWrap(true);
+    auto* museum = new QLabel(card);
+    museum->setObjectName(u"artworkMuseum"_qs);
+    museum->setFont(gallery::serifFont(12));
+    museum->setStyleSheet(colorCss(gallery::brass));
+    museum->setWordWrap(true);
+    lines->addWidget(title);
+    lines->addWidget(artist);
+    lines->addWidget(museum);
+    layout->addLayout(lines, 1);
+    _column->addWidget(card);
+    _refreshers.push_back([this, title, artist, museum] {
+        const Artwork artwork = _controller.currentArtwork();
+        title->setText(artwork.title);
+        artist->setText(artwork.year.isEmpty() ? artwork.artist : artwork.artist + u" ("_qs + artwork.year + u')');
+        museum->setText(u"\U0001F3DB\uFE0F "_qs + artwork.museum);
+    });
+}
+
+// The fit mode as two tiles, and the edge-to-edge note while that mode is on.
+void SettingsOverlay::_addDisplayMode() {
+    const AppLocalizations& t = *_texts;
+    _addSection(t.sectionDisplayMode());
+    auto* holder = bareWidget(_content);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    _column->addWidget(holder);
+    const std::vector<std::tuple<ArtworkFitMode, QString, QString>> entries{
+        {ArtworkFitMode::samsungNoMat, t.fitModeSamsungTitle(), t.fitModeSamsungDesc()},
+        {ArtworkFitMode::smartMat, t.fitModeSmartMatTitle(), t.fitModeSmartMatDesc()}};
+    auto tiles = std::make_shared<QPointer<QWidget>>();
+    _refreshers.push_back([this, holder, layout, entries, tiles] {
+        const ArtworkFitMode mode = _controller.settings().fitMode;
+        if (*tiles) {
+            // Cheaper than tracking: two tiles, redrawn for the mode.
+            const auto segments = (*tiles)->findChildren<GallerySegment*>();
+            for (int i = 0; i < segments.size(); ++i) {
+                segments[i]->setSelected(std::get<0>(entries[i]) == mode);
             }
-            *tiles = _buildSegmentedOption(mode, entries,
-                                           [this](ArtworkFitMode value) { _writeSettings({.fitMode = value}); });
-            (*tiles)->setParent(holder);
-            layout->addWidget(*tiles);
-        });
-        auto* note = new TintedBox(QColor(201, 164, 96, 22), QColor(201, 164, 96, 60), _content);
-        auto* noteLayout = new QHBoxLayout(note);
-        noteLayout->setContentsMargins(12, 10, 12, 10);
-        noteLayout->setSpacing(10);
-        noteLayout->addWidget(new GlyphIcon(Glyph::television, 18, gallery::brass, note), 0, Qt::AlignTop);
-        QLabel* noteText = _note(t.samsungModeNote(), gallery::softGrey, 12);
-        noteText->setParent(note);
-        noteText->setObjectName(u"edgeToEdgeNote"_qs);
-        noteLayout->addWidget(noteText, 1);
-        _column->addWidget(note);
-        _refreshers.push_back(
-            [this, note] { note->setVisible(_controller.settings().fitMode == ArtworkFitMode::samsungNoMat); });
-    }
-
-    // 5. Idle timeout.
-    _column->addWidget(_sectionHeader(t.sectionIdleTimeout()));
-    {
-        std::vector<std::pair<int, QString>> choices;
-        for (int minutes : allowedIdleTimeoutMinutes) {
-            choices.emplace_back(minutes, t.minutesCount(minutes));
+            return;
         }
-        QWidget* chips = _choiceChips<int>(
-            choices, [this] { return _controller.settings().idleTimeoutMinutes; },
-            [this](int minutes) { _writeSettings({.idleTimeoutMinutes = minutes}); });
-        chips->setObjectName(u"idleTimeoutChips"_qs);
-        _column->addWidget(chips);
-        _column->addWidget(_note(t.idleTimeoutOsSleepNote(), gallery::dimGrey, 12));
-        auto* warning = new TintedBox(QColor(232, 168, 56, 34), QColor(232, 168, 56, 140), _content);
-        warning->setObjectName(u"idleUnsupportedWarning"_qs);
-        auto* layout = new QHBoxLayout(warning);
-        layout->setContentsMargins(12, 10, 12, 10);
-        layout->setSpacing(10);
-        layout->addWidget(new GlyphIcon(Glyph::warning, 18, gallery::amber, warning), 0, Qt::AlignTop);
-        QLabel* text = _note(t.idleDetectionUnsupportedWarning(), gallery::amber, 12);
-        text->setParent(warning);
-        layout->addWidget(text, 1);
-        _column->addWidget(warning);
-        _refreshers.push_back([this, warning] { warning->setVisible(_lifecycle.isIdleDetectionUnsupported()); });
-    }
+        *tiles =
+            _buildSegmentedOption(mode, entries, [this](ArtworkFitMode value) { _writeSettings({.fitMode = value}); });
+        (*tiles)->setParent(holder);
+        layout->addWidget(*tiles);
+    });
+    auto* note = new TintedBox(QColor(201, 164, 96, 22), QColor(201, 164, 96, 60), _content);
+    auto* noteLayout = new QHBoxLayout(note);
+    noteLayout->setContentsMargins(12, 10, 12, 10);
+    noteLayout->setSpacing(10);
+    noteLayout->addWidget(new GlyphIcon(Glyph::television, 18, gallery::brass, note), 0, Qt::AlignTop);
+    QLabel* noteText = _note(t.samsungModeNote(), gallery::softGrey, 12);
+    noteText->setParent(note);
+    noteText->setObjectName(u"edgeToEdgeNote"_qs);
+    noteLayout->addWidget(noteText, 1);
+    _column->addWidget(note);
+    _refreshers.push_back(
+        [this, note] { note->setVisible(_controller.settings().fitMode == ArtworkFitMode::samsungNoMat); });
+}
 
-    // 6. Rotation interval.
-    _column->addWidget(_sectionHeader(t.sectionArtworkRotation()));
-    {
-        std::vector<std::pair<int, QString>> choices;
-        for (int seconds : rotationSeconds) {
-            choices.emplace_back(seconds, _rotationLabel(t, seconds));
-        }
-        QWidget* chips = _choiceChips<int>(
-            choices, [this] { return _controller.settings().autoCycleSeconds; },
-            [this](int seconds) { _writeSettings({.autoCycleSeconds = seconds}); });
-        chips->setObjectName(u"rotationChips"_qs);
-        _column->addWidget(chips);
+// The idle timeout, the note on the system's own sleep, and a warning where idleness cannot be read.
+void SettingsOverlay::_addIdleTimeout() {
+    const AppLocalizations& t = *_texts;
+    _addSection(t.sectionIdleTimeout());
+    std::vector<std::pair<int, QString>> choices;
+    for (int minutes : allowedIdleTimeoutMinutes) {
+        choices.emplace_back(minutes, t.minutesCount(minutes));
     }
+    QWidget* chips = _choiceChips<int>(
+        choices, [this] { return _controller.settings().idleTimeoutMinutes; },
+        [this](int minutes) { _writeSettings({.idleTimeoutMinutes = minutes}); });
+    chips->setObjectName(u"idleTimeoutChips"_qs);
+    _column->addWidget(chips);
+    _column->addWidget(_note(t.idleTimeoutOsSleepNote(), gallery::dimGrey, 12));
+    auto* warning = new TintedBox(QColor(232, 168, 56, 34), QColor(232, 168, 56, 140), _content);
+    warning->setObjectName(u"idleUnsupportedWarning"_qs);
+    auto* layout = new QHBoxLayout(warning);
+    layout->setContentsMargins(12, 10, 12, 10);
+    layout->setSpacing(10);
+    layout->addWidget(new GlyphIcon(Glyph::warning, 18, gallery::amber, warning), 0, Qt::AlignTop);
+    QLabel* text = _note(t.idleDetectionUnsupportedWarning(), gallery::amber, 12);
+    text->setParent(warning);
+    layout->addWidget(text, 1);
+    _column->addWidget(warning);
+    _refreshers.push_back([this, warning] { warning->setVisible(_lifecycle.isIdleDetectionUnsupported()); });
+}
 
-    // 7. Mat, bezel and plaque belong to the matted picture only.
-    {
-        auto* matted = bareWidget(_content);
-        matted->setObjectName(u"mattedSection"_qs);
-        auto* layout = new QVBoxLayout(matted);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(10);
-        layout->addWidget(_sectionHeader(t.sectionMatStyle()));
-        std::vector<std::pair<PassepartoutStyle, QString>> mats;
-        for (int i = 0; i < static_cast<int>(EnumNames<PassepartoutStyle>::names.size()); ++i) {
-            mats.emplace_back(static_cast<PassepartoutStyle>(i), _matLabel(t, static_cast<PassepartoutStyle>(i)));
-        }
-        QWidget* matChips = _choiceChips<PassepartoutStyle>(
-            mats, [this] { return _controller.settings().matStyle; },
-            [this](PassepartoutStyle style) { _writeSettings({.matStyle = style}); });
-        matChips->setObjectName(u"matChips"_qs);
-        layout->addWidget(matChips);
-        layout->addWidget(_sectionHeader(t.sectionBezelStyle()));
-        std::vector<std::pair<FrameBezelStyle, QString>> bezels;
-        for (int i = 0; i < static_cast<int>(EnumNames<FrameBezelStyle>::names.size()); ++i) {
-            bezels.emplace_back(static_cast<FrameBezelStyle>(i), _bezelLabel(t, static_cast<FrameBezelStyle>(i)));
-        }
-        QWidget* bezelChips = _choiceChips<FrameBezelStyle>(
-            bezels, [this] { return _controller.settings().bezelStyle; },
-            [this](FrameBezelStyle style) { _writeSettings({.bezelStyle = style}); });
-        bezelChips->setObjectName(u"bezelChips"_qs);
-        layout->addWidget(bezelChips);
-        QWidget* plaque = _switchRow(
-            t.toggleMuseumPlaqueTitle(), t.toggleMuseumPlaqueDesc(), nullptr,
-            [this] { return _controller.settings().showMuseumPlaque; },
-            [this](bool on) { _writeSettings({.showMuseumPlaque = on}); });
-        plaque->setParent(matted);
-        layout->addWidget(plaque);
-        _column->addWidget(matted);
-        _refreshers.push_back(
-            [this, matted] { matted->setVisible(_controller.settings().fitMode == ArtworkFitMode::smartMat); });
+void SettingsOverlay::_addRotation() {
+    const AppLocalizations& t = *_texts;
+    _addSection(t.sectionArtworkRotation());
+    std::vector<std::pair<int, QString>> choices;
+    for (int seconds : rotationSeconds) {
+        choices.emplace_back(seconds, rotationLabel(t, seconds));
     }
+    QWidget* chips = _choiceChips<int>(
+        choices, [this] { return _controller.settings().autoCycleSeconds; },
+        [this](int seconds) { _writeSettings({.autoCycleSeconds = seconds}); });
+    chips->setObjectName(u"rotationChips"_qs);
+    _column->addWidget(chips);
+}
 
-    // 8, 9. Grain and dimming.
+// Mat, bezel and plaque belong to the matted picture only.
+void SettingsOverlay::_addMattedPicture() {
+    const AppLocalizations& t = *_texts;
+    auto* matted = bareWidget(_content);
+    matted->setObjectName(u"mattedSection"_qs);
+    auto* layout = new QVBoxLayout(matted);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(_sectionHeader(t.sectionMatStyle()));
+    QWidget* matChips = _choiceChips<PassepartoutStyle>(
+        enumChoices<PassepartoutStyle>(t, matLabel), [this] { return _controller.settings().matStyle; },
+        [this](PassepartoutStyle style) { _writeSettings({.matStyle = style}); });
+    matChips->setObjectName(u"matChips"_qs);
+    layout->addWidget(matChips);
+    layout->addWidget(_sectionHeader(t.sectionBezelStyle()));
+    QWidget* bezelChips = _choiceChips<FrameBezelStyle>(
+        enumChoices<FrameBezelStyle>(t, bezelLabel), [this] { return _controller.settings().bezelStyle; },
+        [this](FrameBezelStyle style) { _writeSettings({.bezelStyle = style}); });
+    bezelChips->setObjectName(u"bezelChips"_qs);
+    layout->addWidget(bezelChips);
+    QWidget* plaque = _switchRow(
+        t.toggleMuseumPlaqueTitle(), t.toggleMuseumPlaqueDesc(), nullptr,
+        [this] { return _controller.settings().showMuseumPlaque; },
+        [this](bool on) { _writeSettings({.showMuseumPlaque = on}); });
+    plaque->setParent(matted);
+    layout->addWidget(plaque);
+    _column->addWidget(matted);
+    _refreshers.push_back(
+        [this, matted] { matted->setVisible(_controller.settings().fitMode == ArtworkFitMode::smartMat); });
+}
+
+// Canvas grain and the evening dimming.
+void SettingsOverlay::_addSurfaceSwitches() {
+    const AppLocalizations& t = *_texts;
     _column->addWidget(_switchRow(
         t.toggleCanvasTextureTitle(), t.toggleCanvasTextureDesc(), nullptr,
         [this] { return _controller.settings().enableCanvasTexture; },
@@ -632,285 +426,265 @@ void SettingsOverlay::_build() {
         t.toggleAmbientDimmingTitle(), t.toggleAmbientDimmingDesc(), nullptr,
         [this] { return _controller.settings().enableAmbientDimming; },
         [this](bool on) { _writeSettings({.enableAmbientDimming = on}); }));
+}
 
-    // 10. Light level.
-    {
-        auto* level = bareWidget(_content);
-        level->setObjectName(u"lightLevelSection"_qs);
-        auto* layout = new QVBoxLayout(level);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(2);
-        auto* line = new QHBoxLayout;
-        auto* label = new QLabel(t.matteLightLevelLabel(), level);
-        label->setFont(gallery::serifFont(14));
-        label->setStyleSheet(colorCss(gallery::ivory));
-        auto* name = new QLabel(level);
-        name->setObjectName(u"lightLevelName"_qs);
-        name->setFont(gallery::serifFont(14, QFont::DemiBold));
-        name->setStyleSheet(colorCss(gallery::brass));
-        line->addWidget(label, 1);
-        line->addWidget(name, 0, Qt::AlignRight);
-        layout->addLayout(line);
-        auto* slider = new LightLevelSlider(level);
-        layout->addWidget(slider);
-        connect(slider, &LightLevelSlider::valueChosen, this,
-                [this](double value) { _writeSettings({.matteDimmingFactor = value}); });
-        _column->addWidget(level);
-        _refreshers.push_back([this, level, name, slider] {
-            const FrameSettings& s = _controller.settings();
-            level->setVisible(s.enableAmbientDimming);
-            slider->setValue(s.matteDimmingFactor);
-            name->setText(_lightLevelName(*_texts, s.matteDimmingFactor));
-        });
+// The matte light level, shown while dimming is on.
+void SettingsOverlay::_addLightLevel() {
+    auto* level = bareWidget(_content);
+    level->setObjectName(u"lightLevelSection"_qs);
+    auto* layout = new QVBoxLayout(level);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* line = new QHBoxLayout;
+    auto* label = new QLabel(_texts->matteLightLevelLabel(), level);
+    label->setFont(gallery::serifFont(14));
+    label->setStyleSheet(colorCss(gallery::ivory));
+    auto* name = new QLabel(level);
+    name->setObjectName(u"lightLevelName"_qs);
+    name->setFont(gallery::serifFont(14, QFont::DemiBold));
+    name->setStyleSheet(colorCss(gallery::brass));
+    line->addWidget(label, 1);
+    line->addWidget(name, 0, Qt::AlignRight);
+    layout->addLayout(line);
+    auto* slider = new LightLevelSlider(level);
+    layout->addWidget(slider);
+    connect(slider, &LightLevelSlider::valueChosen, this,
+            [this](double value) { _writeSettings({.matteDimmingFactor = value}); });
+    _column->addWidget(level);
+    _refreshers.push_back([this, level, name, slider] {
+        const FrameSettings& s = _controller.settings();
+        level->setVisible(s.enableAmbientDimming);
+        slider->setValue(s.matteDimmingFactor);
+        name->setText(lightLevelName(*_texts, s.matteDimmingFactor));
+    });
+}
+
+// The orientation filter, the reset, the monitor choice with the monitors themselves, and the pairing.
+void SettingsOverlay::_addDisplayAndOrientation() {
+    const AppLocalizations& t = *_texts;
+    _addSection(t.sectionDisplayOrientation(), true);
+    _column->addWidget(_note(t.orientationPreferenceLabel(), gallery::ivory, 14));
+    QWidget* prefChips = _choiceChips<ArtworkOrientationPreference>(
+        enumChoices<ArtworkOrientationPreference>(t, orientationPrefLabel),
+        [this] { return _controller.settings().orientationPreference; },
+        [this](ArtworkOrientationPreference value) { _writeSettings({.orientationPreference = value}); });
+    prefChips->setObjectName(u"orientationChips"_qs);
+    _column->addWidget(prefChips);
+
+    auto* reset = new GalleryButton(GalleryButton::Kind::text, t.resetSettingsButton(), _content);
+    reset->setObjectName(u"resetSettings"_qs);
+    reset->setGlyph(Glyph::restart);
+    connect(reset, &QAbstractButton::clicked, this, [this] {
+        _controller.resetSettings();
+        _controller.showTransientStatus(_texts->resetSettingsDone());
+    });
+    _column->addWidget(reset, 0, Qt::AlignLeft);
+
+    _column->addWidget(_note(t.monitorModeLabel(), gallery::ivory, 14));
+    QWidget* monitorChips = _choiceChips<MonitorSelectionMode>(
+        enumChoices<MonitorSelectionMode>(t, monitorModeLabel), [this] { return _controller.settings().monitorMode; },
+        [this](MonitorSelectionMode value) { _writeSettings({.monitorMode = value}); });
+    monitorChips->setObjectName(u"monitorModeChips"_qs);
+    _column->addWidget(monitorChips);
+
+    _displayChips = bareWidget(_content);
+    _displayChips->setObjectName(u"displayChips"_qs);
+    new FlowLayout(_displayChips, 8);
+    _column->addWidget(_displayChips);
+    _refreshers.push_back([this] { _rebuildDisplayChips(); });
+
+    auto* pairing = bareWidget(_content);
+    pairing->setObjectName(u"pairingSection"_qs);
+    auto* layout = new QVBoxLayout(pairing);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    QLabel* pairingTitle = _note(t.dualMonitorPairingLabel(), gallery::ivory, 14);
+    pairingTitle->setParent(pairing);
+    layout->addWidget(pairingTitle);
+    QWidget* pairingChips = _choiceChips<DualMonitorPairingMode>(
+        enumChoices<DualMonitorPairingMode>(t, pairingLabel),
+        [this] { return _controller.settings().dualMonitorPairing; },
+        [this](DualMonitorPairingMode value) { _writeSettings({.dualMonitorPairing = value}); });
+    pairingChips->setParent(pairing);
+    layout->addWidget(pairingChips);
+    _column->addWidget(pairing);
+    _refreshers.push_back([this, pairing] {
+        pairing->setVisible(_controller.settings().monitorMode == MonitorSelectionMode::allMonitors);
+    });
+}
+
+// The personal artworks: the two import buttons, then their count with "Clear All", or a note that there are none.
+void SettingsOverlay::_addMyArtworks() {
+    const AppLocalizations& t = *_texts;
+    _addSection(t.sectionMyArtworks(), true);
+    auto* buttons = bareWidget(_content);
+    auto* layout = new QHBoxLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    auto* files = new GalleryButton(GalleryButton::Kind::outlined, t.addArtworkFilesButton(), buttons);
+    files->setObjectName(u"addImages"_qs);
+    files->setGlyph(Glyph::addPicture);
+    auto* folder = new GalleryButton(GalleryButton::Kind::outlined, t.addArtworkFolderButton(), buttons);
+    folder->setObjectName(u"addFolder"_qs);
+    folder->setGlyph(Glyph::newFolder);
+    for (GalleryButton* button : {files, folder}) {
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        layout->addWidget(button, 1);
     }
+    connect(files, &QAbstractButton::clicked, this, [this] { _pickAndImportFiles(); });
+    connect(folder, &QAbstractButton::clicked, this, [this] { _pickAndImportFolder(); });
+    _column->addWidget(buttons);
 
-    // 11. Display and orientation.
-    _column->addWidget(_divider());
-    _column->addWidget(_sectionHeader(t.sectionDisplayOrientation()));
-    {
-        _column->addWidget(_note(t.orientationPreferenceLabel(), gallery::ivory, 14));
-        std::vector<std::pair<ArtworkOrientationPreference, QString>> prefs;
-        for (int i = 0; i < static_cast<int>(EnumNames<ArtworkOrientationPreference>::names.size()); ++i) {
-            const auto value = static_cast<ArtworkOrientationPreference>(i);
-            prefs.emplace_back(value, _orientationPrefLabel(t, value));
-        }
-        QWidget* prefChips = _choiceChips<ArtworkOrientationPreference>(
-            prefs, [this] { return _controller.settings().orientationPreference; },
-            [this](ArtworkOrientationPreference value) { _writeSettings({.orientationPreference = value}); });
-        prefChips->setObjectName(u"orientationChips"_qs);
-        _column->addWidget(prefChips);
+    auto* countRow = bareWidget(_content);
+    auto* countLayout = new QHBoxLayout(countRow);
+    countLayout->setContentsMargins(0, 0, 0, 0);
+    countLayout->setSpacing(10);
+    countLayout->addWidget(new GlyphIcon(Glyph::collection, 18, gallery::brass, countRow));
+    auto* count = new QLabel(countRow);
+    count->setObjectName(u"customCount"_qs);
+    count->setFont(gallery::serifFont(14));
+    count->setStyleSheet(colorCss(gallery::ivory));
+    countLayout->addWidget(count, 1);
+    auto* clear = new GalleryButton(GalleryButton::Kind::text, t.clearCustomArtworksButton(), countRow);
+    clear->setObjectName(u"clearAll"_qs);
+    clear->setGlyph(Glyph::bin);
+    countLayout->addWidget(clear);
+    connect(clear, &QAbstractButton::clicked, this, [this] { _controller.clearCustomArtworks(); });
+    _column->addWidget(countRow);
+    QLabel* empty = _note(t.myArtworksEmpty(), gallery::dimGrey, 13);
+    empty->setObjectName(u"customEmpty"_qs);
+    _column->addWidget(empty);
+    _refreshers.push_back([this, countRow, count, empty] {
+        const QList<Artwork> custom = _controller.customArtworks();
+        countRow->setVisible(!custom.isEmpty());
+        empty->setVisible(custom.isEmpty());
+        count->setText(_texts->myArtworksCount(static_cast<int>(custom.size())));
+    });
+}
 
-        auto* reset = new GalleryButton(GalleryButton::Kind::text, t.resetSettingsButton(), _content);
-        reset->setObjectName(u"resetSettings"_qs);
-        reset->setGlyph(Glyph::restart);
-        connect(reset, &QAbstractButton::clicked, this, [this] {
-            _controller.resetSettings();
-            _controller.showTransientStatus(_texts->resetSettingsDone());
-        });
-        _column->addWidget(reset, 0, Qt::AlignLeft);
-
-        _column->addWidget(_note(t.monitorModeLabel(), gallery::ivory, 14));
-        std::vector<std::pair<MonitorSelectionMode, QString>> monitorModes;
-        for (int i = 0; i < static_cast<int>(EnumNames<MonitorSelectionMode>::names.size()); ++i) {
-            const auto value = static_cast<MonitorSelectionMode>(i);
-            monitorModes.emplace_back(value, _monitorModeLabel(t, value));
-        }
-        QWidget* monitorChips = _choiceChips<MonitorSelectionMode>(
-            monitorModes, [this] { return _controller.settings().monitorMode; },
-            [this](MonitorSelectionMode value) { _writeSettings({.monitorMode = value}); });
-        monitorChips->setObjectName(u"monitorModeChips"_qs);
-        _column->addWidget(monitorChips);
-
-        _displayChips = bareWidget(_content);
-        _displayChips->setObjectName(u"displayChips"_qs);
-        new FlowLayout(_displayChips, 8);
-        _column->addWidget(_displayChips);
-        _refreshers.push_back([this] { _rebuildDisplayChips(); });
-
-        auto* pairing = bareWidget(_content);
-        pairing->setObjectName(u"pairingSection"_qs);
-        auto* layout = new QVBoxLayout(pairing);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(10);
-        QLabel* pairingLabel = _note(t.dualMonitorPairingLabel(), gallery::ivory, 14);
-        pairingLabel->setParent(pairing);
-        layout->addWidget(pairingLabel);
-        std::vector<std::pair<DualMonitorPairingMode, QString>> pairings;
-        for (int i = 0; i < static_cast<int>(EnumNames<DualMonitorPairingMode>::names.size()); ++i) {
-            const auto value = static_cast<DualMonitorPairingMode>(i);
-            pairings.emplace_back(value, _pairingLabel(t, value));
-        }
-        QWidget* pairingChips = _choiceChips<DualMonitorPairingMode>(
-            pairings, [this] { return _controller.settings().dualMonitorPairing; },
-            [this](DualMonitorPairingMode value) { _writeSettings({.dualMonitorPairing = value}); });
-        pairingChips->setParent(pairing);
-        layout->addWidget(pairingChips);
-        _column->addWidget(pairing);
-        _refreshers.push_back([this, pairing] {
-            pairing->setVisible(_controller.settings().monitorMode == MonitorSelectionMode::allMonitors);
-        });
-    }
-
-    // 12. Personal artworks.
-    _column->addWidget(_divider());
-    _column->addWidget(_sectionHeader(t.sectionMyArtworks()));
-    {
-        auto* buttons = bareWidget(_content);
-        auto* layout = new QHBoxLayout(buttons);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(10);
-        auto* files = new GalleryButton(GalleryButton::Kind::outlined, t.addArtworkFilesButton(), buttons);
-        files->setObjectName(u"addImages"_qs);
-        files->setGlyph(Glyph::addPicture);
-        auto* folder = new GalleryButton(GalleryButton::Kind::outlined, t.addArtworkFolderButton(), buttons);
-        folder->setObjectName(u"addFolder"_qs);
-        folder->setGlyph(Glyph::newFolder);
-        for (GalleryButton* button : {files, folder}) {
-            button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-            layout->addWidget(button, 1);
-        }
-        connect(files, &QAbstractButton::clicked, this, [this] { _pickAndImportFiles(); });
-        connect(folder, &QAbstractButton::clicked, this, [this] { _pickAndImportFolder(); });
-        _column->addWidget(buttons);
-
-        auto* countRow = bareWidget(_content);
-        auto* countLayout = new QHBoxLayout(countRow);
-        countLayout->setContentsMargins(0, 0, 0, 0);
-        countLayout->setSpacing(10);
-        countLayout->addWidget(new GlyphIcon(Glyph::collection, 18, gallery::brass, countRow));
-        auto* count = new QLabel(countRow);
-        count->setObjectName(u"customCount"_qs);
-        count->setFont(gallery::serifFont(14));
-        count->setStyleSheet(colorCss(gallery::ivory));
-        countLayout->addWidget(count, 1);
-        auto* clear = new GalleryButton(GalleryButton::Kind::text, t.clearCustomArtworksButton(), countRow);
-        clear->setObjectName(u"clearAll"_qs);
-        clear->setGlyph(Glyph::bin);
-        countLayout->addWidget(clear);
-        connect(clear, &QAbstractButton::clicked, this, [this] { _controller.clearCustomArtworks(); });
-        _column->addWidget(countRow);
-        QLabel* empty = _note(t.myArtworksEmpty(), gallery::dimGrey, 13);
-        empty->setObjectName(u"customEmpty"_qs);
-        _column->addWidget(empty);
-        _refreshers.push_back([this, countRow, count, empty] {
-            const QList<Artwork> custom = _controller.customArtworks();
-            countRow->setVisible(!custom.isEmpty());
-            empty->setVisible(custom.isEmpty());
-            count->setText(_texts->myArtworksCount(static_cast<int>(custom.size())));
-        });
-    }
-
-    // 13. Desktop and system.
-    _column->addWidget(_divider());
-    _column->addWidget(_sectionHeader(t.sectionDesktopSystem()));
+// Lock on exit, pause and launch at login; the last two are the lifecycle's.
+void SettingsOverlay::_addDesktopAndSystem() {
+    const AppLocalizations& t = *_texts;
+    _addSection(t.sectionDesktopSystem(), true);
     _column->addWidget(_switchRow(
         t.toggleLockOnExitTitle(), t.toggleLockOnExitDesc(), nullptr,
         [this] { return _controller.settings().lockOnExit; }, [this](bool on) { _writeSettings({.lockOnExit = on}); }));
     _column->addWidget(_switchRow(
         t.togglePauseAutoTitle(), t.togglePauseAutoDesc(), nullptr, [this] { return _lifecycle.isPaused(); },
         [this](bool on) { _lifecycle.setPaused(on); }));
-    {
-        QLabel* description = nullptr;
-        _column->addWidget(_switchRow(
-            t.toggleLaunchAtLoginTitle(), QString(), &description,
-            [this] { return _lifecycle.isLaunchAtLoginEnabled(); },
-            [this](bool on) { _lifecycle.setLaunchAtLogin(on); },
-            [this] { return _lifecycle.isAutostartSupported(); }));
-        _refreshers.push_back([this, description] {
-            description->setText(_lifecycle.isAutostartSupported() ? _texts->toggleLaunchAtLoginDesc()
-                                                                   : _texts->toggleLaunchAtLoginUnsupported());
-        });
-    }
+    QLabel* description = nullptr;
+    _column->addWidget(_switchRow(
+        t.toggleLaunchAtLoginTitle(), QString(), &description, [this] { return _lifecycle.isLaunchAtLoginEnabled(); },
+        [this](bool on) { _lifecycle.setLaunchAtLogin(on); }, [this] { return _lifecycle.isAutostartSupported(); }));
+    _refreshers.push_back([this, description] {
+        description->setText(_lifecycle.isAutostartSupported() ? _texts->toggleLaunchAtLoginDesc()
+                                                               : _texts->toggleLaunchAtLoginUnsupported());
+    });
+}
 
-    // 14. Language: both kinds of chip write on every tap.
-    _column->addWidget(_divider());
-    _column->addWidget(_sectionHeader(t.sectionLanguage()));
-    {
-        auto* box = bareWidget(_content);
-        box->setObjectName(u"languageChips"_qs);
-        auto* flow = new FlowLayout(box, 8);
-        auto* system = new GalleryChip(t.systemLanguageLabel(), box);
-        flow->addWidget(system);
-        connect(system, &QAbstractButton::clicked, this, [this] { _writeSettings({.clearLocaleCode = true}); });
-        std::vector<std::pair<GalleryChip*, QString>> chips;
-        for (const AppLanguageOption& option : appLanguageOptions()) {
-            auto* chip = new GalleryChip(option.label, box);
-            flow->addWidget(chip);
-            chips.emplace_back(chip, option.code);
-            connect(chip, &QAbstractButton::clicked, this,
-                    [this, code = option.code] { _writeSettings({.localeCode = code}); });
+// The system's language and each table's own; both kinds of chip write on every tap.
+void SettingsOverlay::_addLanguage() {
+    _addSection(_texts->sectionLanguage(), true);
+    auto* box = bareWidget(_content);
+    box->setObjectName(u"languageChips"_qs);
+    auto* flow = new FlowLayout(box, 8);
+    auto* system = new GalleryChip(_texts->systemLanguageLabel(), box);
+    flow->addWidget(system);
+    connect(system, &QAbstractButton::clicked, this, [this] { _writeSettings({.clearLocaleCode = true}); });
+    std::vector<std::pair<GalleryChip*, QString>> chips;
+    for (const AppLanguageOption& option : appLanguageOptions()) {
+        auto* chip = new GalleryChip(option.label, box);
+        flow->addWidget(chip);
+        chips.emplace_back(chip, option.code);
+        connect(chip, &QAbstractButton::clicked, this,
+                [this, code = option.code] { _writeSettings({.localeCode = code}); });
+    }
+    _column->addWidget(box);
+    _refreshers.push_back([this, system, chips] {
+        const std::optional<QString>& code = _controller.settings().localeCode;
+        system->setSelected(!code.has_value());
+        for (const auto& [chip, value] : chips) {
+            chip->setSelected(code == value);
         }
-        _column->addWidget(box);
-        _refreshers.push_back([this, system, chips] {
-            const std::optional<QString>& code = _controller.settings().localeCode;
-            system->setSelected(!code.has_value());
-            for (const auto& [chip, value] : chips) {
-                chip->setSelected(code == value);
-            }
-        });
-    }
+    });
+}
 
-    // 15, 16. Start and close.
+// "Start Velanto Now" outside the show, and "Close".
+void SettingsOverlay::_addStartAndClose() {
     _column->addWidget(_divider());
-    {
-        auto* start = new GalleryButton(GalleryButton::Kind::outlined, t.startScreensaverNowButton(), _content);
-        start->setObjectName(u"startNow"_qs);
-        start->setGlyph(Glyph::fullscreen);
-        connect(start, &QAbstractButton::clicked, this, [this] {
-            // Closing may delete this panel; the lifecycle outlives it.
-            ScreenLifecycle* lifecycle = &_lifecycle;
-            _onClose();
-            lifecycle->enterScreensaverMode();
-        });
-        _column->addWidget(start);
-        _refreshers.push_back([this, start] { start->setVisible(_lifecycle.mode() != DesktopAppMode::screensaver); });
-        auto* close = new GalleryButton(GalleryButton::Kind::filled, t.closeButton(), _content);
-        close->setObjectName(u"closeButton"_qs);
-        connect(close, &QAbstractButton::clicked, this, [this] { _onClose(); });
-        _column->addWidget(close);
-    }
+    auto* start = new GalleryButton(GalleryButton::Kind::outlined, _texts->startScreensaverNowButton(), _content);
+    start->setObjectName(u"startNow"_qs);
+    start->setGlyph(Glyph::fullscreen);
+    connect(start, &QAbstractButton::clicked, this, [this] {
+        // Closing may delete this panel; the lifecycle outlives it.
+        ScreenLifecycle* lifecycle = &_lifecycle;
+        _onClose();
+        lifecycle->enterScreensaverMode();
+    });
+    _column->addWidget(start);
+    _refreshers.push_back([this, start] { start->setVisible(_lifecycle.mode() != DesktopAppMode::screensaver); });
+    auto* close = new GalleryButton(GalleryButton::Kind::filled, _texts->closeButton(), _content);
+    close->setObjectName(u"closeButton"_qs);
+    connect(close, &QAbstractButton::clicked, this, [this] { _onClose(); });
+    _column->addWidget(close);
+}
 
-    // 17. Updates.
-    {
-        auto* box = new TintedBox(QColor(201, 164, 96, 34), QColor(201, 164, 96, 120), _content);
-        box->setObjectName(u"updateBox"_qs);
-        auto* layout = new QHBoxLayout(box);
-        layout->setContentsMargins(12, 6, 6, 6);
-        layout->setSpacing(10);
-        layout->addWidget(new GlyphIcon(Glyph::update, 18, gallery::brass, box));
-        auto* title = new QLabel(box);
-        title->setObjectName(u"updateTitle"_qs);
-        title->setFont(gallery::serifFont(14, QFont::DemiBold));
-        title->setStyleSheet(colorCss(gallery::ivory));
-        layout->addWidget(title, 1);
-        auto* download = new GalleryButton(GalleryButton::Kind::text, t.updateDownloadButton(), box);
-        download->setObjectName(u"updateDownload"_qs);
-        connect(download, &QAbstractButton::clicked, this, [this] { _lifecycle.openDownloadPage(); });
-        layout->addWidget(download);
-        _column->addWidget(box);
+// A known update with its download, then the running version, "Up to date" and the check button.
+void SettingsOverlay::_addUpdates() {
+    const AppLocalizations& t = *_texts;
+    auto* box = new TintedBox(QColor(201, 164, 96, 34), QColor(201, 164, 96, 120), _content);
+    box->setObjectName(u"updateBox"_qs);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(12, 6, 6, 6);
+    layout->setSpacing(10);
+    layout->addWidget(new GlyphIcon(Glyph::update, 18, gallery::brass, box));
+    auto* title = new QLabel(box);
+    title->setObjectName(u"updateTitle"_qs);
+    title->setFont(gallery::serifFont(14, QFont::DemiBold));
+    title->setStyleSheet(colorCss(gallery::ivory));
+    layout->addWidget(title, 1);
+    auto* download = new GalleryButton(GalleryButton::Kind::text, t.updateDownloadButton(), box);
+    download->setObjectName(u"updateDownload"_qs);
+    connect(download, &QAbstractButton::clicked, this, [this] { _lifecycle.openDownloadPage(); });
+    layout->addWidget(download);
+    _column->addWidget(box);
 
-        auto* row = bareWidget(_content);
-        auto* rowLayout = new QHBoxLayout(row);
-        rowLayout->setContentsMargins(0, 0, 0, 0);
-        rowLayout->setSpacing(10);
-        auto* version = new QLabel(t.appVersionLabel(appVersion()), row);
-        version->setFont(gallery::serifFont(12));
-        version->setStyleSheet(colorCss(gallery::dimGrey));
-        auto* upToDate = new QLabel(t.upToDateStatus(), row);
-        upToDate->setObjectName(u"upToDate"_qs);
-        upToDate->setFont(gallery::serifFont(12, QFont::DemiBold));
-        upToDate->setStyleSheet(colorCss(gallery::brass));
-        auto* check = new GalleryButton(GalleryButton::Kind::text, t.checkForUpdatesButton(), row);
-        check->setObjectName(u"checkForUpdates"_qs);
-        check->setGlyph(Glyph::refresh);
-        connect(check, &QAbstractButton::clicked, this, [this] { _lifecycle.checkForUpdates(); });
-        rowLayout->addWidget(version);
-        rowLayout->addWidget(upToDate);
-        rowLayout->addStretch(1);
-        rowLayout->addWidget(check);
-        _column->addWidget(row);
+    auto* row = bareWidget(_content);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(10);
+    auto* version = new QLabel(t.appVersionLabel(appVersion()), row);
+    version->setFont(gallery::serifFont(12));
+    version->setStyleSheet(colorCss(gallery::dimGrey));
+    auto* upToDate = new QLabel(t.upToDateStatus(), row);
+    upToDate->setObjectName(u"upToDate"_qs);
+    upToDate->setFont(gallery::serifFont(12, QFont::DemiBold));
+    upToDate->setStyleSheet(colorCss(gallery::brass));
+    // Keeps its place while hidden so the row does not jump.
+    QSizePolicy policy = upToDate->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    upToDate->setSizePolicy(policy);
+    auto* check = new GalleryButton(GalleryButton::Kind::text, t.checkForUpdatesButton(), row);
+    check->setObjectName(u"checkForUpdates"_qs);
+    check->setGlyph(Glyph::refresh);
+    connect(check, &QAbstractButton::clicked, this, [this] { _lifecycle.checkForUpdates(); });
+    rowLayout->addWidget(version);
+    rowLayout->addWidget(upToDate);
+    rowLayout->addStretch(1);
+    rowLayout->addWidget(check);
+    _column->addWidget(row);
 
-        _refreshers.push_back([this, box, title, upToDate, check] {
-            const std::optional<UpdateInfo> update = _lifecycle.availableUpdate();
-            box->setVisible(update.has_value());
-            if (update) {
-                title->setText(_texts->updateAvailableTitle(update->version));
-            }
-            const bool checking = _lifecycle.isCheckingForUpdates();
-            // Keeps its place while hidden so the row does not jump.
-            QSizePolicy policy = upToDate->sizePolicy();
-            policy.setRetainSizeWhenHidden(true);
-            upToDate->setSizePolicy(policy);
-            upToDate->setVisible(_lifecycle.hasCheckedForUpdates() && !update && !checking);
-            check->setBusy(checking);
-            check->setEnabled(!checking);
-        });
-    }
-
-    _column->addStretch(1);
-
-    // The lifecycle's rows follow its notifications without waiting for the screen.
-    connect(_lifecycle.notifier(), SIGNAL(changed()), this, SLOT(refresh()));
+    _refreshers.push_back([this, box, title, upToDate, check] {
+        const std::optional<UpdateInfo> update = _lifecycle.availableUpdate();
+        box->setVisible(update.has_value());
+        if (update) {
+            title->setText(_texts->updateAvailableTitle(update->version));
+        }
+        const bool checking = _lifecycle.isCheckingForUpdates();
+        upToDate->setVisible(_lifecycle.hasCheckedForUpdates() && !update && !checking);
+        check->setBusy(checking);
+        check->setEnabled(!checking);
+    });
 }
 
 void SettingsOverlay::_rebuildDisplayChips() {
@@ -923,7 +697,7 @@ void SettingsOverlay::_rebuildDisplayChips() {
             delete item;
         }
         for (const DisplayInfo& display : displays) {
-            auto* chip = new GalleryChip(_displayChipLabel(*_texts, display), _displayChips);
+            auto* chip = new GalleryChip(displayChipLabel(*_texts, display), _displayChips);
             chip->setProperty("displayId", display.id);
             flow->addWidget(chip);
             // Every tap writes, even on the chip already chosen.

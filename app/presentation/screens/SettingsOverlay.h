@@ -4,7 +4,6 @@
 
 #include "core/models/DisplayInfo.h"
 #include "core/models/FrameSettings.h"
-#include "core/models/Orientation.h"
 #include "l10n/AppLocalizations.h"
 
 #include <QFuture>
@@ -26,38 +25,6 @@ class NativeDesktopFilePickerService;
 class ScreenLifecycle;
 class ScreensaverController;
 
-// The matte light level: 0.65 to 1.0 in seven steps of 0.05. The thumb shows any stored factor, also one
-// between two steps; a click or drag snaps to the nearest step.
-class LightLevelSlider : public QWidget {
-    Q_OBJECT
-public:
-    static constexpr double minimum = 0.65;
-    static constexpr double maximum = 1.0;
-    static constexpr int divisions = 7;
-
-    explicit LightLevelSlider(QWidget* parent = nullptr);
-    void setValue(double value);
-    double value() const { return _value; }
-    // The step nearest to a horizontal position in this widget.
-    double valueAt(double x) const;
-    // Where the thumb's centre sits for a value.
-    double positionOf(double value) const;
-    QSize sizeHint() const override { return {320, 58}; }
-
-signals:
-    // A new step chosen by the user (never the value already shown).
-    void valueChosen(double value);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-
-private:
-    void _choose(double x);
-    double _value = 0.85;
-};
-
 // The settings panel over the painting. It keeps no state of its own: refresh() reads the controllers again,
 // and every control writes one field of the settings at once.
 class SettingsOverlay : public QWidget {
@@ -77,19 +44,6 @@ public:
     // The panel's rectangle, centred in an area of this size.
     QRect placementIn(const QSize& area) const;
 
-    QFuture<void> _pickAndImportFiles();
-    QFuture<void> _pickAndImportFolder();
-
-    static QString _bezelLabel(const AppLocalizations& texts, FrameBezelStyle style);
-    static QString _matLabel(const AppLocalizations& texts, PassepartoutStyle style);
-    static QString _orientationPrefLabel(const AppLocalizations& texts, ArtworkOrientationPreference preference);
-    static QString _orientationBadge(const AppLocalizations& texts, ScreenOrientation orientation);
-    static QString _pairingLabel(const AppLocalizations& texts, DualMonitorPairingMode mode);
-    static QString _monitorModeLabel(const AppLocalizations& texts, MonitorSelectionMode mode);
-    static QString _rotationLabel(const AppLocalizations& texts, int seconds);
-    static QString _displayChipLabel(const AppLocalizations& texts, const DisplayInfo& display);
-    static QString _lightLevelName(const AppLocalizations& texts, double factor);
-
 public slots:
     // Shows the controllers' current state.
     void refresh();
@@ -100,7 +54,30 @@ protected:
 private:
     using Refresher = std::function<void()>;
 
+    // Lays the sections out top to bottom. A section is one builder below and one line in _build(): it adds its
+    // rows to the column and registers, in _refreshers, what it shows from the controllers.
     void _build();
+    void _buildScrollingColumn();
+    void _addHeader();
+    void _addCurrentPainting();
+    void _addDisplayMode();
+    void _addIdleTimeout();
+    void _addRotation();
+    void _addMattedPicture();
+    void _addSurfaceSwitches();
+    void _addLightLevel();
+    void _addDisplayAndOrientation();
+    void _addMyArtworks();
+    void _addDesktopAndSystem();
+    void _addLanguage();
+    void _addStartAndClose();
+    void _addUpdates();
+
+    QFuture<void> _pickAndImportFiles();
+    QFuture<void> _pickAndImportFolder();
+
+    // Row makers shared by the sections; each row is made in the scrolled content.
+    void _addSection(const QString& title, bool dividerAbove = false);
     void _writeSettings(const FrameSettingsChanges& changes);
     QWidget* _sectionHeader(const QString& text);
     QLabel* _note(const QString& text, const QColor& color, int pixelSize = 13);
