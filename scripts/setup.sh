@@ -37,8 +37,8 @@ run_packages=(
 test_packages=(
     ccache git clang-format
     # tests: XTest for fake input, an X server, a window manager, session bus and gdbus, validators
-    # (file lets CPack find the package's binaries)
-    libxtst-dev xvfb xauth x11-xserver-utils x11-utils openbox dbus libglib2.0-bin
+    # (file lets CPack find the package's binaries); OpenSSL makes the HTTPS test server's throw-away authority
+    libxtst-dev libssl-dev xvfb xauth x11-xserver-utils x11-utils openbox dbus libglib2.0-bin
     desktop-file-utils appstream dpkg-dev file
     # tests: a real panel with a system tray that starts after the program
     trayer

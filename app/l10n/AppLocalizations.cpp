@@ -248,6 +248,103 @@ QString AppLocalizations::monitorSelectedMonitor() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Choose Display", "monitorSelectedMonitor"));
 }
 
+QString AppLocalizations::museumBudgetLabel() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Disk space for downloaded paintings", "museumBudgetLabel"));
+}
+
+QString AppLocalizations::museumCollectionsIntro() const {
+    return _text(
+        QT_TRANSLATE_NOOP3("AppLocalizations",
+                           "Full-resolution public-domain paintings from open-access museums, downloaded while Velanto "
+                           "waits in the tray. Nothing is downloaded until you turn a museum on.",
+                           "museumCollectionsIntro"));
+}
+
+QString AppLocalizations::museumMeteredDesc() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                    "Otherwise scheduled downloads wait for a network without a data cap",
+                                    "museumMeteredDesc"));
+}
+
+QString AppLocalizations::museumMeteredTitle() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Download on Metered Connections", "museumMeteredTitle"));
+}
+
+QString AppLocalizations::museumPaintingsCount(int count) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 paintings downloaded", "museumPaintingsCount")).arg(count);
+}
+
+QString AppLocalizations::museumPaintingsNone() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "No paintings downloaded yet", "museumPaintingsNone"));
+}
+
+QString AppLocalizations::museumPaintingsOne() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "1 painting downloaded", "museumPaintingsOne"));
+}
+
+QString AppLocalizations::museumRefreshNowButton() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Refresh now", "museumRefreshNowButton"));
+}
+
+QString AppLocalizations::museumRemoveDownloadedButton() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Remove downloaded paintings", "museumRemoveDownloadedButton"));
+}
+
+QString AppLocalizations::museumStatusBudgetFull() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "The disk space is used up: choose more or remove paintings",
+                                    "museumStatusBudgetFull"));
+}
+
+QString AppLocalizations::museumStatusCancelled() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Paused while Velanto was showing; continues in the tray",
+                                    "museumStatusCancelled"));
+}
+
+QString AppLocalizations::museumStatusLastRefresh(const QString& when) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Last refresh: %1", "museumStatusLastRefresh")).arg(when);
+}
+
+QString AppLocalizations::museumStatusMetered() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Skipped on a metered connection", "museumStatusMetered"));
+}
+
+QString AppLocalizations::museumStatusNever() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Not refreshed yet", "museumStatusNever"));
+}
+
+QString AppLocalizations::museumStatusNoConnection() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "No connection to the museums; the paintings already here stay",
+                                    "museumStatusNoConnection"));
+}
+
+QString AppLocalizations::museumStatusOff() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Turn on a museum to bring its paintings to the wall",
+                                    "museumStatusOff"));
+}
+
+QString AppLocalizations::museumStatusRateLimited(const QString& museums) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 asked Velanto to wait; trying again later",
+                                    "museumStatusRateLimited"))
+        .arg(museums);
+}
+
+QString AppLocalizations::museumStatusRunning(int done, int total) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Downloading paintings: %1 of %2", "museumStatusRunning"))
+        .arg(done)
+        .arg(total);
+}
+
+QString AppLocalizations::museumStatusUnavailable(const QString& museums) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 did not answer as expected; trying again tomorrow",
+                                    "museumStatusUnavailable"))
+        .arg(museums);
+}
+
+QString AppLocalizations::museumStatusUnreachable(const QString& museums) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 could not be reached", "museumStatusUnreachable"))
+        .arg(museums);
+}
+
 QString AppLocalizations::myArtworksCount(int count) const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 custom artworks active", "myArtworksCount")).arg(count);
 }
@@ -369,6 +466,10 @@ QString AppLocalizations::sectionLanguage() const {
 
 QString AppLocalizations::sectionMatStyle() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "MAT (PASSEPARTOUT) STYLE", "sectionMatStyle"));
+}
+
+QString AppLocalizations::sectionMuseumCollections() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "MUSEUM COLLECTIONS", "sectionMuseumCollections"));
 }
 
 QString AppLocalizations::sectionMyArtworks() const {
@@ -527,6 +628,17 @@ QString AppLocalizations::updateForcedTitle() const {
 
 QString AppLocalizations::upToDateStatus() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Up to date", "upToDateStatus"));
+}
+
+QString AppLocalizations::welcomeMuseumsDesc() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                    "Public-domain paintings in full resolution from the Met, the Art Institute of "
+                                    "Chicago and the Cleveland Museum of Art",
+                                    "welcomeMuseumsDesc"));
+}
+
+QString AppLocalizations::welcomeMuseumsTitle() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Paintings from Great Museums", "welcomeMuseumsTitle"));
 }
 
 } // namespace velanto

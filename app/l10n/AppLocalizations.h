@@ -66,6 +66,26 @@ public:
     QString monitorModeLabel() const;
     QString monitorPrimaryOnly() const;
     QString monitorSelectedMonitor() const;
+    QString museumBudgetLabel() const;
+    QString museumCollectionsIntro() const;
+    QString museumMeteredDesc() const;
+    QString museumMeteredTitle() const;
+    QString museumPaintingsCount(int count) const;
+    QString museumPaintingsNone() const;
+    QString museumPaintingsOne() const;
+    QString museumRefreshNowButton() const;
+    QString museumRemoveDownloadedButton() const;
+    QString museumStatusBudgetFull() const;
+    QString museumStatusCancelled() const;
+    QString museumStatusLastRefresh(const QString& when) const;
+    QString museumStatusMetered() const;
+    QString museumStatusNever() const;
+    QString museumStatusNoConnection() const;
+    QString museumStatusOff() const;
+    QString museumStatusRateLimited(const QString& museums) const;
+    QString museumStatusRunning(int done, int total) const;
+    QString museumStatusUnavailable(const QString& museums) const;
+    QString museumStatusUnreachable(const QString& museums) const;
     QString myArtworksCount(int count) const;
     QString myArtworksEmpty() const;
     QString onboardingBody() const;
@@ -95,6 +115,7 @@ public:
     QString sectionIdleTimeout() const;
     QString sectionLanguage() const;
     QString sectionMatStyle() const;
+    QString sectionMuseumCollections() const;
     QString sectionMyArtworks() const;
     QString settingsSubtitle() const;
     QString settingsTitle() const;
@@ -132,6 +153,8 @@ public:
     QString updateForcedBody() const;
     QString updateForcedTitle() const;
     QString upToDateStatus() const;
+    QString welcomeMuseumsDesc() const;
+    QString welcomeMuseumsTitle() const;
 
 protected:
     explicit AppLocalizations(const QString& languageCode);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "main/AppEntry.h"
 
+#include "collections/CollectionManager.h"
+#include "collections/LocalEndpoints.h"
 #include "core/diagnostics/Logging.h"
 #include "core/platform/AppDirectories.h"
 #include "core/platform/HostSurface.h"
@@ -21,6 +23,7 @@
 #include "main/SmokeTestConfig.h"
 #include "multimonitor/SlaveLaunchConfig.h"
 #include "multimonitor/SlaveScreensaverApp.h"
+#include "presentation/controllers/CollectionRefreshScheduler.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
 
@@ -33,21 +36,36 @@ namespace velanto {
 
 namespace {
 
-// Keeps the main process's repository and controllers alive for the life of the host window; destroys them
-// controllers first, repository last.
+// Keeps the main process's repository, collections and controllers alive for the life of the host window;
+// destroys them controllers first, the stores last.
 class MainProcess : public QObject {
 public:
     using QObject::QObject;
     ~MainProcess() override {
+        refreshes.reset();
         lifecycle.reset();
         screensaver.reset();
+        collections.reset();
         repository.reset();
     }
 
     std::unique_ptr<ArtworkRepository> repository;
+    std::unique_ptr<CollectionManager> collections;
     std::unique_ptr<ScreensaverController> screensaver;
     std::unique_ptr<DesktopLifecycleController> lifecycle;
+    std::unique_ptr<CollectionRefreshScheduler> refreshes;
 };
+
+std::unique_ptr<CollectionManager> createCollections(const AppDirectories& directories) {
+    CollectionManager::Options options;
+    options.configDir = directories.configDir;
+    options.cacheDir = directories.cacheDir;
+    // A developer's local museum server; ignored unless it stays on this machine.
+    LocalEndpoints local = LocalEndpoints::fromEnvironment(QProcessEnvironment::systemEnvironment());
+    options.endpoints = std::move(local.endpoints);
+    options.network.loopbackSsl = std::move(local.loopbackSsl);
+    return std::make_unique<CollectionManager>(std::move(options));
+}
 
 // What a second start asks of the running instance: a start into the tray asks nothing.
 InstanceRequest secondStartRequest(const LaunchOptions& launch) {
@@ -127,7 +145,10 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
     const bool holdsLock = guard != nullptr;
     auto* process = new MainProcess(host.window());
     process->repository = std::make_unique<ArtworkRepository>(directories);
-    process->screensaver = std::make_unique<ScreensaverController>(*process->repository);
+    process->collections = createCollections(directories);
+    ScreensaverController::Options screensaverOptions;
+    screensaverOptions.collections = process->collections.get();
+    process->screensaver = std::make_unique<ScreensaverController>(*process->repository, std::move(screensaverOptions));
     process->screensaver->initialize();
 
     DesktopLifecycleController::Services services;
@@ -151,6 +172,9 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
     }
     process->lifecycle =
         std::make_unique<DesktopLifecycleController>(*process->screensaver, std::move(services), options);
+    if (!smoke.enabled) {
+        process->refreshes = std::make_unique<CollectionRefreshScheduler>(*process->collections, *process->lifecycle);
+    }
 
     ScreensaverController* screensaver = process->screensaver.get();
     DesktopLifecycleController* lifecycle = process->lifecycle.get();

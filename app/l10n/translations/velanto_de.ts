@@ -518,5 +518,120 @@
         <comment>upToDateStatus</comment>
         <translation>Aktuell</translation>
     </message>
+    <message>
+        <source>Disk space for downloaded paintings</source>
+        <comment>museumBudgetLabel</comment>
+        <translation>Speicherplatz für heruntergeladene Gemälde</translation>
+    </message>
+    <message>
+        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <comment>museumCollectionsIntro</comment>
+        <translation>Gemeinfreie Gemälde in voller Auflösung aus frei zugänglichen Museumssammlungen, heruntergeladen, während Velanto im Infobereich wartet. Erst wenn Sie ein Museum einschalten, wird etwas heruntergeladen.</translation>
+    </message>
+    <message>
+        <source>Otherwise scheduled downloads wait for a network without a data cap</source>
+        <comment>museumMeteredDesc</comment>
+        <translation>Sonst warten geplante Downloads auf ein Netz ohne Datenlimit</translation>
+    </message>
+    <message>
+        <source>Download on Metered Connections</source>
+        <comment>museumMeteredTitle</comment>
+        <translation>Auch über getaktete Verbindungen laden</translation>
+    </message>
+    <message>
+        <source>%1 paintings downloaded</source>
+        <comment>museumPaintingsCount</comment>
+        <translation>%1 Gemälde heruntergeladen</translation>
+    </message>
+    <message>
+        <source>No paintings downloaded yet</source>
+        <comment>museumPaintingsNone</comment>
+        <translation>Noch keine Gemälde heruntergeladen</translation>
+    </message>
+    <message>
+        <source>1 painting downloaded</source>
+        <comment>museumPaintingsOne</comment>
+        <translation>1 Gemälde heruntergeladen</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <comment>museumRefreshNowButton</comment>
+        <translation>Jetzt aktualisieren</translation>
+    </message>
+    <message>
+        <source>Remove downloaded paintings</source>
+        <comment>museumRemoveDownloadedButton</comment>
+        <translation>Heruntergeladene Gemälde entfernen</translation>
+    </message>
+    <message>
+        <source>The disk space is used up: choose more or remove paintings</source>
+        <comment>museumStatusBudgetFull</comment>
+        <translation>Der Speicherplatz ist aufgebraucht: mehr wählen oder Gemälde entfernen</translation>
+    </message>
+    <message>
+        <source>Paused while Velanto was showing; continues in the tray</source>
+        <comment>museumStatusCancelled</comment>
+        <translation>Angehalten, während Velanto lief; geht im Infobereich weiter</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <comment>museumStatusLastRefresh</comment>
+        <translation>Letzte Aktualisierung: %1</translation>
+    </message>
+    <message>
+        <source>Skipped on a metered connection</source>
+        <comment>museumStatusMetered</comment>
+        <translation>Wegen getakteter Verbindung übersprungen</translation>
+    </message>
+    <message>
+        <source>Not refreshed yet</source>
+        <comment>museumStatusNever</comment>
+        <translation>Noch nicht aktualisiert</translation>
+    </message>
+    <message>
+        <source>No connection to the museums; the paintings already here stay</source>
+        <comment>museumStatusNoConnection</comment>
+        <translation>Keine Verbindung zu den Museen; die vorhandenen Gemälde bleiben</translation>
+    </message>
+    <message>
+        <source>Turn on a museum to bring its paintings to the wall</source>
+        <comment>museumStatusOff</comment>
+        <translation>Schalten Sie ein Museum ein, um seine Gemälde an die Wand zu holen</translation>
+    </message>
+    <message>
+        <source>%1 asked Velanto to wait; trying again later</source>
+        <comment>museumStatusRateLimited</comment>
+        <translation>%1 hat Velanto um eine Pause gebeten; später neuer Versuch</translation>
+    </message>
+    <message>
+        <source>Downloading paintings: %1 of %2</source>
+        <comment>museumStatusRunning</comment>
+        <translation>Gemälde werden geladen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer as expected; trying again tomorrow</source>
+        <comment>museumStatusUnavailable</comment>
+        <translation>%1 hat nicht wie erwartet geantwortet; neuer Versuch morgen</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached</source>
+        <comment>museumStatusUnreachable</comment>
+        <translation>%1 war nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>MUSEUM COLLECTIONS</source>
+        <comment>sectionMuseumCollections</comment>
+        <translation>MUSEUMSSAMMLUNGEN</translation>
+    </message>
+    <message>
+        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <comment>welcomeMuseumsDesc</comment>
+        <translation>Gemeinfreie Gemälde in voller Auflösung aus dem Met, dem Art Institute of Chicago und dem Cleveland Museum of Art</translation>
+    </message>
+    <message>
+        <source>Paintings from Great Museums</source>
+        <comment>welcomeMuseumsTitle</comment>
+        <translation>Gemälde aus großen Museen</translation>
+    </message>
 </context>
 </TS>

@@ -518,5 +518,120 @@
         <comment>upToDateStatus</comment>
         <translation>Actualizado</translation>
     </message>
+    <message>
+        <source>Disk space for downloaded paintings</source>
+        <comment>museumBudgetLabel</comment>
+        <translation>Espacio en disco para las pinturas descargadas</translation>
+    </message>
+    <message>
+        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <comment>museumCollectionsIntro</comment>
+        <translation>Pinturas de dominio público en resolución completa de museos de acceso abierto, descargadas mientras Velanto espera en la bandeja del sistema. No se descarga nada hasta que actives un museo.</translation>
+    </message>
+    <message>
+        <source>Otherwise scheduled downloads wait for a network without a data cap</source>
+        <comment>museumMeteredDesc</comment>
+        <translation>Si no, las descargas programadas esperan a una red sin límite de datos</translation>
+    </message>
+    <message>
+        <source>Download on Metered Connections</source>
+        <comment>museumMeteredTitle</comment>
+        <translation>Descargar con conexiones de uso medido</translation>
+    </message>
+    <message>
+        <source>%1 paintings downloaded</source>
+        <comment>museumPaintingsCount</comment>
+        <translation>%1 pinturas descargadas</translation>
+    </message>
+    <message>
+        <source>No paintings downloaded yet</source>
+        <comment>museumPaintingsNone</comment>
+        <translation>Aún no se ha descargado ninguna pintura</translation>
+    </message>
+    <message>
+        <source>1 painting downloaded</source>
+        <comment>museumPaintingsOne</comment>
+        <translation>1 pintura descargada</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <comment>museumRefreshNowButton</comment>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>Remove downloaded paintings</source>
+        <comment>museumRemoveDownloadedButton</comment>
+        <translation>Eliminar las pinturas descargadas</translation>
+    </message>
+    <message>
+        <source>The disk space is used up: choose more or remove paintings</source>
+        <comment>museumStatusBudgetFull</comment>
+        <translation>El espacio en disco se ha agotado: elige más o elimina pinturas</translation>
+    </message>
+    <message>
+        <source>Paused while Velanto was showing; continues in the tray</source>
+        <comment>museumStatusCancelled</comment>
+        <translation>En pausa mientras Velanto se mostraba; continúa en la bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <comment>museumStatusLastRefresh</comment>
+        <translation>Última actualización: %1</translation>
+    </message>
+    <message>
+        <source>Skipped on a metered connection</source>
+        <comment>museumStatusMetered</comment>
+        <translation>Omitido en una conexión de uso medido</translation>
+    </message>
+    <message>
+        <source>Not refreshed yet</source>
+        <comment>museumStatusNever</comment>
+        <translation>Aún no se ha actualizado</translation>
+    </message>
+    <message>
+        <source>No connection to the museums; the paintings already here stay</source>
+        <comment>museumStatusNoConnection</comment>
+        <translation>Sin conexión con los museos; las pinturas ya descargadas se conservan</translation>
+    </message>
+    <message>
+        <source>Turn on a museum to bring its paintings to the wall</source>
+        <comment>museumStatusOff</comment>
+        <translation>Activa un museo para traer sus pinturas a la pared</translation>
+    </message>
+    <message>
+        <source>%1 asked Velanto to wait; trying again later</source>
+        <comment>museumStatusRateLimited</comment>
+        <translation>%1 pidió a Velanto que esperara; se volverá a intentar más tarde</translation>
+    </message>
+    <message>
+        <source>Downloading paintings: %1 of %2</source>
+        <comment>museumStatusRunning</comment>
+        <translation>Descargando pinturas: %1 de %2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer as expected; trying again tomorrow</source>
+        <comment>museumStatusUnavailable</comment>
+        <translation>%1 no respondió como se esperaba; se volverá a intentar mañana</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached</source>
+        <comment>museumStatusUnreachable</comment>
+        <translation>No se pudo contactar con %1</translation>
+    </message>
+    <message>
+        <source>MUSEUM COLLECTIONS</source>
+        <comment>sectionMuseumCollections</comment>
+        <translation>COLECCIONES DE MUSEOS</translation>
+    </message>
+    <message>
+        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <comment>welcomeMuseumsDesc</comment>
+        <translation>Pinturas de dominio público en resolución completa del Met, el Art Institute of Chicago y el Cleveland Museum of Art</translation>
+    </message>
+    <message>
+        <source>Paintings from Great Museums</source>
+        <comment>welcomeMuseumsTitle</comment>
+        <translation>Pinturas de grandes museos</translation>
+    </message>
 </context>
 </TS>

@@ -518,5 +518,120 @@
         <comment>upToDateStatus</comment>
         <translation>À jour</translation>
     </message>
+    <message>
+        <source>Disk space for downloaded paintings</source>
+        <comment>museumBudgetLabel</comment>
+        <translation>Espace disque pour les tableaux téléchargés</translation>
+    </message>
+    <message>
+        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <comment>museumCollectionsIntro</comment>
+        <translation>Des tableaux du domaine public en pleine résolution, issus de musées en accès libre, téléchargés pendant que Velanto attend dans la zone de notification. Rien n’est téléchargé tant que vous n’activez pas un musée.</translation>
+    </message>
+    <message>
+        <source>Otherwise scheduled downloads wait for a network without a data cap</source>
+        <comment>museumMeteredDesc</comment>
+        <translation>Sinon, les téléchargements planifiés attendent un réseau sans limite de données</translation>
+    </message>
+    <message>
+        <source>Download on Metered Connections</source>
+        <comment>museumMeteredTitle</comment>
+        <translation>Télécharger sur les connexions limitées</translation>
+    </message>
+    <message>
+        <source>%1 paintings downloaded</source>
+        <comment>museumPaintingsCount</comment>
+        <translation>%1 tableaux téléchargés</translation>
+    </message>
+    <message>
+        <source>No paintings downloaded yet</source>
+        <comment>museumPaintingsNone</comment>
+        <translation>Aucun tableau téléchargé pour l’instant</translation>
+    </message>
+    <message>
+        <source>1 painting downloaded</source>
+        <comment>museumPaintingsOne</comment>
+        <translation>1 tableau téléchargé</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <comment>museumRefreshNowButton</comment>
+        <translation>Actualiser maintenant</translation>
+    </message>
+    <message>
+        <source>Remove downloaded paintings</source>
+        <comment>museumRemoveDownloadedButton</comment>
+        <translation>Supprimer les tableaux téléchargés</translation>
+    </message>
+    <message>
+        <source>The disk space is used up: choose more or remove paintings</source>
+        <comment>museumStatusBudgetFull</comment>
+        <translation>L’espace disque est épuisé : choisissez-en davantage ou supprimez des tableaux</translation>
+    </message>
+    <message>
+        <source>Paused while Velanto was showing; continues in the tray</source>
+        <comment>museumStatusCancelled</comment>
+        <translation>Interrompu pendant l’affichage de Velanto ; reprend dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <comment>museumStatusLastRefresh</comment>
+        <translation>Dernière actualisation : %1</translation>
+    </message>
+    <message>
+        <source>Skipped on a metered connection</source>
+        <comment>museumStatusMetered</comment>
+        <translation>Ignoré sur une connexion limitée</translation>
+    </message>
+    <message>
+        <source>Not refreshed yet</source>
+        <comment>museumStatusNever</comment>
+        <translation>Pas encore actualisé</translation>
+    </message>
+    <message>
+        <source>No connection to the museums; the paintings already here stay</source>
+        <comment>museumStatusNoConnection</comment>
+        <translation>Pas de connexion aux musées ; les tableaux déjà présents restent</translation>
+    </message>
+    <message>
+        <source>Turn on a museum to bring its paintings to the wall</source>
+        <comment>museumStatusOff</comment>
+        <translation>Activez un musée pour accrocher ses tableaux au mur</translation>
+    </message>
+    <message>
+        <source>%1 asked Velanto to wait; trying again later</source>
+        <comment>museumStatusRateLimited</comment>
+        <translation>%1 a demandé à Velanto de patienter ; nouvel essai plus tard</translation>
+    </message>
+    <message>
+        <source>Downloading paintings: %1 of %2</source>
+        <comment>museumStatusRunning</comment>
+        <translation>Téléchargement des tableaux : %1 sur %2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer as expected; trying again tomorrow</source>
+        <comment>museumStatusUnavailable</comment>
+        <translation>%1 n’a pas répondu comme prévu ; nouvel essai demain</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached</source>
+        <comment>museumStatusUnreachable</comment>
+        <translation>%1 est injoignable</translation>
+    </message>
+    <message>
+        <source>MUSEUM COLLECTIONS</source>
+        <comment>sectionMuseumCollections</comment>
+        <translation>COLLECTIONS DE MUSÉES</translation>
+    </message>
+    <message>
+        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <comment>welcomeMuseumsDesc</comment>
+        <translation>Des tableaux du domaine public en pleine résolution du Met, de l’Art Institute of Chicago et du Cleveland Museum of Art</translation>
+    </message>
+    <message>
+        <source>Paintings from Great Museums</source>
+        <comment>welcomeMuseumsTitle</comment>
+        <translation>Tableaux des grands musées</translation>
+    </message>
 </context>
 </TS>

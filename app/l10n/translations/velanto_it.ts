@@ -518,5 +518,120 @@
         <comment>upToDateStatus</comment>
         <translation>Aggiornato</translation>
     </message>
+    <message>
+        <source>Disk space for downloaded paintings</source>
+        <comment>museumBudgetLabel</comment>
+        <translation>Spazio su disco per i dipinti scaricati</translation>
+    </message>
+    <message>
+        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <comment>museumCollectionsIntro</comment>
+        <translation>Dipinti di pubblico dominio a piena risoluzione dai musei ad accesso aperto, scaricati mentre Velanto attende nell’area di notifica. Non viene scaricato nulla finché non attivi un museo.</translation>
+    </message>
+    <message>
+        <source>Otherwise scheduled downloads wait for a network without a data cap</source>
+        <comment>museumMeteredDesc</comment>
+        <translation>Altrimenti i download pianificati attendono una rete senza limite di dati</translation>
+    </message>
+    <message>
+        <source>Download on Metered Connections</source>
+        <comment>museumMeteredTitle</comment>
+        <translation>Scarica anche con connessioni a consumo</translation>
+    </message>
+    <message>
+        <source>%1 paintings downloaded</source>
+        <comment>museumPaintingsCount</comment>
+        <translation>%1 dipinti scaricati</translation>
+    </message>
+    <message>
+        <source>No paintings downloaded yet</source>
+        <comment>museumPaintingsNone</comment>
+        <translation>Ancora nessun dipinto scaricato</translation>
+    </message>
+    <message>
+        <source>1 painting downloaded</source>
+        <comment>museumPaintingsOne</comment>
+        <translation>1 dipinto scaricato</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <comment>museumRefreshNowButton</comment>
+        <translation>Aggiorna ora</translation>
+    </message>
+    <message>
+        <source>Remove downloaded paintings</source>
+        <comment>museumRemoveDownloadedButton</comment>
+        <translation>Rimuovi i dipinti scaricati</translation>
+    </message>
+    <message>
+        <source>The disk space is used up: choose more or remove paintings</source>
+        <comment>museumStatusBudgetFull</comment>
+        <translation>Lo spazio su disco è esaurito: scegline di più o rimuovi dei dipinti</translation>
+    </message>
+    <message>
+        <source>Paused while Velanto was showing; continues in the tray</source>
+        <comment>museumStatusCancelled</comment>
+        <translation>In pausa mentre Velanto era attivo; riprende nell’area di notifica</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <comment>museumStatusLastRefresh</comment>
+        <translation>Ultimo aggiornamento: %1</translation>
+    </message>
+    <message>
+        <source>Skipped on a metered connection</source>
+        <comment>museumStatusMetered</comment>
+        <translation>Saltato su una connessione a consumo</translation>
+    </message>
+    <message>
+        <source>Not refreshed yet</source>
+        <comment>museumStatusNever</comment>
+        <translation>Non ancora aggiornato</translation>
+    </message>
+    <message>
+        <source>No connection to the museums; the paintings already here stay</source>
+        <comment>museumStatusNoConnection</comment>
+        <translation>Nessuna connessione ai musei; i dipinti già presenti restano</translation>
+    </message>
+    <message>
+        <source>Turn on a museum to bring its paintings to the wall</source>
+        <comment>museumStatusOff</comment>
+        <translation>Attiva un museo per portare i suoi dipinti sulla parete</translation>
+    </message>
+    <message>
+        <source>%1 asked Velanto to wait; trying again later</source>
+        <comment>museumStatusRateLimited</comment>
+        <translation>%1 ha chiesto a Velanto di attendere; nuovo tentativo più tardi</translation>
+    </message>
+    <message>
+        <source>Downloading paintings: %1 of %2</source>
+        <comment>museumStatusRunning</comment>
+        <translation>Download dei dipinti: %1 di %2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer as expected; trying again tomorrow</source>
+        <comment>museumStatusUnavailable</comment>
+        <translation>%1 non ha risposto come previsto; nuovo tentativo domani</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached</source>
+        <comment>museumStatusUnreachable</comment>
+        <translation>Impossibile raggiungere %1</translation>
+    </message>
+    <message>
+        <source>MUSEUM COLLECTIONS</source>
+        <comment>sectionMuseumCollections</comment>
+        <translation>COLLEZIONI DEI MUSEI</translation>
+    </message>
+    <message>
+        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <comment>welcomeMuseumsDesc</comment>
+        <translation>Dipinti di pubblico dominio a piena risoluzione dal Met, dall’Art Institute of Chicago e dal Cleveland Museum of Art</translation>
+    </message>
+    <message>
+        <source>Paintings from Great Museums</source>
+        <comment>welcomeMuseumsTitle</comment>
+        <translation>Dipinti dai grandi musei</translation>
+    </message>
 </context>
 </TS>

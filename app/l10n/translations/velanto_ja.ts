@@ -518,5 +518,120 @@
         <comment>upToDateStatus</comment>
         <translation>最新です</translation>
     </message>
+    <message>
+        <source>Disk space for downloaded paintings</source>
+        <comment>museumBudgetLabel</comment>
+        <translation>ダウンロードした絵画に使うディスク容量</translation>
+    </message>
+    <message>
+        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <comment>museumCollectionsIntro</comment>
+        <translation>オープンアクセスの美術館から、パブリックドメインの絵画をフル解像度で。Velanto がトレイで待機している間にダウンロードします。美術館をオンにするまで何もダウンロードされません。</translation>
+    </message>
+    <message>
+        <source>Otherwise scheduled downloads wait for a network without a data cap</source>
+        <comment>museumMeteredDesc</comment>
+        <translation>オフの場合、定期ダウンロードは通信量制限のないネットワークを待ちます</translation>
+    </message>
+    <message>
+        <source>Download on Metered Connections</source>
+        <comment>museumMeteredTitle</comment>
+        <translation>従量制課金接続でもダウンロード</translation>
+    </message>
+    <message>
+        <source>%1 paintings downloaded</source>
+        <comment>museumPaintingsCount</comment>
+        <translation>%1 点の絵画をダウンロード済み</translation>
+    </message>
+    <message>
+        <source>No paintings downloaded yet</source>
+        <comment>museumPaintingsNone</comment>
+        <translation>まだ絵画はダウンロードされていません</translation>
+    </message>
+    <message>
+        <source>1 painting downloaded</source>
+        <comment>museumPaintingsOne</comment>
+        <translation>1 点の絵画をダウンロード済み</translation>
+    </message>
+    <message>
+        <source>Refresh now</source>
+        <comment>museumRefreshNowButton</comment>
+        <translation>今すぐ更新</translation>
+    </message>
+    <message>
+        <source>Remove downloaded paintings</source>
+        <comment>museumRemoveDownloadedButton</comment>
+        <translation>ダウンロードした絵画を削除</translation>
+    </message>
+    <message>
+        <source>The disk space is used up: choose more or remove paintings</source>
+        <comment>museumStatusBudgetFull</comment>
+        <translation>ディスク容量を使い切りました。容量を増やすか絵画を削除してください</translation>
+    </message>
+    <message>
+        <source>Paused while Velanto was showing; continues in the tray</source>
+        <comment>museumStatusCancelled</comment>
+        <translation>Velanto の表示中は一時停止しました。トレイで再開します</translation>
+    </message>
+    <message>
+        <source>Last refresh: %1</source>
+        <comment>museumStatusLastRefresh</comment>
+        <translation>最終更新：%1</translation>
+    </message>
+    <message>
+        <source>Skipped on a metered connection</source>
+        <comment>museumStatusMetered</comment>
+        <translation>従量制課金接続のためスキップしました</translation>
+    </message>
+    <message>
+        <source>Not refreshed yet</source>
+        <comment>museumStatusNever</comment>
+        <translation>まだ更新していません</translation>
+    </message>
+    <message>
+        <source>No connection to the museums; the paintings already here stay</source>
+        <comment>museumStatusNoConnection</comment>
+        <translation>美術館に接続できません。ダウンロード済みの絵画はそのまま残ります</translation>
+    </message>
+    <message>
+        <source>Turn on a museum to bring its paintings to the wall</source>
+        <comment>museumStatusOff</comment>
+        <translation>美術館をオンにすると、その絵画が壁に飾られます</translation>
+    </message>
+    <message>
+        <source>%1 asked Velanto to wait; trying again later</source>
+        <comment>museumStatusRateLimited</comment>
+        <translation>%1 から待つよう求められました。後でもう一度試します</translation>
+    </message>
+    <message>
+        <source>Downloading paintings: %1 of %2</source>
+        <comment>museumStatusRunning</comment>
+        <translation>絵画をダウンロード中：%1 / %2</translation>
+    </message>
+    <message>
+        <source>%1 did not answer as expected; trying again tomorrow</source>
+        <comment>museumStatusUnavailable</comment>
+        <translation>%1 から想定どおりの応答がありませんでした。明日もう一度試します</translation>
+    </message>
+    <message>
+        <source>%1 could not be reached</source>
+        <comment>museumStatusUnreachable</comment>
+        <translation>%1 に接続できませんでした</translation>
+    </message>
+    <message>
+        <source>MUSEUM COLLECTIONS</source>
+        <comment>sectionMuseumCollections</comment>
+        <translation>美術館コレクション</translation>
+    </message>
+    <message>
+        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <comment>welcomeMuseumsDesc</comment>
+        <translation>メトロポリタン美術館、シカゴ美術館、クリーブランド美術館のパブリックドメイン絵画をフル解像度で</translation>
+    </message>
+    <message>
+        <source>Paintings from Great Museums</source>
+        <comment>welcomeMuseumsTitle</comment>
+        <translation>名だたる美術館の絵画</translation>
+    </message>
 </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include "core/diagnostics/Logging.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QPromise>
 #include <algorithm>
@@ -61,7 +62,7 @@ ScreensaverController::ScreensaverController(ArtworkRepository& repository, QObj
     : ScreensaverController(repository, Options{}, parent) {}
 
 ScreensaverController::ScreensaverController(ArtworkRepository& repository, Options options, QObject* parent)
-    : QObject(parent), _repository(repository),
+    : QObject(parent), _repository(repository), _collections(options.collections),
       _random(options.random ? std::move(options.random) : systemRandomSource()),
       _statusLifetime(options.statusLifetime), _artworks(builtInCatalogue()), _settings(FrameSettings::defaults()) {
     connect(&_autoCycleTimer, &QTimer::timeout, this, [this] {
@@ -69,6 +70,13 @@ ScreensaverController::ScreensaverController(ArtworkRepository& repository, Opti
             nextArtwork();
         }
     });
+    if (_collections) {
+        connect(_collections, &CollectionManager::artworksChanged, this, [this] {
+            if (!_isLoading) {
+                _reloadArtworks();
+            }
+        });
+    }
 }
 
 ScreensaverController::~ScreensaverController() = default;
@@ -119,9 +127,7 @@ void ScreensaverController::initialize() {
 
     try {
         _settings = _repository.loadSettings();
-        if (QList<Artwork> list = _repository.loadArtworks(); !list.isEmpty()) {
-            _artworks = std::move(list);
-        }
+        _artworks = _loadPlayable();
         const QStringList history = _repository.loadShownHistory();
         QSet<QString> known;
         for (const Artwork& artwork : std::as_const(_artworks)) {
@@ -242,6 +248,7 @@ void ScreensaverController::nextArtwork(bool random) {
     if (_disposed || _artworks.isEmpty()) {
         return;
     }
+    const QString previousId = currentArtwork().id;
     _beforeLastPick = PickState{_currentIndex, _shownIds, _cycleHistory, _previousCycleOrder};
     _backStack.append(_currentIndex);
     if (_backStack.size() > backStackLimit) {
@@ -267,6 +274,15 @@ void ScreensaverController::nextArtwork(bool random) {
     }
 
     const QString shownId = currentArtwork().id;
+    if (_dropIfVanished(shownId)) {
+        // Picked from a list that still held it: pick again from where we were. Each pass removes one painting.
+        _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(previousId)));
+        if (!_backStack.isEmpty()) {
+            _backStack.removeLast();
+        }
+        nextArtwork(random);
+        return;
+    }
     _cycleHistory.append(shownId);
     _recordArtworkShown(shownId);
     emit changed();
@@ -311,6 +327,9 @@ QFuture<void> ScreensaverController::_recordArtworkShown(const QString& id) {
     _shownIds.append(id);
     _shownIdSet.insert(id);
     _trimShownIds();
+    if (_collections) {
+        _collections->markShown(id);
+    }
     return _repository.saveShownHistory(_shownIds);
 }
 
@@ -330,6 +349,10 @@ void ScreensaverController::previousArtwork() {
     }
     const auto count = static_cast<int>(_artworks.size());
     _currentIndex = previous ? *previous : (_currentIndex + count - 1) % count;
+    if (_dropIfVanished(currentArtwork().id)) {
+        previousArtwork();
+        return;
+    }
     emit changed();
 }
 
@@ -435,12 +458,41 @@ void ScreensaverController::updateScreenOrientation(ScreenOrientation orientatio
     emit changed();
 }
 
+QList<Artwork> ScreensaverController::_loadPlayable() {
+    QList<Artwork> list = _repository.loadArtworks();
+    if (list.isEmpty()) {
+        list = builtInCatalogue();
+    }
+    if (_collections) {
+        list.append(_collections->artworks());
+    }
+    return list;
+}
+
+bool ScreensaverController::_dropIfVanished(const QString& id) {
+    const qsizetype index = _indexOfId(id);
+    if (!_collections || index < 0) {
+        return false;
+    }
+    const Artwork& artwork = _artworks.at(index);
+    if (artwork.isUserCustom || !artwork.localFilePath || QFileInfo::exists(*artwork.localFilePath)) {
+        return false;
+    }
+    _reloadArtworks();
+    return _indexOfId(id) < 0;
+}
+
 void ScreensaverController::_reloadArtworks() {
     if (_disposed) {
         return;
     }
-    QList<Artwork> list = _repository.loadArtworks();
-    _artworks = list.isEmpty() ? builtInCatalogue() : std::move(list);
+    // Positions move when museum paintings come and go: the current painting and the back stack follow ids.
+    const QString currentId = currentArtwork().id;
+    QStringList backIds;
+    for (const int index : std::as_const(_backStack)) {
+        backIds.append(index >= 0 && index < _artworks.size() ? _artworks.at(index).id : QString());
+    }
+    _artworks = _loadPlayable();
     _displayArtworks.clear();
     _beforeLastPick.reset();
     QSet<QString> ids;
@@ -448,7 +500,15 @@ void ScreensaverController::_reloadArtworks() {
         ids.insert(artwork.id);
     }
     _playQueue.removeIf([&](const QString& id) { return !ids.contains(id); });
-    if (_currentIndex >= _artworks.size()) {
+    _backStack.clear();
+    for (const QString& id : std::as_const(backIds)) {
+        if (const qsizetype index = _indexOfId(id); index >= 0) {
+            _backStack.append(static_cast<int>(index));
+        }
+    }
+    if (const qsizetype index = _indexOfId(currentId); index >= 0) {
+        _currentIndex = static_cast<int>(index);
+    } else if (_currentIndex >= _artworks.size()) {
         _currentIndex = 0;
     }
     emit changed();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "collections/CollectionManager.h"
 #include "core/models/Artwork.h"
 #include "core/models/DisplayInfo.h"
 #include "core/models/FrameSettings.h"
@@ -34,6 +35,9 @@ public:
         // Every shuffle and pick; the system's secure generator when empty.
         RandomSource random;
         std::chrono::milliseconds statusLifetime = std::chrono::seconds(3);
+        // Downloaded museum paintings join the playable list after the built-ins and personal images; none
+        // when empty. Must outlive the controller.
+        CollectionManager* collections = nullptr;
     };
 
     static constexpr qsizetype backStackLimit = 50;
@@ -56,6 +60,8 @@ public:
     ScreenOrientation screenOrientation() const { return _screenOrientation; }
     const std::optional<QString>& transientStatus() const { return _transientStatus; }
     const QList<Artwork>& playableArtworks() const { return _artworks; }
+    // The museum collections the rotation reads; none when the program runs without them.
+    CollectionManager* collections() const { return _collections; }
 
     // Read-only views of the queue state.
     const QStringList& shownIds() const { return _shownIds; }
@@ -133,6 +139,10 @@ private:
     QFuture<void> _recordArtworkShown(const QString& id);
     void _startAutoCycleTimer();
     void _reloadArtworks();
+    // The repository's list (the built-ins when it has none) followed by the museums' paintings.
+    QList<Artwork> _loadPlayable();
+    // A museum painting whose file vanished since the list was read: reloads the list without it.
+    bool _dropIfVanished(const QString& id);
     void _restartCycle(const QList<Artwork>& candidates, QList<Artwork>& toPlay);
     void _importNextFile(std::shared_ptr<FileImport> import);
 
@@ -141,6 +151,7 @@ private:
     void _trimShownIds();
 
     ArtworkRepository& _repository;
+    CollectionManager* _collections;
     RandomSource _random;
     std::chrono::milliseconds _statusLifetime;
 

@@ -139,4 +139,37 @@ void LightLevelSlider::paintEvent(QPaintEvent*) {
     p.drawText(bubble, Qt::AlignCenter, label);
 }
 
+// --- BrassProgressBar ---
+
+BrassProgressBar::BrassProgressBar(QWidget* parent) : QWidget(parent) {
+    setFixedHeight(6);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void BrassProgressBar::setProgress(int value, int maximum) {
+    if (value != _value || maximum != _maximum) {
+        _value = value;
+        _maximum = maximum;
+        update();
+    }
+}
+
+void BrassProgressBar::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const QRectF track = QRectF(rect()).adjusted(0, 1, 0, -1);
+    const double radius = track.height() / 2;
+    p.setBrush(QColor(255, 255, 255, 28));
+    p.drawRoundedRect(track, radius, radius);
+    if (_maximum <= 0 || _value <= 0) {
+        return;
+    }
+    const double part = std::clamp(double(_value) / _maximum, 0.0, 1.0);
+    QRectF filled = track;
+    filled.setWidth(std::max(track.height(), track.width() * part));
+    p.setBrush(gallery::brass);
+    p.drawRoundedRect(filled, radius, radius);
+}
+
 } // namespace velanto

@@ -82,4 +82,23 @@ private:
     double _value = 0.85;
 };
 
+// A thin brass bar filling from the left: how far a download has come.
+class BrassProgressBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit BrassProgressBar(QWidget* parent = nullptr);
+    // A maximum of 0 or less shows an empty track.
+    void setProgress(int value, int maximum);
+    int value() const { return _value; }
+    int maximum() const { return _maximum; }
+    QSize sizeHint() const override { return {320, 6}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int _value = 0;
+    int _maximum = 0;
+};
+
 } // namespace velanto

@@ -659,6 +659,10 @@ GalleryNoticeCard::GalleryNoticeCard(int maxWidth, QWidget* parent) : QWidget(pa
     _highlight->setStyleSheet(QStringLiteral("color: %1;").arg(gallery::brass.name()));
     column->addWidget(_highlight);
 
+    _extras = new QVBoxLayout;
+    _extras->setSpacing(6);
+    column->addLayout(_extras);
+
     _buttons = new QHBoxLayout;
     _buttons->setSpacing(8);
     _buttons->addStretch(1);
@@ -695,6 +699,11 @@ void GalleryNoticeCard::setPrimaryFullWidth(bool fullWidth) {
     if (fullWidth && _buttons->count() > 0 && _buttons->itemAt(0)->spacerItem()) {
         delete _buttons->takeAt(0);
     }
+}
+
+void GalleryNoticeCard::addExtraRow(QWidget* row) {
+    row->setParent(this);
+    _extras->addWidget(row);
 }
 
 QString GalleryNoticeCard::title() const {

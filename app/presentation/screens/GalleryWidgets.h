@@ -12,6 +12,7 @@
 #include <optional>
 
 class QHBoxLayout;
+class QVBoxLayout;
 class QLabel;
 
 namespace velanto {
@@ -213,6 +214,8 @@ public:
                     const QString& secondaryLabel, const QString& primaryLabel);
     // Stretches the primary button over the whole width.
     void setPrimaryFullWidth(bool fullWidth);
+    // Places a row of the caller's own between the text and the buttons; the card takes it over.
+    void addExtraRow(QWidget* row);
     GalleryButton* secondaryButton() const { return _secondary; }
     GalleryButton* primaryButton() const { return _primary; }
     QString title() const;
@@ -235,6 +238,7 @@ private:
     QLabel* _highlight;
     GalleryButton* _secondary;
     GalleryButton* _primary;
+    QVBoxLayout* _extras;
     QHBoxLayout* _buttons;
 };
 

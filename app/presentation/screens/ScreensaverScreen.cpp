@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/screens/ScreensaverScreen.h"
 
+#include "collections/CollectionManager.h"
+#include "collections/MuseumSource.h"
 #include "core/platform/NativeDesktopFilePickerService.h"
 #include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
@@ -160,6 +162,7 @@ void ScreensaverScreen::_createLayers() {
     _welcomeCard->setObjectName(QStringLiteral("welcomeCard"));
     connect(_welcomeCard, &GalleryNoticeCard::secondaryClicked, this, [this] { _completeOnboarding(true); });
     connect(_welcomeCard, &GalleryNoticeCard::primaryClicked, this, [this] { _completeOnboarding(); });
+    _addMuseumOffer();
 
     // 5. Update banner.
     _updateBanner = new GalleryNoticeCard(updateBannerMaxWidth, this);
@@ -207,6 +210,46 @@ void ScreensaverScreen::_createLayers() {
     }
 }
 
+// A switch on the welcome card that turns every museum on at once: nothing is fetched before this "yes".
+void ScreensaverScreen::_addMuseumOffer() {
+    CollectionManager* collections = _controller.collections();
+    if (!collections) {
+        return;
+    }
+    auto* row = new QWidget;
+    row->setObjectName(QStringLiteral("welcomeMuseums"));
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(14);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    _welcomeMuseumsTitle = new QLabel(row);
+    _welcomeMuseumsTitle->setFont(gallery::serifFont(14, QFont::DemiBold));
+    _welcomeMuseumsTitle->setStyleSheet(QStringLiteral("color: %1;").arg(gallery::ivory.name()));
+    _welcomeMuseumsTitle->setWordWrap(true);
+    _welcomeMuseumsDesc = new QLabel(row);
+    _welcomeMuseumsDesc->setFont(gallery::serifFont(12));
+    _welcomeMuseumsDesc->setStyleSheet(QStringLiteral("color: %1;").arg(gallery::softGrey.name()));
+    _welcomeMuseumsDesc->setWordWrap(true);
+    texts->addWidget(_welcomeMuseumsTitle);
+    texts->addWidget(_welcomeMuseumsDesc);
+    layout->addLayout(texts, 1);
+    _welcomeMuseums = new GallerySwitch(row);
+    _welcomeMuseums->setObjectName(QStringLiteral("welcomeMuseumsSwitch"));
+    layout->addWidget(_welcomeMuseums, 0, Qt::AlignVCenter);
+    _welcomeCard->addExtraRow(row);
+    connect(_welcomeMuseums, &GallerySwitch::toggledByUser, this, [collections](bool on) {
+        CollectionSettings settings = collections->settings();
+        for (const QString& museum : museumIds()) {
+            settings = settings.withMuseum(museum, on);
+        }
+        collections->setSettings(settings);
+    });
+    const auto show = [this, collections] { _welcomeMuseums->setOn(collections->settings().anyEnabled()); };
+    connect(collections, &CollectionManager::changed, _welcomeMuseums, show);
+    show();
+}
+
 void ScreensaverScreen::_applyTexts() {
     const AppLocalizations* t = _texts.get();
     if (!t) {
@@ -216,6 +259,10 @@ void ScreensaverScreen::_applyTexts() {
     _settingsButton->setToolTip(t->previewSettingsTooltip());
     _welcomeCard->setContent(Glyph::museum, t->onboardingTitle(), t->onboardingBody(), QString(),
                              t->onboardingOpenSettingsButton(), t->onboardingGotItButton());
+    if (_welcomeMuseums) {
+        _welcomeMuseumsTitle->setText(t->welcomeMuseumsTitle());
+        _welcomeMuseumsDesc->setText(t->welcomeMuseumsDesc());
+    }
 }
 
 void ScreensaverScreen::_buildSingleCanvas() {

@@ -19,6 +19,7 @@ namespace velanto {
 class CrossFadeFrameView;
 class GalleryCircleButton;
 class GalleryNoticeCard;
+class GallerySwitch;
 class NativeDesktopFilePickerService;
 class ScreenLifecycle;
 class ScreensaverController;
@@ -50,6 +51,8 @@ public:
     SettingsOverlay* settingsOverlay() const { return _panel; }
     CrossFadeFrameView* frameView() const { return _canvasView; }
     GalleryNoticeCard* welcomeCard() const { return _welcomeCard; }
+    // The welcome card's "yes" to the museum collections; none when the program runs without them.
+    GallerySwitch* welcomeMuseumsSwitch() const { return _welcomeMuseums; }
     GalleryNoticeCard* updateBanner() const { return _updateBanner; }
     GalleryNoticeCard* forcedUpdateCard() const { return _forcedCard; }
     QWidget* forcedUpdateScreen() const { return _forcedUpdate; }
@@ -85,6 +88,7 @@ private:
     void _preloadUpcoming();
 
     void _createLayers();
+    void _addMuseumOffer();
     void _rebuild();
     void _layoutLayers();
     void _setSettingsOpen(bool open);
@@ -116,6 +120,9 @@ private:
     GalleryCircleButton* _settingsButton = nullptr;
     QLabel* _statusLine = nullptr;
     GalleryNoticeCard* _welcomeCard = nullptr;
+    GallerySwitch* _welcomeMuseums = nullptr;
+    QLabel* _welcomeMuseumsTitle = nullptr;
+    QLabel* _welcomeMuseumsDesc = nullptr;
     GalleryNoticeCard* _updateBanner = nullptr;
     QWidget* _forcedUpdate = nullptr;
     GalleryNoticeCard* _forcedCard = nullptr;

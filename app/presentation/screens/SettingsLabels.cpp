@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/screens/SettingsLabels.h"
 
+#include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace velanto {
@@ -99,6 +101,75 @@ QString lightLevelName(const AppLocalizations& t, double factor) {
         return t.lightLevelFullDigital();
     }
     return factor > 0.75 ? t.lightLevelGalleryMatte(percent) : t.lightLevelDimNight(percent);
+}
+
+QString diskBudgetLabel(const AppLocalizations& t, int megabytes) {
+    return QLocale(t.languageCode())
+        .formattedDataSize(qint64(megabytes) * 1024 * 1024, 0, QLocale::DataSizeTraditionalFormat);
+}
+
+QString museumPaintingsLabel(const AppLocalizations& t, int count) {
+    if (count <= 0) {
+        return t.museumPaintingsNone();
+    }
+    return count == 1 ? t.museumPaintingsOne() : t.museumPaintingsCount(count);
+}
+
+QString refreshStatusLine(const AppLocalizations& t, const RefreshStatus& status,
+                          const std::optional<QDateTime>& lastRefreshAt) {
+    const QLocale locale(t.languageCode());
+    const QDateTime when = status.finishedAt.isValid() ? status.finishedAt : lastRefreshAt.value_or(QDateTime());
+    if (!when.isValid()) {
+        return t.museumStatusNever();
+    }
+    const QString last = t.museumStatusLastRefresh(locale.toString(when.toLocalTime(), QLocale::ShortFormat));
+
+    // The museums whose part ended this way, in the settings' order.
+    const auto museumsWith = [&status](SourceOutcome::Kind kind) {
+        QStringList names;
+        for (const QString& museum : museumIds()) {
+            if (status.outcomes.contains(museum) && status.outcomes.value(museum).kind == kind) {
+                names.append(museumName(museum));
+            }
+        }
+        return names;
+    };
+    using Kind = SourceOutcome::Kind;
+    QString problem;
+    if (!museumsWith(Kind::metered).isEmpty()) {
+        problem = t.museumStatusMetered();
+    } else if (!museumsWith(Kind::cancelled).isEmpty()) {
+        problem = t.museumStatusCancelled();
+    } else if (!museumsWith(Kind::budgetFull).isEmpty()) {
+        problem = t.museumStatusBudgetFull();
+    } else if (const QStringList offline = museumsWith(Kind::offline); !offline.isEmpty()) {
+        problem = offline.size() == status.outcomes.size()
+                      ? t.museumStatusNoConnection()
+                      : t.museumStatusUnreachable(locale.createSeparatedList(offline));
+    } else if (const QStringList limited = museumsWith(Kind::rateLimited); !limited.isEmpty()) {
+        problem = t.museumStatusRateLimited(locale.createSeparatedList(limited));
+    } else if (const QStringList failed = museumsWith(Kind::unavailable); !failed.isEmpty()) {
+        problem = t.museumStatusUnavailable(locale.createSeparatedList(failed));
+    }
+    return problem.isEmpty() ? last : last + u" · "_qs + problem;
+}
+
+QString collectionStatusLine(const AppLocalizations& t, const CollectionManager& collections) {
+    if (collections.isRefreshing()) {
+        return t.museumStatusRunning(collections.progressValue(), collections.progressMaximum());
+    }
+    const CollectionSettings& settings = collections.settings();
+    if (!settings.anyEnabled()) {
+        return t.museumStatusOff();
+    }
+    std::optional<QDateTime> latest;
+    for (const QString& museum : settings.enabledMuseums) {
+        const std::optional<QDateTime> at = collections.lastRefreshAt(museum);
+        if (at && (!latest || *at > *latest)) {
+            latest = at;
+        }
+    }
+    return refreshStatusLine(t, collections.lastStatus(), latest);
 }
 
 } // namespace velanto

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "collections/CollectionManager.h"
 #include "core/models/DisplayInfo.h"
 #include "core/models/FrameSettings.h"
 #include "core/models/Orientation.h"
@@ -25,5 +26,16 @@ QString rotationLabel(const AppLocalizations& texts, int seconds);
 QString displayChipLabel(const AppLocalizations& texts, const DisplayInfo& display);
 // The name of a matte light level: full from 0.98, gallery matte above 0.75, dim night below, with the percent.
 QString lightLevelName(const AppLocalizations& texts, double factor);
+// A disk budget in the language's units: "512 MB", "1 GB", "5 Go".
+QString diskBudgetLabel(const AppLocalizations& texts, int megabytes);
+// How many paintings a museum holds: none, one, or the number.
+QString museumPaintingsLabel(const AppLocalizations& texts, int count);
+// After a refresh: when it ended (or, before any in this run, when a museum that is on last finished one) and,
+// in words, the one thing that went wrong that matters most.
+QString refreshStatusLine(const AppLocalizations& texts, const RefreshStatus& status,
+                          const std::optional<QDateTime>& lastRefreshAt);
+// The collections' one status line: the running refresh's progress, a hint while no museum is on, else
+// refreshStatusLine.
+QString collectionStatusLine(const AppLocalizations& texts, const CollectionManager& collections);
 
 } // namespace velanto

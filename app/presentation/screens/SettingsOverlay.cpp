@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/screens/SettingsOverlay.h"
 
+#include "collections/CollectionManager.h"
+#include "collections/MuseumSource.h"
 #include "core/platform/NativeDesktopFilePickerService.h"
 #include "l10n/LocaleHelper.h"
 #include "presentation/controllers/ScreenLifecycle.h"
@@ -203,6 +205,7 @@ void SettingsOverlay::_build() {
     _addLightLevel();
     _addDisplayAndOrientation();
     _addMyArtworks();
+    _addMuseumCollections();
     _addDesktopAndSystem();
     _addLanguage();
     _addStartAndClose();
@@ -560,6 +563,98 @@ void SettingsOverlay::_addMyArtworks() {
         empty->setVisible(custom.isEmpty());
         count->setText(_texts->myArtworksCount(static_cast<int>(custom.size())));
     });
+}
+
+// The museums, each with its switch and how many paintings it holds; downloads on metered connections; the disk
+// budget; "Refresh now" and "Remove downloaded paintings"; one status line, and the progress while a refresh runs.
+// Left out when the program runs without collections.
+void SettingsOverlay::_addMuseumCollections() {
+    CollectionManager* collections = _controller.collections();
+    if (!collections) {
+        return;
+    }
+    const AppLocalizations& t = *_texts;
+    _addSection(t.sectionMuseumCollections(), true);
+    _column->addWidget(_note(t.museumCollectionsIntro(), gallery::softGrey, 13));
+
+    std::vector<std::pair<QString, QLabel*>> counts;
+    for (const QString& museum : museumIds()) {
+        QLabel* count = nullptr;
+        _column->addWidget(_switchRow(
+            museumName(museum), QString(), &count,
+            [collections, museum] { return collections->settings().isEnabled(museum); },
+            [collections, museum](bool on) {
+                collections->setSettings(collections->settings().withMuseum(museum, on));
+            }));
+        count->setObjectName(u"museumCount-"_qs + museum);
+        counts.emplace_back(museum, count);
+    }
+    _column->addWidget(_switchRow(
+        t.museumMeteredTitle(), t.museumMeteredDesc(), nullptr,
+        [collections] { return collections->settings().refreshOnMeteredConnection; },
+        [collections](bool on) {
+            CollectionSettings settings = collections->settings();
+            settings.refreshOnMeteredConnection = on;
+            collections->setSettings(settings);
+        }));
+
+    _column->addWidget(_note(t.museumBudgetLabel(), gallery::ivory, 14));
+    std::vector<std::pair<int, QString>> budgets;
+    for (int megabytes : CollectionSettings::budgetChoicesMegabytes()) {
+        budgets.emplace_back(megabytes, diskBudgetLabel(t, megabytes));
+    }
+    QWidget* budgetChips = _choiceChips<int>(
+        budgets, [collections] { return collections->settings().diskBudgetMegabytes; },
+        [collections](int megabytes) {
+            CollectionSettings settings = collections->settings();
+            settings.diskBudgetMegabytes = megabytes;
+            collections->setSettings(settings);
+        });
+    budgetChips->setObjectName(u"museumBudgetChips"_qs);
+    _column->addWidget(budgetChips);
+
+    auto* buttons = bareWidget(_content);
+    auto* layout = new QHBoxLayout(buttons);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    auto* refreshNow = new GalleryButton(GalleryButton::Kind::outlined, t.museumRefreshNowButton(), buttons);
+    refreshNow->setObjectName(u"museumRefreshNow"_qs);
+    refreshNow->setGlyph(Glyph::refresh);
+    auto* remove = new GalleryButton(GalleryButton::Kind::text, t.museumRemoveDownloadedButton(), buttons);
+    remove->setObjectName(u"museumRemoveDownloaded"_qs);
+    remove->setGlyph(Glyph::bin);
+    layout->addWidget(refreshNow);
+    layout->addStretch(1);
+    layout->addWidget(remove);
+    connect(refreshNow, &QAbstractButton::clicked, this, [collections] { collections->requestRefreshNow(); });
+    connect(remove, &QAbstractButton::clicked, this, [collections] { collections->removeDownloaded(); });
+    _column->addWidget(buttons);
+
+    auto* progress = new BrassProgressBar(_content);
+    progress->setObjectName(u"museumProgress"_qs);
+    _column->addWidget(progress);
+    QLabel* status = _note(QString(), gallery::softGrey, 13);
+    status->setObjectName(u"museumStatus"_qs);
+    _column->addWidget(status);
+
+    _refreshers.push_back([this, collections, counts, refreshNow, remove, progress, status] {
+        int total = 0;
+        for (const auto& [museum, label] : counts) {
+            const int held = collections->paintingCount(museum);
+            total += held;
+            label->setText(museumPaintingsLabel(*_texts, held));
+        }
+        const bool running = collections->isRefreshing();
+        refreshNow->setBusy(running);
+        refreshNow->setEnabled(!running && collections->settings().anyEnabled() &&
+                               _lifecycle.mode() != DesktopAppMode::screensaver);
+        remove->setEnabled(total > 0 || running);
+        progress->setVisible(running);
+        progress->setProgress(collections->progressValue(), collections->progressMaximum());
+        status->setText(collectionStatusLine(*_texts, *collections));
+    });
+    // Downloads go on while the panel is open; it follows them.
+    connect(collections, &CollectionManager::changed, this, &SettingsOverlay::refresh);
 }
 
 // Lock on exit, pause and launch at login; the last two are the lifecycle's.

@@ -192,6 +192,17 @@ void FrameCanvas::_onDecoded(const Composed& composed) {
     if (!picture.isFallback && picture.naturalSize.height() > 0)
         _imageAspectRatio = double(picture.naturalSize.width()) / picture.naturalSize.height();
     _picture = picture;
+    const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    qCDebug(lcRender).noquote() << QStringLiteral("painting %1 decoded at %2x%3 of %4x%5 for a %6x%7 canvas%8 (%9)")
+                                       .arg(_artwork.id)
+                                       .arg(picture.image.width())
+                                       .arg(picture.image.height())
+                                       .arg(picture.naturalSize.width())
+                                       .arg(picture.naturalSize.height())
+                                       .arg(device.width())
+                                       .arg(device.height())
+                                       .arg(picture.isFallback ? QStringLiteral(", fallback") : QString())
+                                       .arg(_artwork.museum);
     _invalidate();
     // The worker's frame stands when nothing it depends on has changed since it was asked for; only the ratio it
     // learnt from the picture may differ, and it composed with that one already.

@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/models/Json.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace velanto {
+
+// What the user chose for the museum collections: collections.json in the configuration folder, apart from
+// settings.json so that file keeps its exact form. Nothing is fetched while no museum is on.
+struct CollectionSettings {
+    QStringList enabledMuseums;     // ids of museumIds(), in that order
+    int diskBudgetMegabytes = 1024; // one of budgetChoicesMegabytes
+    bool refreshOnMeteredConnection = false;
+
+    static const QList<int>& budgetChoicesMegabytes();
+    static constexpr const char* fileName = "collections.json";
+
+    bool isEnabled(const QString& museum) const { return enabledMuseums.contains(museum); }
+    bool anyEnabled() const { return !enabledMuseums.isEmpty(); }
+    CollectionSettings withMuseum(const QString& museum, bool enabled) const;
+    qint64 budgetBytes() const { return qint64(diskBudgetMegabytes) * 1024 * 1024; }
+
+    Json toJson() const;
+    // Never fails: each key that is missing or unusable takes its default.
+    static CollectionSettings fromJson(const Json& json);
+    static CollectionSettings load(const QString& configDir);
+    // An empty text on success.
+    QString save(const QString& configDir) const;
+
+    bool operator==(const CollectionSettings&) const = default;
+};
+
+} // namespace velanto

@@ -1,0 +1,404 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "collections/MuseumSource.h"
+
+#include "version/Version.h"
+
+#include <QRegularExpression>
+#include <QUrlQuery>
+#include <cmath>
+
+namespace velanto {
+
+namespace {
+
+int portOf(const QUrl& url) {
+    return url.port(443);
+}
+
+QString textAt(const Json& object, const char* key) {
+    if (!object.is_object()) {
+        return {};
+    }
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) {
+        return {};
+    }
+    return fromUtf8(it->get<std::string>()).trimmed();
+}
+
+bool boolAt(const Json& object, const char* key) {
+    if (!object.is_object()) {
+        return false;
+    }
+    const auto it = object.find(key);
+    return it != object.end() && it->is_boolean() && it->get<bool>();
+}
+
+// An integer given as a JSON number or as a text of digits (some museums write sizes as texts).
+std::optional<qint64> integerAt(const Json& object, const char* key) {
+    if (!object.is_object()) {
+        return std::nullopt;
+    }
+    const auto it = object.find(key);
+    if (it == object.end()) {
+        return std::nullopt;
+    }
+    if (it->is_number_integer()) {
+        return it->get<qint64>();
+    }
+    if (it->is_number_float()) {
+        const double value = it->get<double>();
+        if (std::isfinite(value) && value >= 0 && value < 1e12) {
+            return static_cast<qint64>(value);
+        }
+        return std::nullopt;
+    }
+    if (it->is_string()) {
+        bool ok = false;
+        const qint64 value = fromUtf8(it->get<std::string>()).trimmed().toLongLong(&ok);
+        if (ok) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+// An id as text: a JSON integer or a text.
+QString idAt(const Json& object, const char* key) {
+    if (const auto number = integerAt(object, key); number && object.at(key).is_number()) {
+        return QString::number(*number);
+    }
+    return textAt(object, key);
+}
+
+const Json& member(const Json& object, const char* key) {
+    static const Json none;
+    if (!object.is_object()) {
+        return none;
+    }
+    const auto it = object.find(key);
+    return it == object.end() ? none : *it;
+}
+
+QSize sizeFrom(const Json& object, const char* widthKey, const char* heightKey) {
+    const auto width = integerAt(object, widthKey);
+    const auto height = integerAt(object, heightKey);
+    if (!width || !height || *width <= 0 || *height <= 0 || *width > 1000000 || *height > 1000000) {
+        return {};
+    }
+    return {static_cast<int>(*width), static_cast<int>(*height)};
+}
+
+QUrl joined(const QUrl& base, const QString& path) {
+    QUrl url = base;
+    QString basePath = url.path();
+    while (basePath.endsWith(u'/')) {
+        basePath.chop(1);
+    }
+    url.setPath(basePath + path);
+    return url;
+}
+
+// "oil on canvas" reads as "Oil on canvas" on the plaque.
+QString capitalised(QString text) {
+    if (!text.isEmpty()) {
+        text[0] = text.at(0).toUpper();
+    }
+    return text;
+}
+
+// ---- The Metropolitan Museum of Art: search gives ids, each object has its own record.
+class MetSource final : public MuseumSource {
+public:
+    explicit MetSource(MuseumEndpoints endpoints) : MuseumSource(std::move(endpoints)) {}
+    QString id() const override { return QStringLiteral("met"); }
+    QString museumName() const override { return velanto::museumName(id()); }
+    int sliceCount() const override { return 2; }
+
+    // The search answers every id at once, so the address does not depend on the page.
+    QUrl listingUrl(int slice, int, int) const override {
+        QUrl url = joined(endpoints().api, QStringLiteral("/search"));
+        QUrlQuery query;
+        // European Paintings; its highlights first.
+        if (slice == 0) {
+            query.addQueryItem(QStringLiteral("isHighlight"), QStringLiteral("true"));
+        }
+        query.addQueryItem(QStringLiteral("departmentId"), QStringLiteral("11"));
+        query.addQueryItem(QStringLiteral("hasImages"), QStringLiteral("true"));
+        query.addQueryItem(QStringLiteral("q"), QStringLiteral("painting"));
+        url.setQuery(query);
+        return url;
+    }
+
+    std::optional<ListingPage> parseListing(const Json& body, int page, int pageSize) const override {
+        const Json& ids = member(body, "objectIDs");
+        if (!body.is_object() || !(ids.is_array() || ids.is_null())) {
+            return std::nullopt;
+        }
+        ListingPage result;
+        if (ids.is_null()) {
+            return result; // nothing found
+        }
+        const std::size_t first = static_cast<std::size_t>(page) * static_cast<std::size_t>(pageSize);
+        for (std::size_t i = first; i < ids.size() && i < first + static_cast<std::size_t>(pageSize); ++i) {
+            if (ids[i].is_number_integer()) {
+                result.objectIds.append(QString::number(ids[i].get<qint64>()));
+            }
+        }
+        result.more = ids.size() > first + static_cast<std::size_t>(pageSize);
+        return result;
+    }
+
+    QUrl detailUrl(const QString& objectId) const override {
+        return joined(endpoints().api, QStringLiteral("/objects/") + objectId);
+    }
+
+    std::optional<MuseumRecord> parseDetail(const Json& body) const override {
+        if (!body.is_object()) {
+            return std::nullopt;
+        }
+        MuseumRecord record;
+        record.objectId = idAt(body, "objectID");
+        if (!isSafeObjectId(record.objectId)) {
+            return std::nullopt;
+        }
+        record.title = textAt(body, "title");
+        record.artist = textAt(body, "artistDisplayName");
+        record.year = textAt(body, "objectDate");
+        record.medium = capitalised(textAt(body, "medium"));
+        record.imageUrl = QUrl(textAt(body, "primaryImage"));
+        record.publicDomain = boolAt(body, "isPublicDomain");
+        record.painting = textAt(body, "objectName").compare(QLatin1String("Painting"), Qt::CaseInsensitive) == 0 ||
+                          textAt(body, "classification").compare(QLatin1String("Paintings"), Qt::CaseInsensitive) == 0;
+        return record;
+    }
+};
+
+// ---- Art Institute of Chicago: one search with the fields we need; images through its IIIF service.
+class AicSource final : public MuseumSource {
+public:
+    explicit AicSource(MuseumEndpoints endpoints) : MuseumSource(std::move(endpoints)) {}
+    // The largest width the IIIF service hands out for public-domain works.
+    static constexpr int largestWidth = 1686;
+
+    QString id() const override { return QStringLiteral("aic"); }
+    QString museumName() const override { return velanto::museumName(id()); }
+    int sliceCount() const override { return 3; }
+
+    QUrl listingUrl(int slice, int page, int pageSize) const override {
+        Json filter = Json::array();
+        filter.push_back({{"term", {{"is_public_domain", true}}}});
+        filter.push_back({{"term", {{"artwork_type_title.keyword", "Painting"}}}});
+        if (slice == 0) {
+            filter.push_back({{"term", {{"is_boosted", true}}}});
+        } else {
+            filter.push_back({{"term",
+                               {{"department_title.keyword",
+                                 slice == 1 ? "Painting and Sculpture of Europe" : "Arts of the Americas"}}}});
+        }
+        Json params = {{"query", {{"bool", {{"filter", filter}}}}},
+                       {"fields",
+                        {"id", "title", "artist_title", "date_display", "medium_display", "image_id",
+                         "is_public_domain", "artwork_type_title", "thumbnail"}},
+                       {"limit", pageSize},
+                       {"page", page + 1}};
+        QUrl url = joined(endpoints().api, QStringLiteral("/artworks/search"));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("params"),
+                           QString::fromUtf8(QUrl::toPercentEncoding(fromUtf8(params.dump()))));
+        url.setQuery(query);
+        return url;
+    }
+
+    std::optional<ListingPage> parseListing(const Json& body, int page, int pageSize) const override {
+        const Json& data = member(body, "data");
+        if (!body.is_object() || !data.is_array()) {
+            return std::nullopt;
+        }
+        // The IIIF base comes with every answer; it is used only when it stays on the image host.
+        QUrl iiif = QUrl(textAt(member(body, "config"), "iiif_url"));
+        if (!sameHttpsOrigin(iiif, endpoints().images)) {
+            iiif = endpoints().images;
+        }
+        static const QRegularExpression uuid(QStringLiteral("^[0-9a-fA-F-]{8,64}$"));
+        ListingPage result;
+        for (const Json& item : data) {
+            MuseumRecord record;
+            record.objectId = idAt(item, "id");
+            const QString imageId = textAt(item, "image_id");
+            if (!isSafeObjectId(record.objectId)) {
+                continue;
+            }
+            record.title = textAt(item, "title");
+            record.artist = textAt(item, "artist_title");
+            record.year = textAt(item, "date_display");
+            record.medium = capitalised(textAt(item, "medium_display"));
+            record.publicDomain = boolAt(item, "is_public_domain");
+            record.painting =
+                textAt(item, "artwork_type_title").compare(QLatin1String("Painting"), Qt::CaseInsensitive) == 0;
+            if (uuid.match(imageId).hasMatch()) {
+                record.imageUrl =
+                    joined(iiif, QStringLiteral("/%1/full/%2,/0/default.jpg").arg(imageId).arg(largestWidth));
+                const QSize original = sizeFrom(member(item, "thumbnail"), "width", "height");
+                if (!original.isEmpty()) {
+                    const int width = std::min(original.width(), largestWidth);
+                    const int height =
+                        static_cast<int>(std::lround(double(original.height()) * width / original.width()));
+                    record.declaredSize = QSize(width, std::max(1, height));
+                }
+            }
+            result.records.append(record);
+        }
+        const Json& pagination = member(body, "pagination");
+        const auto totalPages = integerAt(pagination, "total_pages");
+        // The search never pages past its first 10,000 results.
+        result.more = totalPages && page + 1 < *totalPages && (page + 2) * pageSize <= 10000;
+        return result;
+    }
+
+    QList<std::pair<QByteArray, QByteArray>> extraHeaders() const override {
+        // The museum asks callers to name themselves and a contact.
+        return {{"AIC-User-Agent", "Velanto/" + appVersion().toUtf8() + " (support@velanto.app)"}};
+    }
+};
+
+// ---- The Cleveland Museum of Art: whole records per page; the print-size JPEG is the one to take.
+class CmaSource final : public MuseumSource {
+public:
+    explicit CmaSource(MuseumEndpoints endpoints) : MuseumSource(std::move(endpoints)) {}
+    QString id() const override { return QStringLiteral("cma"); }
+    QString museumName() const override { return velanto::museumName(id()); }
+    int sliceCount() const override { return 2; }
+
+    QUrl listingUrl(int slice, int page, int pageSize) const override {
+        QUrl url = joined(endpoints().api, QStringLiteral("/artworks/"));
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("type"), QStringLiteral("Painting"));
+        query.addQueryItem(QStringLiteral("cc0"), QStringLiteral("1"));
+        query.addQueryItem(QStringLiteral("has_image"), QStringLiteral("1"));
+        if (slice == 0) {
+            query.addQueryItem(QStringLiteral("highlight"), QStringLiteral("1"));
+        }
+        query.addQueryItem(QStringLiteral("limit"), QString::number(pageSize));
+        query.addQueryItem(QStringLiteral("skip"), QString::number(page * pageSize));
+        url.setQuery(query);
+        return url;
+    }
+
+    std::optional<ListingPage> parseListing(const Json& body, int page, int pageSize) const override {
+        const Json& data = member(body, "data");
+        if (!body.is_object() || !data.is_array()) {
+            return std::nullopt;
+        }
+        ListingPage result;
+        for (const Json& item : data) {
+            MuseumRecord record;
+            record.objectId = idAt(item, "id");
+            if (!isSafeObjectId(record.objectId)) {
+                continue;
+            }
+            record.title = textAt(item, "title");
+            record.year = textAt(item, "creation_date");
+            record.medium = capitalised(textAt(item, "technique"));
+            record.publicDomain = textAt(item, "share_license_status") == QLatin1String("CC0");
+            record.painting = textAt(item, "type").compare(QLatin1String("Painting"), Qt::CaseInsensitive) == 0;
+            const Json& creators = member(item, "creators");
+            if (creators.is_array() && !creators.empty()) {
+                // "Claude Monet (French, 1840–1926)": the plaque wants the name.
+                QString name = textAt(creators.front(), "description");
+                const qsizetype bracket = name.indexOf(QLatin1String(" ("));
+                record.artist = bracket > 0 ? name.left(bracket).trimmed() : name;
+            }
+            const Json& images = member(item, "images");
+            for (const char* kind : {"print", "web"}) {
+                const Json& image = member(images, kind);
+                const QUrl url(textAt(image, "url"));
+                if (url.isValid() && !url.isEmpty()) {
+                    record.imageUrl = url;
+                    record.declaredSize = sizeFrom(image, "width", "height");
+                    break;
+                }
+            }
+            result.records.append(record);
+        }
+        const auto total = integerAt(member(body, "info"), "total");
+        result.more = total && static_cast<qint64>(page + 1) * pageSize < *total && !data.empty();
+        return result;
+    }
+};
+
+} // namespace
+
+QUrl MuseumSource::detailUrl(const QString&) const {
+    return {};
+}
+std::optional<MuseumRecord> MuseumSource::parseDetail(const Json&) const {
+    return std::nullopt;
+}
+
+bool sameHttpsOrigin(const QUrl& url, const QUrl& base) {
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() &&
+           url.host().compare(base.host(), Qt::CaseInsensitive) == 0 && portOf(url) == portOf(base) &&
+           url.userInfo().isEmpty();
+}
+
+bool MuseumSource::isAllowed(const QUrl& url) const {
+    return sameHttpsOrigin(url, _endpoints.api) || sameHttpsOrigin(url, _endpoints.images);
+}
+
+QStringList MuseumSource::hosts() const {
+    QStringList hosts{_endpoints.api.host()};
+    if (!hosts.contains(_endpoints.images.host())) {
+        hosts.append(_endpoints.images.host());
+    }
+    return hosts;
+}
+
+MuseumEndpoints metEndpoints() {
+    return {QUrl(QStringLiteral("https://collectionapi.metmuseum.org/public/collection/v1")),
+            QUrl(QStringLiteral("https://images.metmuseum.org"))};
+}
+
+MuseumEndpoints aicEndpoints() {
+    return {QUrl(QStringLiteral("https://api.artic.edu/api/v1")), QUrl(QStringLiteral("https://www.artic.edu/iiif/2"))};
+}
+
+MuseumEndpoints cmaEndpoints() {
+    return {QUrl(QStringLiteral("https://openaccess-api.clevelandart.org/api")),
+            QUrl(QStringLiteral("https://openaccess-cdn.clevelandart.org"))};
+}
+
+std::unique_ptr<MuseumSource> makeMetSource(MuseumEndpoints endpoints) {
+    return std::make_unique<MetSource>(std::move(endpoints));
+}
+std::unique_ptr<MuseumSource> makeAicSource(MuseumEndpoints endpoints) {
+    return std::make_unique<AicSource>(std::move(endpoints));
+}
+std::unique_ptr<MuseumSource> makeCmaSource(MuseumEndpoints endpoints) {
+    return std::make_unique<CmaSource>(std::move(endpoints));
+}
+
+QStringList museumIds() {
+    return {QStringLiteral("met"), QStringLiteral("aic"), QStringLiteral("cma")};
+}
+
+QString museumName(const QString& museum) {
+    if (museum == u"met") {
+        return QStringLiteral("The Metropolitan Museum of Art, New York");
+    }
+    if (museum == u"aic") {
+        return QStringLiteral("Art Institute of Chicago");
+    }
+    if (museum == u"cma") {
+        return QStringLiteral("The Cleveland Museum of Art");
+    }
+    return {};
+}
+
+bool isSafeObjectId(const QString& id) {
+    static const QRegularExpression safe(QStringLiteral("^[A-Za-z0-9_-][A-Za-z0-9._-]{0,63}$"));
+    return safe.match(id).hasMatch();
+}
+
+} // namespace velanto

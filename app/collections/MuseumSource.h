@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "core/models/Json.h"
+
+#include <QList>
+#include <QNetworkRequest>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <memory>
+#include <optional>
+
+namespace velanto {
+
+// Where one museum's API and images live. The museums' own addresses by default; tests point both at a local
+// server. Only these two hosts (with their ports) are ever contacted for the museum, and only over https.
+struct MuseumEndpoints {
+    QUrl api;
+    QUrl images;
+};
+
+// One object as the museum describes it, before anything was downloaded.
+struct MuseumRecord {
+    QString objectId; // the museum's own id, already checked to be safe inside a file name
+    QString title;
+    QString artist;
+    QString year;
+    QString medium;
+    QUrl imageUrl;
+    QSize declaredSize; // of the image that `imageUrl` delivers; empty when the museum does not say
+    bool publicDomain = false;
+    bool painting = false;
+};
+
+// One page of a listing: either whole records (a search that returns fields) or ids whose records need a
+// detail request of their own.
+struct ListingPage {
+    QList<MuseumRecord> records;
+    QStringList objectIds;
+    bool more = false; // a further page of the same slice exists
+};
+
+// One open-access museum: how to ask it for paintings and how to read what it answers. Pure: it builds
+// addresses and parses JSON; the download queue does every request.
+class MuseumSource {
+public:
+    virtual ~MuseumSource() = default;
+
+    // "met", "aic" or "cma": the prefix of artwork ids and file names.
+    virtual QString id() const = 0;
+    // Printed on the plaque.
+    virtual QString museumName() const = 0;
+    const MuseumEndpoints& endpoints() const { return _endpoints; }
+
+    // The curated slices, best first (highlights, then the paintings departments); each is paged.
+    virtual int sliceCount() const = 0;
+    virtual QUrl listingUrl(int slice, int page, int pageSize) const = 0;
+    virtual std::optional<ListingPage> parseListing(const Json& body, int page, int pageSize) const = 0;
+    // Only for sources whose listing gives bare ids.
+    virtual QUrl detailUrl(const QString& objectId) const;
+    virtual std::optional<MuseumRecord> parseDetail(const Json& body) const;
+
+    // Headers some museums ask callers to send besides the User-Agent.
+    virtual QList<std::pair<QByteArray, QByteArray>> extraHeaders() const { return {}; }
+
+    // True for https addresses on this museum's two hosts.
+    bool isAllowed(const QUrl& url) const;
+    QStringList hosts() const;
+
+protected:
+    explicit MuseumSource(MuseumEndpoints endpoints) : _endpoints(std::move(endpoints)) {}
+
+private:
+    MuseumEndpoints _endpoints;
+};
+
+// The museums' documented addresses.
+MuseumEndpoints metEndpoints();
+MuseumEndpoints aicEndpoints();
+MuseumEndpoints cmaEndpoints();
+
+std::unique_ptr<MuseumSource> makeMetSource(MuseumEndpoints endpoints = metEndpoints());
+std::unique_ptr<MuseumSource> makeAicSource(MuseumEndpoints endpoints = aicEndpoints());
+std::unique_ptr<MuseumSource> makeCmaSource(MuseumEndpoints endpoints = cmaEndpoints());
+
+// The ids of the three museums, in the order the settings show them.
+QStringList museumIds();
+// The museum's own name, as the plaque and the settings print it; empty for an unknown id.
+QString museumName(const QString& museum);
+
+// True for ids that can safely become part of a file name: 1 to 64 letters, digits, '.', '_' or '-', not
+// starting with '.'.
+bool isSafeObjectId(const QString& id);
+
+// https with a host, on the same host and port as `base`.
+bool sameHttpsOrigin(const QUrl& url, const QUrl& base);
+
+} // namespace velanto

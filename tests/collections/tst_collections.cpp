@@ -1,0 +1,555 @@
+// SPDX-FileCopyrightText: 2026 Velanto contributors
+// SPDX-License-Identifier: MIT
+#include "MuseumFixtures.h"
+#include "collections/CollectionManager.h"
+#include "collections/LocalEndpoints.h"
+#include "version/Version.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QPromise>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+Q_DECLARE_METATYPE(velanto::SourceOutcome::Kind)
+
+using namespace velanto;
+using testsupport::authority;
+using testsupport::HttpReply;
+using testsupport::HttpRequest;
+using testsupport::MuseumServer;
+using testsupport::paintingJpeg;
+using testsupport::storedSize;
+
+namespace {
+
+RefreshRequest testRequest(int perMuseum = 2) {
+    RefreshRequest request;
+    request.newPerMuseum = perMuseum;
+    request.targetLongSide = 1920;
+    request.minLongSide = 1600;
+    return request;
+}
+
+bool finish(QFuture<void> future, int ms = 90000) {
+    return testsupport::waitUntil([&] { return future.isFinished(); }, ms);
+}
+
+QStringList idsOf(const QList<Artwork>& artworks) {
+    QStringList ids;
+    for (const auto& a : artworks) {
+        ids.append(a.id);
+    }
+    ids.sort();
+    return ids;
+}
+
+} // namespace
+
+class TestCollections : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> _dir;
+    std::unique_ptr<MuseumServer> _museums;
+
+    CollectionManager::Options options(int pauseMs = 0) const {
+        CollectionManager::Options o;
+        o.configDir = _dir->filePath(QStringLiteral("config"));
+        o.cacheDir = _dir->filePath(QStringLiteral("cache"));
+        o.endpoints = _museums->endpoints();
+        o.network.pauseMs = pauseMs;
+        o.network.loopbackSsl = authority().clientConfiguration();
+        o.imageLimitBytes = qint64(8) << 20;
+        return o;
+    }
+    QString museumsFolder() const { return _dir->filePath(QStringLiteral("cache/museums")); }
+    QStringList folderFiles() const { return QDir(museumsFolder()).entryList(QDir::Files, QDir::Name); }
+    static void enable(CollectionManager& manager, const QStringList& museums) {
+        CollectionSettings settings = manager.settings();
+        for (const auto& m : museums) {
+            settings = settings.withMuseum(m, true);
+        }
+        manager.setSettings(settings);
+    }
+
+private slots:
+    void init() {
+        _dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(_dir->isValid());
+        _museums = std::make_unique<MuseumServer>();
+        QVERIFY(_museums->server.isListening());
+    }
+    void cleanup() {
+        _museums.reset();
+        _dir.reset();
+    }
+
+    void firstRefreshStoresPaintingsOfEachMuseum() {
+        CollectionManager manager(options());
+        enable(manager, museumIds());
+        QVERIFY(finish(manager.refresh(testRequest())));
+
+        const QList<Artwork> artworks = manager.artworks();
+        QCOMPARE(idsOf(artworks),
+                 (QStringList{"aic-27992", "aic-28560", "cma-129541", "cma-135382", "met-436105", "met-436535"}));
+        const QHash<QString, QString> museums{{"met", "The Metropolitan Museum of Art, New York"},
+                                              {"aic", "Art Institute of Chicago"},
+                                              {"cma", "The Cleveland Museum of Art"}};
+        for (const Artwork& a : artworks) {
+            QVERIFY2(a.localFilePath && QFile::exists(*a.localFilePath), qPrintable(a.id));
+            const QSize size = storedSize(*a.localFilePath);
+            // Resized once to the largest screen; AIC serves 1686 px, which stays as it is.
+            QCOMPARE(std::max(size.width(), size.height()), a.id.startsWith(QLatin1String("aic")) ? 1686 : 1920);
+            QCOMPARE(a.aspectRatio, double(size.width()) / size.height());
+            QCOMPARE(a.orientation, artworkOrientationForSize(size.width(), size.height()));
+            QCOMPARE(a.museum, museums.value(a.id.section(u'-', 0, 0)));
+            QCOMPARE(a.focalX, std::optional<double>(0.0));
+            QCOMPARE(a.focalY, std::optional<double>(0.0));
+            QVERIFY(!a.isUserCustom);
+        }
+        const auto byId = [&](const QString& id) {
+            return *std::find_if(artworks.cbegin(), artworks.cend(), [&](const Artwork& a) { return a.id == id; });
+        };
+        QCOMPARE(byId("met-436535").title, QStringLiteral("Wheat Field with Cypresses"));
+        QCOMPARE(byId("met-436535").artist, QStringLiteral("Vincent van Gogh"));
+        QCOMPARE(byId("met-436535").year, QStringLiteral("1889"));
+        QCOMPARE(byId("met-436105").orientation, ArtworkOrientation::portrait);
+        QCOMPARE(byId("cma-135382").artist, QStringLiteral("Claude Monet"));
+        QCOMPARE(byId("cma-135382").medium, QStringLiteral("Oil on canvas"));
+        QCOMPARE(byId("aic-27992").year, QStringLiteral("1884–86"));
+
+        for (const QString& museum : museumIds()) {
+            QCOMPARE(manager.lastStatus().outcomes.value(museum), (SourceOutcome{SourceOutcome::Kind::ok, 2}));
+        }
+        // What fails the rules is never downloaded: not public domain, not a painting, declared too small.
+        const auto& server = _museums->server;
+        for (const char* path : {"DP-1234-001", "831a05de", "b3974542", "3c27b499", "1921.1234"}) {
+            QVERIFY2(server.requestsFor(QLatin1String(path)).isEmpty(), path);
+        }
+        // Too small only shows in the pixels: downloaded, then left.
+        QCOMPARE(server.requestsFor(QStringLiteral("small-437329")).size(), 1);
+        // One request at a time to a host, each naming Velanto and its version; AIC's own header as asked.
+        QCOMPARE(server.mostOpenAtOnce, 1);
+        for (const HttpRequest& r : server.requests) {
+            QCOMPARE(r.headers.value("user-agent"),
+                     QStringLiteral("Velanto/%1 (+https://velanto.app)").arg(appVersion()).toUtf8());
+            if (r.path.startsWith(QLatin1String("/aic"))) {
+                QVERIFY(r.headers.value("aic-user-agent").startsWith("Velanto/"));
+            }
+        }
+        // Nothing else in the folder: the paintings and the index.
+        QCOMPARE(folderFiles().size(), 7);
+        QVERIFY(folderFiles().contains(QStringLiteral("index.json")));
+
+        // The next refresh asks nothing about objects it already took or left.
+        const qsizetype before = server.requests.size();
+        QVERIFY(finish(manager.refresh(testRequest())));
+        for (qsizetype i = before; i < server.requests.size(); ++i) {
+            const QString path = server.requests.at(i).path;
+            QVERIFY2(!path.contains(QLatin1String("/objects/")) && !path.contains(QLatin1String("images")) &&
+                         !path.contains(QLatin1String("iiif")) && !path.contains(QLatin1String("cdn")),
+                     qPrintable(path));
+        }
+
+        // A fresh start reads the same collection from index.json.
+        CollectionManager again(options());
+        QCOMPARE(idsOf(again.artworks()), idsOf(artworks));
+        QCOMPARE(again.paintingCount(QStringLiteral("met")), 2);
+    }
+
+    void imageFailuresSkipOnlyThatPainting_data() {
+        QTest::addColumn<HttpReply>("reply");
+        QTest::addColumn<bool>("stored");
+        const QByteArray image = paintingJpeg("ivan_aivazovsky_a_ship_in_a_stormy_sea.jpg", 5000);
+        const QList<std::pair<QByteArray, QByteArray>> jpeg{{"Content-Type", "image/jpeg"}};
+        QTest::newRow("404") << HttpReply{404, {}, "gone"} << false;
+        QTest::newRow("truncated image") << HttpReply{200, jpeg, image, HttpReply::Body::truncated} << false;
+        QTest::newRow("endless body") << HttpReply{200, jpeg, {}, HttpReply::Body::endless} << false;
+        QTest::newRow("announced too large")
+            << HttpReply{200, {{"Content-Type", "image/jpeg"}}, QByteArray(9 << 20, 'x')} << false;
+        QTest::newRow("not an image") << HttpReply{200,
+                                                   {{"Content-Type", "text/html"}},
+                                                   "<html><body>Request unsuccessful.</body></html>"}
+                                      << false;
+        QTest::newRow("redirect to http")
+            << HttpReply{302, {{"Location", "http://127.0.0.1:1/met-images/plain.jpg"}}, {}} << false;
+        QTest::newRow("redirect to another host")
+            << HttpReply{302, {{"Location", "https://localhost:1/met-images/other.jpg"}}, {}} << false;
+        QTest::newRow("redirect on the museum's host")
+            << HttpReply{302, {{"Location", "{origin}/met-images/moved/DT1567.jpg"}}, {}} << true;
+    }
+    void imageFailuresSkipOnlyThatPainting() {
+        QFETCH(HttpReply, reply);
+        QFETCH(bool, stored);
+        _museums->overrides.insert(QStringLiteral("DT1567"), {reply});
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest())));
+
+        const QStringList ids = idsOf(manager.artworks());
+        QCOMPARE(ids.contains(QStringLiteral("met-436535")), stored);
+        QVERIFY(ids.contains(QStringLiteral("met-436105")));
+        QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::ok);
+        // No partial download is left behind.
+        for (const QString& name : folderFiles()) {
+            QVERIFY2(name == QLatin1String("index.json") || name.endsWith(QLatin1String(".jpg")), qPrintable(name));
+        }
+        QCOMPARE(folderFiles().size(), ids.size() + 1);
+    }
+
+    void rateLimitedRequestWaitsForRetryAfter() {
+        _museums->overrides.insert(QStringLiteral("DT1567"), {HttpReply{429, {{"Retry-After", "1"}}, "slow down"}});
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(1))));
+
+        QCOMPARE(idsOf(manager.artworks()), QStringList{"met-436535"});
+        const auto tries = _museums->server.requestsFor(QStringLiteral("DT1567"));
+        QCOMPARE(tries.size(), 2);
+        QVERIFY2(tries.at(1).receivedAtMs - tries.at(0).receivedAtMs >= 950,
+                 qPrintable(QString::number(tries.at(1).receivedAtMs - tries.at(0).receivedAtMs)));
+    }
+
+    void longRetryAfterEndsThatMuseumsRefresh() {
+        _museums->overrides.insert(QStringLiteral("/met-api/"), {HttpReply{429, {{"Retry-After", "3600"}}, {}}});
+        // Another museum on a host of its own.
+        MuseumServer cleveland;
+        CollectionManager::Options o = options();
+        o.endpoints[QStringLiteral("cma")] = cleveland.endpoints().value(QStringLiteral("cma"));
+        CollectionManager manager(o);
+        enable(manager, {QStringLiteral("met"), QStringLiteral("cma")});
+        QVERIFY(finish(manager.refresh(testRequest(1))));
+
+        QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::rateLimited);
+        QCOMPARE(_museums->server.requestsFor(QStringLiteral("/met-")).size(), 1);
+        // The other museum goes on.
+        QCOMPARE(idsOf(manager.artworks()), QStringList{"cma-135382"});
+    }
+
+    void pacesRequestsToOneHost() {
+        CollectionManager manager(options(300));
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(1))));
+        const auto& requests = _museums->server.requests;
+        QVERIFY(requests.size() >= 3);
+        for (qsizetype i = 1; i < requests.size(); ++i) {
+            QVERIFY2(requests.at(i).receivedAtMs - requests.at(i - 1).receivedAtMs >= 280,
+                     qPrintable(requests.at(i).path));
+        }
+    }
+
+    void brokenListingKeepsTheCollection_data() {
+        QTest::addColumn<HttpReply>("reply");
+        QTest::addColumn<SourceOutcome::Kind>("kind");
+        QTest::newRow("server error") << HttpReply{500, {}, "oops"} << SourceOutcome::Kind::unavailable;
+        QTest::newRow("not found") << HttpReply{404, {}, "{}"} << SourceOutcome::Kind::unavailable;
+        QTest::newRow("not JSON") << HttpReply{200, {}, "<html>maintenance</html>"} << SourceOutcome::Kind::unavailable;
+        QTest::newRow("nested too deep") << HttpReply{200, {}, QByteArray(100000, '[')}
+                                         << SourceOutcome::Kind::unavailable;
+        QTest::newRow("changed API") << HttpReply{200, {}, "{\"results\":[1,2,3]}"} << SourceOutcome::Kind::unavailable;
+        QTest::newRow("never answers") << HttpReply{200, {}, {}, HttpReply::Body::silent}
+                                       << SourceOutcome::Kind::offline;
+    }
+    void brokenListingKeepsTheCollection() {
+        QFETCH(HttpReply, reply);
+        QFETCH(SourceOutcome::Kind, kind);
+        {
+            CollectionManager manager(options());
+            enable(manager, {QStringLiteral("cma")});
+            QVERIFY(finish(manager.refresh(testRequest(1))));
+            QCOMPARE(manager.artworks().size(), 1);
+        }
+        _museums->overrides.insert(QStringLiteral("/cma-api/"), {reply});
+        CollectionManager::Options o = options();
+        o.metadataTimeoutMs = 1500;
+        CollectionManager manager(o);
+        QVERIFY(finish(manager.refresh(testRequest(3))));
+        QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("cma")).kind, kind);
+        QCOMPARE(idsOf(manager.artworks()), QStringList{"cma-135382"});
+    }
+
+    void offlineKeepsTheCollection() {
+        {
+            CollectionManager manager(options());
+            enable(manager, {QStringLiteral("met")});
+            QVERIFY(finish(manager.refresh(testRequest(1))));
+        }
+        // Nothing listens there any more: connection refused.
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        CollectionManager::Options o = options();
+        o.endpoints[QStringLiteral("met")] = {QUrl(QStringLiteral("https://127.0.0.1:%1/api").arg(port)),
+                                              QUrl(QStringLiteral("https://127.0.0.1:%1/img").arg(port))};
+        CollectionManager manager(o);
+        QVERIFY(finish(manager.refresh(testRequest(1))));
+        QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::offline);
+        QCOMPARE(idsOf(manager.artworks()), QStringList{"met-436535"});
+    }
+
+    void plainHttpIsNeverRequested() {
+        CollectionManager::Options o = options();
+        const QString plain = QStringLiteral("http://127.0.0.1:%1").arg(_museums->server.port());
+        o.endpoints[QStringLiteral("met")] = {QUrl(plain + QStringLiteral("/met-api/public/collection/v1")),
+                                              QUrl(plain + QStringLiteral("/met-images"))};
+        CollectionManager manager(o);
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(1))));
+        QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::unavailable);
+        QVERIFY(_museums->server.requests.isEmpty());
+    }
+
+    void budgetEvictsLeastRecentlyShownFirst() {
+        // Three paintings already held, recorded at 300 MB each, over the 512 MB budget chosen below.
+        QDir().mkpath(museumsFolder());
+        const QDateTime now = QDateTime::currentDateTimeUtc();
+        CollectionIndex seeded(museumsFolder());
+        const std::tuple<const char*, std::optional<QDateTime>, int> old[] = {
+            {"1", now.addDays(-3), 10}, {"2", std::nullopt, 5}, {"3", now.addSecs(-3600), 20}};
+        for (const auto& [id, shown, age] : old) {
+            CollectedPainting p;
+            p.source = QStringLiteral("cma");
+            p.objectId = QString::fromLatin1(id);
+            p.title = p.objectId;
+            p.file = QStringLiteral("cma-%1.jpg").arg(p.objectId);
+            p.width = 1920;
+            p.height = 1200;
+            p.bytes = qint64(300) << 20;
+            p.downloadedAt = now.addDays(-age);
+            p.lastShownAt = shown;
+            QFile file(seeded.pathOf(p));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(paintingJpeg("john_frederick_kensett_the_sea.jpg", 1200));
+            file.close();
+            seeded.add(p);
+        }
+        QVERIFY(seeded.save().isEmpty());
+
+        CollectionManager manager(options());
+        CollectionSettings settings = manager.settings().withMuseum(QStringLiteral("met"), true);
+        settings = settings.withMuseum(QStringLiteral("cma"), false);
+        manager.setSettings(settings); // the budget is still the 1 GB default: 900 MB fit
+        QCOMPARE(manager.paintingCount(QStringLiteral("cma")), 3);
+        settings.diskBudgetMegabytes = 512;
+        manager.setSettings(settings);
+        // Never shown goes first, then the longest ago shown.
+        QCOMPARE(manager.paintingCount(QStringLiteral("cma")), 1);
+        QVERIFY(!QFile::exists(museumsFolder() + QStringLiteral("/cma-2.jpg")));
+        QVERIFY(!QFile::exists(museumsFolder() + QStringLiteral("/cma-1.jpg")));
+        QVERIFY(QFile::exists(museumsFolder() + QStringLiteral("/cma-3.jpg")));
+
+        // New downloads fit beside the one left.
+        QVERIFY(finish(manager.refresh(testRequest(2))));
+        QCOMPARE(manager.paintingCount(QStringLiteral("met")), 2);
+        QCOMPARE(manager.paintingCount(QStringLiteral("cma")), 1);
+        QVERIFY(manager.diskUsage() <= manager.settings().budgetBytes());
+    }
+
+    void damagedIndexStartsAnEmptyCollection() {
+        QDir().mkpath(museumsFolder());
+        for (const char* name : {"index.json", "met-1.jpg", "met-2.part"}) {
+            QFile file(museumsFolder() + u'/' + QLatin1String(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"paintings\": [ {\"source\": \"met\"");
+        }
+        CollectionManager manager(options());
+        QVERIFY(manager.artworks().isEmpty());
+        // Its files are gone with it and the index is whole again.
+        QCOMPARE(folderFiles(), QStringList{"index.json"});
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(1))));
+        QCOMPARE(idsOf(manager.artworks()), QStringList{"met-436535"});
+    }
+
+    void vanishedFileLeavesTheIndex() {
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(2))));
+        QVERIFY(QFile::remove(museumsFolder() + QStringLiteral("/met-436535.jpg")));
+        QCOMPARE(idsOf(manager.artworks()), QStringList{"met-436105"});
+        CollectionIndex onDisk(museumsFolder());
+        QVERIFY(onDisk.load());
+        QCOMPARE(onDisk.paintings().size(), 1);
+    }
+
+    void museumsOffFetchAndShowNothing() {
+        CollectionManager manager(options());
+        QVERIFY(finish(manager.refresh(testRequest())));
+        QVERIFY(_museums->server.requests.isEmpty());
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(1))));
+        QCOMPARE(manager.artworks().size(), 1);
+        manager.setSettings(manager.settings().withMuseum(QStringLiteral("met"), false));
+        QVERIFY(manager.artworks().isEmpty());
+        manager.removeDownloaded();
+        QCOMPARE(folderFiles(), QStringList{"index.json"});
+    }
+
+    void meteredConnectionWaitsForTheUser() {
+        CollectionManager::Options o = options();
+        o.meteredCheck = [] {
+            QPromise<bool> metered;
+            metered.start();
+            metered.addResult(true);
+            metered.finish();
+            return metered.future();
+        };
+        CollectionManager manager(o);
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(1))));
+        QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::metered);
+        QVERIFY(_museums->server.requests.isEmpty());
+
+        RefreshRequest asked = testRequest(1);
+        asked.userAsked = true;
+        QVERIFY(finish(manager.refresh(asked)));
+        QCOMPARE(manager.artworks().size(), 1);
+
+        manager.setSettings([&] {
+            CollectionSettings s = manager.settings();
+            s.refreshOnMeteredConnection = true;
+            return s;
+        }());
+        QVERIFY(finish(manager.refresh(testRequest(2))));
+        QCOMPARE(manager.artworks().size(), 2);
+    }
+
+    void settingsReadWithFallbacks_data() {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QStringList>("museums");
+        QTest::addColumn<int>("budget");
+        QTest::addColumn<bool>("metered");
+        QTest::newRow("empty") << QByteArray("{}") << QStringList{} << 1024 << false;
+        QTest::newRow("not JSON") << QByteArray("{") << QStringList{} << 1024 << false;
+        QTest::newRow("all set") << QByteArray(R"({"museums":{"cma":true,"met":true,"aic":false},)"
+                                               R"("diskBudgetMegabytes":2048,"refreshOnMeteredConnection":true})")
+                                 << QStringList{"met", "cma"} << 2048 << true;
+        QTest::newRow("wrong types") << QByteArray(R"({"museums":{"met":"yes"},"diskBudgetMegabytes":"2048",)"
+                                                   R"("refreshOnMeteredConnection":1})")
+                                     << QStringList{} << 1024 << false;
+        QTest::newRow("budget not offered")
+            << QByteArray(R"({"diskBudgetMegabytes":3})") << QStringList{} << 1024 << false;
+        QTest::newRow("unknown museum") << QByteArray(R"({"museums":{"louvre":true,"aic":true}})") << QStringList{"aic"}
+                                        << 1024 << false;
+    }
+    void settingsReadWithFallbacks() {
+        QFETCH(QByteArray, json);
+        QFETCH(QStringList, museums);
+        QFETCH(int, budget);
+        QFETCH(bool, metered);
+        const CollectionSettings s = CollectionSettings::fromJson(Json::parse(json.toStdString(), nullptr, false));
+        QCOMPARE(s.enabledMuseums, museums);
+        QCOMPARE(s.diskBudgetMegabytes, budget);
+        QCOMPARE(s.refreshOnMeteredConnection, metered);
+        QCOMPARE(CollectionSettings::fromJson(s.toJson()), s);
+    }
+
+    // The developer seam: honoured only when everything it names stays on this machine.
+    void localEndpointsFromEnvironment_data() {
+        QTest::addColumn<QString>("endpoints");
+        QTest::addColumn<QByteArray>("file"); // written and named instead when not empty
+        QTest::addColumn<bool>("withAuthority");
+        QTest::addColumn<QString>("metApi"); // empty: the override is ignored
+        QTest::addColumn<bool>("trusted");
+        QTest::newRow("loopback base") << "https://127.0.0.1:8443" << QByteArray() << true
+                                       << "https://127.0.0.1:8443/met-api/public/collection/v1" << true;
+        QTest::newRow("localhost, no authority") << "https://localhost:9/" << QByteArray() << false
+                                                 << "https://localhost:9/met-api/public/collection/v1" << false;
+        QTest::newRow("IPv6 loopback") << "https://[::1]:8443" << QByteArray() << true
+                                       << "https://[::1]:8443/met-api/public/collection/v1" << true;
+        QTest::newRow("JSON file") << QString()
+                                   << QByteArray("{\"cma\": {\"api\": \"https://127.0.0.2:1/api\", \"images\": "
+                                                 "\"https://127.0.0.2:1/img\"}}")
+                                   << true << QString() << true;
+        QTest::newRow("another machine") << "https://collectionapi.example.org" << QByteArray() << true << QString()
+                                         << false;
+        QTest::newRow("private network") << "https://10.0.0.5:8443" << QByteArray() << true << QString() << false;
+        QTest::newRow("loopback-looking name")
+            << "https://127.0.0.1.example.org" << QByteArray() << true << QString() << false;
+        QTest::newRow("user info") << "https://127.0.0.1@example.org" << QByteArray() << true << QString() << false;
+        QTest::newRow("plain http") << "http://127.0.0.1:8080" << QByteArray() << true << QString() << false;
+        QTest::newRow("JSON file with a remote image host")
+            << QString()
+            << QByteArray(
+                   "{\"met\": {\"api\": \"https://127.0.0.1:1/api\", \"images\": \"https://images.example.org\"}}")
+            << true << QString() << false;
+        QTest::newRow("JSON file with an unknown museum")
+            << QString()
+            << QByteArray("{\"louvre\": {\"api\": \"https://127.0.0.1:1/a\", \"images\": \"https://127.0.0.1:1/i\"}}")
+            << true << QString() << false;
+        QTest::newRow("authority alone") << QString() << QByteArray() << true << QString() << false;
+    }
+    void localEndpointsFromEnvironment() {
+        QFETCH(QString, endpoints);
+        QFETCH(QByteArray, file);
+        QFETCH(bool, withAuthority);
+        QFETCH(QString, metApi);
+        QFETCH(bool, trusted);
+        QProcessEnvironment environment;
+        if (!file.isEmpty()) {
+            endpoints = _dir->filePath(QStringLiteral("endpoints.json"));
+            QFile out(endpoints);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file);
+        }
+        if (!endpoints.isEmpty()) {
+            environment.insert(QStringLiteral("VELANTO_MUSEUM_ENDPOINTS"), endpoints);
+        }
+        if (withAuthority) {
+            const QString pem = _dir->filePath(QStringLiteral("authority.pem"));
+            QFile out(pem);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(authority().authority.certificate.toPem());
+            environment.insert(QStringLiteral("VELANTO_MUSEUM_CA"), pem);
+        }
+        const LocalEndpoints local = LocalEndpoints::fromEnvironment(environment);
+        QCOMPARE(local.endpoints.value(QStringLiteral("met")).api.toString(), metApi);
+        QCOMPARE(local.endpoints.isEmpty(), metApi.isEmpty() && !trusted);
+        QCOMPARE(local.loopbackSsl.has_value(), trusted);
+        if (trusted) {
+            QVERIFY(local.loopbackSsl->caCertificates().contains(authority().authority.certificate));
+        }
+    }
+
+    void loopbackHosts_data() {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("loopback");
+        QTest::newRow("127.0.0.1") << "127.0.0.1" << true;
+        QTest::newRow("127.8.9.10") << "127.8.9.10" << true;
+        QTest::newRow("::1") << "::1" << true;
+        QTest::newRow("localhost") << "LocalHost" << true;
+        QTest::newRow("name ending in it") << "evil-localhost" << false;
+        QTest::newRow("name starting like it") << "127.0.0.1.example.org" << false;
+        QTest::newRow("museum") << "api.artic.edu" << false;
+        QTest::newRow("any address") << "0.0.0.0" << false;
+    }
+    void loopbackHosts() {
+        QFETCH(QString, host);
+        QFETCH(bool, loopback);
+        QCOMPARE(isLoopbackHost(host), loopback);
+    }
+
+    void retryAfter_data() {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<qint64>("ms");
+        QTest::newRow("seconds") << QByteArray("120") << qint64(120000);
+        QTest::newRow("date") << QByteArray("Wed, 21 Oct 2015 07:28:30 GMT") << qint64(30000);
+        QTest::newRow("past date") << QByteArray("Wed, 21 Oct 2015 07:00:00 GMT") << qint64(0);
+        QTest::newRow("garbage") << QByteArray("soon") << qint64(-1);
+        QTest::newRow("negative") << QByteArray("-5") << qint64(-1);
+    }
+    void retryAfter() {
+        QFETCH(QByteArray, header);
+        QFETCH(qint64, ms);
+        const QDateTime now(QDate(2015, 10, 21), QTime(7, 28), Qt::UTC);
+        QCOMPARE(parseRetryAfterMs(header, now).value_or(-1), ms);
+    }
+};
+
+QTEST_MAIN(TestCollections)
+#include "tst_collections.moc"
