@@ -3,8 +3,9 @@
 // The program as a whole, each figure against a bare Qt program built in the same tree and run in the same round:
 //   P4 start to the first painted window, and to the painting itself visible, against a bare Qt window's first paint
 //      (targets <= 1.3x and <= 2.0x); paired runs interleaved.
-//   M1 resident memory of a 4K show in each screen's process (the main one and a secondary), sampled through several
-//      cross-fades (target <= 130 MiB at the peak). Needs an X server with two 3840x2160 monitors.
+//   M1 resident memory of a 4K show in each screen's process (the main one and a secondary), on one painting and
+//      sampled through several cross-fades (target <= 130 MiB at the peak). Needs an X server with two 3840x2160
+//      monitors.
 //   P5 sitting in the tray with a real tray host (trayer) and a long idle timeout: CPU (target <= 0.03 % of a core),
 //      RSS and PSS against a bare Qt tray program (targets <= 1.2x), sampled through the whole run. Needs X.
 // scripts/bench.sh runs it under Xvfb. Usage: bench_program [start-runs] [tray-seconds] [show-seconds]
@@ -153,7 +154,8 @@ QStringList monitors() {
     return sizes;
 }
 
-void benchShowMemory(int seconds) {
+// `cycleSeconds` apart the show changes paintings: 4 for samples that span several cross-fades, 600 for one painting.
+void benchShowMemory(int seconds, int cycleSeconds) {
     const QStringList screens = monitors();
     if (screens.size() < 2 || screens[0] != QLatin1String("3840x2160") || screens[1] != QLatin1String("3840x2160")) {
         std::printf("M1: needs an X server with two 3840x2160 monitors (found: %s); left out\n",
@@ -162,9 +164,10 @@ void benchShowMemory(int seconds) {
     }
     QTemporaryDir dir;
     QProcess show;
-    // A painting every four seconds, so the samples span several cross-fades on both screens.
-    show.setProcessEnvironment(isolated(dir, R"({"monitorMode": "allMonitors", "autoCycleSeconds": 4,
-                                                 "idleTimeoutMinutes": 60, "onboardingCompleted": true})"));
+    show.setProcessEnvironment(isolated(dir, QStringLiteral(R"({"monitorMode": "allMonitors", "autoCycleSeconds": %1,
+                                         "idleTimeoutMinutes": 60, "onboardingCompleted": true})")
+                                                 .arg(cycleSeconds)
+                                                 .toUtf8()));
     show.setProcessChannelMode(QProcess::MergedChannels);
     show.start(QStringLiteral(VELANTO_EXE), {QStringLiteral("--screensaver")});
     QByteArray output;
@@ -192,14 +195,17 @@ void benchShowMemory(int seconds) {
             }
         }
     }
+    const QString phase =
+        cycleSeconds < seconds ? QStringLiteral("while paintings change") : QStringLiteral("on one painting");
     auto line = [&](const char* name, qint64 pid) {
         const Usage end = usageOf(pid);
         bench::Samples peak;
         peak.values.push_back(end.peakRssMiB);
         std::printf("M1 %s (pid %lld): RSS median %.1f MiB, max sampled %.1f MiB; PSS median %.1f MiB, max %.1f MiB\n",
                     name, qlonglong(pid), rss[pid].median(), rss[pid].max(), pss[pid].median(), pss[pid].max());
-        bench::reportLimit(qPrintable(QStringLiteral("M1 %1 peak resident memory of a 4K show").arg(name)), peak, 130,
-                           "MiB");
+        bench::reportLimit(
+            qPrintable(QStringLiteral("M1 %1 peak resident memory of a 4K show %2").arg(QLatin1String(name), phase)),
+            peak, 130, "MiB");
     };
     line("main screen's process", show.processId());
     if (secondaries.empty())
@@ -284,7 +290,8 @@ int main(int argc, char** argv) {
     const int traySeconds = argc > 2 ? std::max(10, atoi(argv[2])) : 300;
     const int showSeconds = argc > 3 ? std::max(5, atoi(argv[3])) : 20;
     benchStart(runs);
-    benchShowMemory(showSeconds);
+    benchShowMemory(std::max(5, showSeconds / 2), 600);
+    benchShowMemory(showSeconds, 4);
     benchTray(traySeconds);
     return 0;
 }

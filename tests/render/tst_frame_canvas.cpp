@@ -1,11 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "RenderProbe.h"
+#include "domain/painters/CanvasTexturePainter.h"
 #include "domain/painters/MuseumPlaque.h"
 #include "presentation/views/FrameCanvas.h"
 
 #include <QFile>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -263,6 +265,79 @@ private slots:
                  qPrintable(probe::describe(probe::at(image, {150, 100}))));
     }
 
+    // The dimming multiply and the grain's wash, laid by table lookups, give the very pixels of the two fills, over
+    // the same pixels: edge to edge and on the mat at fractional positions, at the common ratios, each alone and both.
+    void dimAndWashLikeTheFills_data() {
+        QTest::addColumn<QSizeF>("canvas");
+        QTest::addColumn<QRectF>("painting"); // empty: edge to edge
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<bool>("dim");
+        QTest::addColumn<bool>("wash");
+        QTest::newRow("edge to edge") << QSizeF(320, 200) << QRectF() << 1.0 << true << true;
+        QTest::newRow("edge to edge, wash alone") << QSizeF(320, 200) << QRectF() << 1.0 << false << true;
+        QTest::newRow("edge to edge, dimming alone") << QSizeF(320, 200) << QRectF() << 2.0 << true << false;
+        QTest::newRow("edge to edge 1.25") << QSizeF(301.6, 200.8) << QRectF() << 1.25 << true << true;
+        QTest::newRow("mat") << QSizeF(320, 200) << QRectF(40.5, 30.25, 200.3, 120.6) << 1.0 << true << true;
+        QTest::newRow("mat 1.25") << QSizeF(320, 200) << QRectF(41.3, 29.7, 199.9, 121.1) << 1.25 << true << true;
+        QTest::newRow("mat 1.5") << QSizeF(320, 200) << QRectF(40.1, 30.5, 201.7, 119.5) << 1.5 << true << true;
+        QTest::newRow("mat 2, wash alone")
+            << QSizeF(320, 200) << QRectF(40.25, 30.75, 200.5, 120.25) << 2.0 << false << true;
+        QTest::newRow("mat, edges on half pixels")
+            << QSizeF(320, 200) << QRectF(40.5, 30.5, 200, 120) << 1.0 << true << true;
+        QTest::newRow("mat 4/3") << QSizeF(320, 200) << QRectF(40.6, 30.4, 200.2, 120.8) << 4.0 / 3 << true << true;
+    }
+    void dimAndWashLikeTheFills() {
+        QFETCH(QSizeF, canvas);
+        QFETCH(QRectF, painting);
+        QFETCH(qreal, ratio);
+        QFETCH(bool, dim);
+        QFETCH(bool, wash);
+        const QRectF whole(QPointF(0, 0), canvas);
+        const QRectF area = painting.isEmpty() ? whole : painting;
+        // Every channel value, dark ones too (the wash leaves those below its own colour alone).
+        QImage picture(QSize(int(std::ceil(canvas.width() * ratio)), int(std::ceil(canvas.height() * ratio))),
+                       QImage::Format_RGB32);
+        QRandomGenerator noise(9);
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                line[x] = 0xFF000000 | (noise.generate() & 0x00FFFFFF);
+        }
+        picture.setDevicePixelRatio(ratio);
+        const QColor modulate = FrameCanvas::_calculateArtModeModulateColor(0.85, 21);
+
+        QImage expected = picture.copy();
+        {
+            QPainter p(&expected);
+            p.setClipRect(whole);
+            if (dim) {
+                p.save();
+                p.setCompositionMode(QPainter::CompositionMode_Multiply);
+                p.fillRect(area, modulate);
+                p.restore();
+            }
+            if (wash) {
+                if (!painting.isEmpty())
+                    p.setClipRect(painting, Qt::IntersectClip);
+                p.translate(area.topLeft());
+                CanvasTexturePainter(0.35).paintWash(p, area.size());
+            }
+        }
+        QVERIFY(expected != picture);
+        QImage actual = picture.copy();
+        {
+            QPainter p(&actual);
+            p.setClipRect(whole);
+            FrameComposer::_dimAndWash(p, actual, dim ? std::optional<QColor>(modulate) : std::nullopt, area,
+                                       wash ? area : QRectF(), whole, painting);
+        }
+        int differing = 0;
+        for (int y = 0; y < actual.height(); ++y)
+            for (int x = 0; x < actual.width(); ++x)
+                differing += actual.pixel(x, y) != expected.pixel(x, y);
+        QCOMPARE(differing, 0);
+    }
+
     // On the mat the grain lies over the painting only; edge to edge over everything.
     void grainPlacement() {
         const QString path = solid(QStringLiteral("gray.png"), QSize(200, 100), QColor(128, 128, 128));
@@ -397,6 +472,23 @@ private slots:
         QVERIFY(probe::near(probe::at(canvas.frame(), {100, 100}), Qt::blue, 8));
         const QColor band = probe::at(canvas.frame(), {10, 100});
         QVERIFY2(band.red() > 140 && band.blue() < 110, qPrintable(probe::describe(band)));
+    }
+
+    // A recompose lets go of the stale frame before composing, so the new frame takes over its memory: a canvas never
+    // holds two frames at once (at 4K each is 32 MiB).
+    void recomposeReusesTheStaleFrame() {
+        const Artwork art = personal(QStringLiteral("r"), solid(QStringLiteral("reuse.png"), QSize(400, 300), Qt::red));
+        FrameCanvas canvas(art, bare(ArtworkFitMode::samsungNoMat));
+        canvas.resize(1920, 1200);
+        QSignalSpy ready(&canvas, &FrameCanvas::imageReady);
+        canvas.show();
+        QVERIFY(ready.count() > 0 || ready.wait(30000));
+        const uchar* stale = canvas.frame().constBits();
+        canvas.setInputs(art, bare(ArtworkFitMode::samsungNoMat).copyWith({.bezelStyle = FrameBezelStyle::oak}));
+        const QImage fresh = canvas.frame();
+        QCOMPARE(fresh.constBits(), stale);
+        QVERIFY(probe::near(probe::at(fresh, {960, 600}), Qt::red, 8));
+        QVERIFY(!probe::near(probe::at(fresh, {5, 600}), Qt::red, 8));
     }
 
     void canvasGoneBeforeDecodeLands() {

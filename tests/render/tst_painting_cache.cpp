@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "domain/painters/CanvasTexturePainter.h"
 #include "imaging/FrameMemory.h"
+#include "imaging/GrainLayer.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -28,6 +30,19 @@ void writePainting(const QString& path, QColor color, const QDateTime& modified,
 
 DecodeTarget fixed(QSize size) {
     return [size](const QSize&) { return size; };
+}
+
+int differingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.format() != b.format())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            count += p[x] != q[x];
+    }
+    return count;
 }
 
 bool isRed(const QImage& image) {
@@ -96,9 +111,9 @@ private slots:
         const QString file = path("drop.jpg");
         writePainting(file, Qt::red, _noon);
         QImage decoded = _cache.decode(file, fixed(QSize(200, 150))).image;
-        QImage grain = _cache.grain(QSizeF(120, 90), 1.0);
+        const std::weak_ptr<const GrainLayer> grain = _cache.grain(QSizeF(120, 90), 1.0);
         QVERIFY(!decoded.isDetached());
-        QVERIFY(!grain.isDetached());
+        QVERIFY(!grain.expired());
         QSignalSpy dropped(&_cache, &PaintingCache::dropped);
 
         _cache.dropAll();
@@ -106,28 +121,95 @@ private slots:
         QCOMPARE(_cache.paintingCount(), 0);
         QCOMPARE(_cache.grainCount(), 0);
         QVERIFY(decoded.isDetached());
-        QVERIFY(grain.isDetached());
+        QVERIFY(grain.expired());
     }
 
-    // The grain is drawn once per size and ratio, with the pixels of the painter itself.
-    void grainDrawnOncePerSize() {
+    // The grain is painted once per size and ratio.
+    void grainPaintedOncePerSize() {
         const int before = _cache.grainPaints();
-        const QImage grain = _cache.grain(QSizeF(90, 60), 2.0);
-        QCOMPARE(_cache.grain(QSizeF(90, 60), 2.0).cacheKey(), grain.cacheKey());
+        const auto grain = _cache.grain(QSizeF(90, 60), 2.0);
+        QCOMPARE(_cache.grain(QSizeF(90, 60), 2.0), grain);
         QCOMPARE(_cache.grainPaints(), before + 1);
+        QCOMPARE(grain->deviceSize(), QSize(180, 120));
         _cache.grain(QSizeF(90, 60), 1.0);
         QCOMPARE(_cache.grainPaints(), before + 2);
+    }
 
-        QImage expected(180, 120, QImage::Format_ARGB32_Premultiplied);
-        expected.setDevicePixelRatio(2.0);
-        expected.fill(Qt::transparent);
+    // The kept grain blends the very pixels of the full-size layer painted whole, wherever the composer puts it:
+    // whole and fractional positions (the mat), the common ratios, surfaces many bands high. At a ratio that is no
+    // exact binary fraction the full-size layer was drawn through a scale a hair off 1; there only the layer's own
+    // pixels are compared.
+    void grainBlendsLikeTheFullSizeLayer_data() {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<bool>("placement");
+        QTest::newRow("edge to edge") << QSizeF(640, 400) << 1.0 << QPointF(0, 0) << true;
+        QTest::newRow("mat") << QSizeF(301.7, 203.3) << 1.0 << QPointF(40.5, 33.25) << true;
+        QTest::newRow("mat 1.25") << QSizeF(401.3, 250.6) << 1.25 << QPointF(20.3, 17.7) << true;
+        QTest::newRow("mat 1.5") << QSizeF(333.3, 222.2) << 1.5 << QPointF(11.1, 9.9) << true;
+        QTest::newRow("mat 1.75") << QSizeF(200.9, 150.1) << 1.75 << QPointF(5.6, 7.3) << true;
+        QTest::newRow("mat 2") << QSizeF(250.5, 180.25) << 2.0 << QPointF(30.25, 12.75) << true;
+        QTest::newRow("4K edge to edge") << QSizeF(3840, 2160) << 1.0 << QPointF(0, 0) << true;
+        QTest::newRow("4/3") << QSizeF(500.5, 300.25) << 4.0 / 3 << QPointF(10.4, 20.6) << false;
+        QTest::newRow("one pixel") << QSizeF(0.5, 0.5) << 1.0 << QPointF(3, 3) << true;
+    }
+    void grainBlendsLikeTheFullSizeLayer() {
+        QFETCH(QSizeF, size);
+        QFETCH(qreal, ratio);
+        QFETCH(QPointF, at);
+        QFETCH(bool, placement);
+        const CanvasTexturePainter texture(0.35);
+        const QSize device(int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio)));
+        QImage full(device, QImage::Format_ARGB32_Premultiplied);
+        full.setDevicePixelRatio(ratio);
+        full.fill(Qt::transparent);
         {
-            QPainter p(&expected);
-            const CanvasTexturePainter texture(0.35);
-            texture.paintThreads(p, QSizeF(90, 60));
-            texture.paintFlecks(p, QSizeF(90, 60));
+            QPainter p(&full);
+            p.setClipRect(QRectF(QPointF(0, 0), size));
+            texture.paintThreads(p, size);
+            texture.paintFlecks(p, size);
         }
-        QCOMPARE(grain, expected);
+        const GrainLayer layer(texture, size, ratio);
+        QCOMPARE(layer.deviceSize(), device);
+
+        QImage alone(device, QImage::Format_ARGB32_Premultiplied);
+        alone.setDevicePixelRatio(ratio);
+        alone.fill(Qt::transparent);
+        {
+            QPainter p(&alone);
+            layer.draw(p);
+        }
+        QCOMPARE(differingPixels(alone, full), 0);
+        if (!placement)
+            return;
+
+        // As the composer blends it: over a picture (fine noise, so a shifted pixel shows), clipped to the surface.
+        const QSizeF frameSize = size + QSizeF(2 * at.x() + 3, 2 * at.y() + 3);
+        QImage picture(QSize(int(std::ceil(frameSize.width() * ratio)), int(std::ceil(frameSize.height() * ratio))),
+                       QImage::Format_RGB32);
+        QRandomGenerator noise(5);
+        for (int y = 0; y < picture.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                line[x] = 0xFF000000 | (noise.generate() & 0x00FFFFFF);
+        }
+        picture.setDevicePixelRatio(ratio);
+        auto blended = [&](auto blend) {
+            QImage frame = picture.copy();
+            QPainter p(&frame);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setClipRect(QRectF(at, size));
+            p.translate(at);
+            blend(p);
+            return frame;
+        };
+        const QImage expected = blended([&](QPainter& p) { p.drawImage(QPointF(0, 0), full); });
+        QVERIFY(expected != picture);
+        QCOMPARE(differingPixels(blended([&](QPainter& p) { layer.draw(p); }), expected), 0);
+        // What it saves: a 4K layer of threads is a few rows and the flecks.
+        if (device.width() >= 3840)
+            QVERIFY2(layer.bytes() * 20 < size_t(full.sizeInBytes()), qPrintable(QString::number(layer.bytes())));
     }
 
     // As few pool threads as a two-core machine has: grains painted while paintings decode must not end up waiting

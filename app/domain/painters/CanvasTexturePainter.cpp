@@ -80,6 +80,23 @@ void fillWarp(QPainter& painter, double w, double h, const QColor& color) {
     painter.fillRect(back.mapRect(QRectF(QPointF(k0, top), QPointF(k1, bottom))), tiled);
 }
 
+// What the painter can still change, in its own coordinates, with a margin wider than any thread or fleck: those
+// wholly outside are skipped, so a surface painted band by band costs no more than painted whole. Unbounded for
+// devices whose pixel size is not known here.
+QRectF reachableArea(const QPainter& painter) {
+    const double huge = 1e9;
+    QRectF area(QPointF(-huge, -huge), QPointF(huge, huge));
+    const QTransform t = painter.deviceTransform();
+    const QPaintDevice* device = painter.device();
+    if (device && device->devType() == QInternal::Image && t.isInvertible()) {
+        const auto* image = static_cast<const QImage*>(device);
+        area = t.inverted().mapRect(QRectF(image->rect()).adjusted(-2, -2, 2, 2));
+    }
+    if (painter.hasClipping())
+        area &= painter.clipBoundingRect();
+    return area.adjusted(-2, -2, 2, 2);
+}
+
 } // namespace
 
 double CanvasTexturePainter::strength() const {
@@ -99,7 +116,7 @@ void CanvasTexturePainter::paintWash(QPainter& painter, const QSizeF& size) cons
         return;
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Darken);
-    painter.fillRect(QRectF(QPointF(0, 0), size), QColor::fromRgba(0x07140E08));
+    painter.fillRect(QRectF(QPointF(0, 0), size), washColor());
     painter.restore();
 }
 
@@ -111,9 +128,13 @@ void CanvasTexturePainter::paintThreads(QPainter& painter, const QSizeF& size) c
     const QColor weftDark = rgbAt(12, 8, 4, std::min(0.028 * s, 0.12));
     const QColor weftLight = rgbAt(255, 248, 232, std::min(0.016 * s, 0.08));
     const QColor warp = rgbAt(12, 8, 4, std::min(0.02 * s, 0.1));
+    const QRectF reach = reachableArea(painter);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (int y = 0; y < h; y += 3) {
+    // A weft thread at y touches [y - 0.5, y + 1.5).
+    const int first = std::max(0, int(std::floor((reach.top() - 1.5) / 3)) * 3);
+    const double last = std::min(h, reach.bottom() + 0.5);
+    for (int y = first; y < last; y += 3) {
         fillBand(painter, Qt::Horizontal, y - 0.5, w, weftDark);
         fillBand(painter, Qt::Horizontal, y + 0.5, w, weftLight);
     }
@@ -131,11 +152,14 @@ void CanvasTexturePainter::paintFlecks(QPainter& painter, const QSizeF& size) co
     // A fresh generator on every paint keeps the pattern identical for the same size.
     std::mt19937 generator(42);
     auto uniform = [&generator] { return double(generator() >> 8) / double(1u << 24); };
+    const QRectF reach = reachableArea(painter);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < 2400; ++i) {
         const double u1 = uniform(), u2 = uniform(), u3 = uniform();
         const double x = u1 * w, y = u2 * h, length = u3 * 3.5 + 1.5;
+        if (!reach.intersects(QRectF(x, y, i % 2 == 0 ? length : 0, i % 2 == 0 ? 0 : length).adjusted(-1, -1, 1, 1)))
+            continue;
         if (i % 2 == 0) {
             painter.setPen(light);
             painter.drawLine(QPointF(x, y), QPointF(x + length, y));

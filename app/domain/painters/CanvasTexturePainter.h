@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QColor>
 #include <QSizeF>
 
 class QPainter;
@@ -25,6 +26,8 @@ public:
     bool shouldRepaint(const CanvasTexturePainter&) const { return false; }
 
     double strength() const;
+    // The wash, laid in Darken mode.
+    static QColor washColor() { return QColor::fromRgba(0x07140E08); }
 
     double intensity;
 };

@@ -231,6 +231,9 @@ QImage FrameCanvas::frame() {
     const QSize device = (QSizeF(size()) * ratio).toSize();
     if (_dirty || _frame.size() != device || _frame.devicePixelRatio() != ratio) {
         FrameLayers layers{_artwork, _settings, _picture, _imageAspectRatio, _hourClock()};
+        // Let go of the stale frame first: the new one then reuses its memory instead of a second 4K frame living
+        // alongside it (a fade that still shows it holds a reference of its own).
+        _frame = QImage();
         _frame = _composer.compose(layers, size(), ratio);
         _dirty = false;
     }

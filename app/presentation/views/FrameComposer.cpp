@@ -7,7 +7,9 @@
 #include "domain/painters/FramePainter.h"
 #include "domain/painters/MuseumPlaque.h"
 #include "domain/painters/Shadows.h"
+#include "imaging/ChannelTables.h"
 #include "imaging/FrameMemory.h"
+#include "imaging/GrainLayer.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
@@ -135,13 +137,45 @@ QSize FrameComposer::decodeSize(const QSize& natural, const QSizeF& canvas, qrea
 void FrameComposer::_paintGrain(QPainter& painter, const QRectF& area, qreal devicePixelRatio) {
     if (area.isEmpty())
         return;
-    const QImage grain = PaintingCache::instance().grain(area.size(), devicePixelRatio);
+    const std::shared_ptr<const GrainLayer> grain = PaintingCache::instance().grain(area.size(), devicePixelRatio);
     painter.save();
     painter.translate(area.topLeft());
-    // The wash darkens what lies below, so it cannot live in the cached layer.
-    CanvasTexturePainter(fg::textureIntensity).paintWash(painter, area.size());
-    painter.drawImage(QPointF(0, 0), grain);
+    grain->draw(painter);
     painter.restore();
+}
+
+void FrameComposer::_dimAndWash(QPainter& painter, QImage& frame, const std::optional<QColor>& modulate,
+                                const QRectF& modulated, const QRectF& washed, const QRectF& clip,
+                                const QRectF& washClip) {
+    // Both fills change each channel of an opaque pixel by its own value alone (the wash darkens, so it cannot
+    // live in the cached grain layer): table lookups give the raster engine's own results in one pass.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect kept = ChannelTables::clipArea(toDevice, clip) & frame.rect();
+    const QRect modulatedArea = modulate ? ChannelTables::fillArea(toDevice, modulated) & kept : QRect();
+    QRect washedArea;
+    if (!washed.isEmpty()) {
+        // Laid with the painter moved to its surface, as the grain layer is.
+        washedArea = ChannelTables::fillArea(QTransform::fromTranslate(washed.left(), washed.top()) * toDevice,
+                                             QRectF(QPointF(0, 0), washed.size())) &
+                     kept;
+        if (!washClip.isNull())
+            washedArea &= ChannelTables::clipArea(toDevice, washClip);
+    }
+    ChannelTables dim, wash;
+    if (modulate)
+        dim.add(QPainter::CompositionMode_Multiply, *modulate);
+    if (!washed.isEmpty())
+        wash.add(QPainter::CompositionMode_Darken, CanvasTexturePainter::washColor());
+    if (modulatedArea == washedArea) {
+        // One pass where both cover the same pixels: always, bar an edge on a half pixel.
+        ChannelTables both = dim;
+        if (!washed.isEmpty())
+            both.add(QPainter::CompositionMode_Darken, CanvasTexturePainter::washColor());
+        both.apply(frame, modulatedArea);
+        return;
+    }
+    dim.apply(frame, modulatedArea);
+    wash.apply(frame, washedArea);
 }
 
 QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qreal devicePixelRatio) {
@@ -181,13 +215,10 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
             p.translate(-canvas.center());
             drawPicture(p, coverRect(QSizeF(picture.naturalSize), canvas, alignment), picture.image);
             p.restore();
-            if (modulate) {
-                p.save();
-                p.setCompositionMode(QPainter::CompositionMode_Multiply);
-                p.fillRect(canvas, modulateColor);
-                p.restore();
-            }
         }
+        const bool dim = hasImage && modulate;
+        _dimAndWash(p, frame, dim ? std::optional<QColor>(modulateColor) : std::nullopt, canvas,
+                    settings.enableCanvasTexture ? canvas : QRectF(), canvas);
         if (settings.enableCanvasTexture)
             _paintGrain(p, canvas, devicePixelRatio);
     } else {
@@ -218,12 +249,8 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
         paintBevel(p, geometry.liner);
         if (hasImage && !geometry.painting.isEmpty()) {
             drawPicture(p, geometry.painting, picture.image);
-            if (modulate) {
-                p.save();
-                p.setCompositionMode(QPainter::CompositionMode_Multiply);
-                p.fillRect(geometry.painting, modulateColor);
-                p.restore();
-            }
+            _dimAndWash(p, frame, modulate ? std::optional<QColor>(modulateColor) : std::nullopt, geometry.painting,
+                        settings.enableCanvasTexture ? geometry.painting : QRectF(), canvas, geometry.painting);
             if (settings.enableCanvasTexture) {
                 p.save();
                 p.setClipRect(geometry.painting, Qt::IntersectClip);

@@ -6,11 +6,11 @@
 #include "core/platform/LocalFileNames.h"
 #include "domain/painters/CanvasTexturePainter.h"
 #include "imaging/FrameMemory.h"
+#include "imaging/GrainLayer.h"
 #include "presentation/views/FrameCanvas.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 #include <optional>
@@ -93,50 +93,40 @@ QFuture<void> PaintingCache::preload(const Artwork& artwork, const FrameSettings
     });
 }
 
-QImage PaintingCache::grain(const QSizeF& size, qreal devicePixelRatio) {
-    const auto cached = [&]() -> std::optional<QImage> {
+std::shared_ptr<const GrainLayer> PaintingCache::grain(const QSizeF& size, qreal devicePixelRatio) {
+    const auto cached = [&]() -> std::shared_ptr<const GrainLayer> {
         for (auto it = _grains.begin(); it != _grains.end(); ++it) {
             if (it->size == size && it->ratio == devicePixelRatio) {
                 _grains.splice(_grains.begin(), _grains, it);
-                return _grains.front().image;
+                return _grains.front().layer;
             }
         }
-        return std::nullopt;
+        return nullptr;
     };
     quint64 generation = 0;
     {
         QMutexLocker lock(&_mutex);
-        if (auto image = cached())
-            return *image;
+        if (auto layer = cached())
+            return layer;
         generation = _generation;
     }
     // Painted without the lock: large raster fills wait on the global thread pool, whose threads may themselves be
     // waiting for this lock in decode(). With as few pool threads as cores, holding it here can deadlock.
-    const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
-                       int(std::ceil(size.height() * devicePixelRatio)));
-    QImage image = newFrameImage(device.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(devicePixelRatio);
-    image.fill(Qt::transparent);
-    {
-        QPainter p(&image);
-        p.setClipRect(QRectF(QPointF(0, 0), size));
-        // The wash darkens what lies below, so it cannot live in a cached layer; the composer lays it.
-        const CanvasTexturePainter texture(frame_geometry::textureIntensity);
-        texture.paintThreads(p, size);
-        texture.paintFlecks(p, size);
-    }
+    // The wash darkens what lies below, so it cannot live in a cached layer; the composer lays it.
+    auto layer = std::make_shared<const GrainLayer>(CanvasTexturePainter(frame_geometry::textureIntensity), size,
+                                                    devicePixelRatio);
     QMutexLocker lock(&_mutex);
     // Another caller painted the same grain meanwhile: keep one copy.
-    if (auto image = cached())
-        return *image;
+    if (auto other = cached())
+        return other;
     ++_grainPaints;
     // A drop while painting means the grain belongs to a show that has ended.
     if (generation == _generation) {
-        _grains.push_front({size, devicePixelRatio, image});
+        _grains.push_front({size, devicePixelRatio, layer});
         while (int(_grains.size()) > grainCapacity)
             _grains.pop_back();
     }
-    return image;
+    return layer;
 }
 
 void PaintingCache::dropAll() {

@@ -16,8 +16,11 @@
 #include <QString>
 #include <QWaitCondition>
 #include <list>
+#include <memory>
 
 namespace velanto {
+
+class GrainLayer;
 
 // The process-wide store of decoded paintings (the current and the next one) and of the grain layer.
 // Decoded entries are keyed by path, modification time and decoded size. Safe to use from any thread.
@@ -41,8 +44,8 @@ public:
     QFuture<void> preload(const Artwork& artwork, const FrameSettings& settings, const QSizeF& canvas,
                           qreal devicePixelRatio, const QString& fallback = QString());
 
-    // The grain threads and flecks (no wash) for a surface, drawn once per size and ratio.
-    QImage grain(const QSizeF& size, qreal devicePixelRatio);
+    // The grain threads and flecks (no wash) for a surface, painted once per size and ratio.
+    std::shared_ptr<const GrainLayer> grain(const QSizeF& size, qreal devicePixelRatio);
 
     // Lets go of decoded paintings and grain and asks every canvas to drop its composed frames: for the
     // time the program sits in the tray.
@@ -67,7 +70,7 @@ private:
     struct Grain {
         QSizeF size;
         qreal ratio;
-        QImage image;
+        std::shared_ptr<const GrainLayer> layer;
     };
 
     mutable QMutex _mutex;
