@@ -9,6 +9,7 @@
 //   P5 sitting in the tray with a real tray host (trayer) and a long idle timeout: CPU (target <= 0.03 % of a core),
 //      RSS and PSS against a bare Qt tray program (targets <= 1.2x), sampled through the whole run. Needs X.
 // scripts/bench.sh runs it under Xvfb. Usage: bench_program [start-runs] [tray-seconds] [show-seconds]
+// BENCH_PARTS=start,memory,tray (any of them, comma-separated) runs only those parts.
 #include "../BenchHarness.h"
 
 #include <QCoreApplication>
@@ -289,9 +290,14 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const int traySeconds = argc > 2 ? std::max(10, atoi(argv[2])) : 300;
     const int showSeconds = argc > 3 ? std::max(5, atoi(argv[3])) : 20;
-    benchStart(runs);
-    benchShowMemory(std::max(5, showSeconds / 2), 600);
-    benchShowMemory(showSeconds, 4);
-    benchTray(traySeconds);
+    const QStringList parts = qEnvironmentVariable("BENCH_PARTS", QStringLiteral("start,memory,tray")).split(u',');
+    if (parts.contains(QStringLiteral("start")))
+        benchStart(runs);
+    if (parts.contains(QStringLiteral("memory"))) {
+        benchShowMemory(std::max(5, showSeconds / 2), 600);
+        benchShowMemory(showSeconds, 4);
+    }
+    if (parts.contains(QStringLiteral("tray")))
+        benchTray(traySeconds);
     return 0;
 }
