@@ -4,6 +4,7 @@
 #include "HostWindow.h"
 #include "WindowControlHandler.h"
 #include "core/platform/MethodChannel.h"
+#include "core/update/ManifestFetch.h"
 #include "main/AppEntry.h"
 #include "main/CommandLine.h"
 #include "main/DeferredRootView.h"
@@ -20,10 +21,16 @@
 int main(int argc, char** argv) {
     // Taken before QApplication strips the options it knows, so the library sees them unchanged.
 #ifdef Q_OS_WIN
-    velanto::prepareWin32Process();
     const QStringList arguments = velanto::win32HostArguments();
 #else
     const QStringList arguments = velanto::hostArguments(argc, argv);
+#endif
+    // The update check's fetching process: no window, display, console, lock or bus, only the download.
+    if (const auto manifest = velanto::manifest_fetch::requestedFetch(arguments)) {
+        return velanto::manifest_fetch::runFetchProcess(argc, argv, *manifest);
+    }
+#ifdef Q_OS_WIN
+    velanto::prepareWin32Process();
 #endif
     // Help, version and a missing display are answered before Qt would abort without a display.
     if (const auto exitCode = velanto::handleEarlyCommandLine(arguments)) {

@@ -558,6 +558,7 @@ void TestLifecycleController::updateBanner() {
     ManifestServer server(manifest);
     auto update = std::make_unique<UpdateService>(server.url(), QStringLiteral("https://example.org/download"),
                                                   QStringLiteral("1.0.0"));
+    update->setFetchProgram(QStringLiteral(VELANTO_EXE));
     Lifecycle app(
         FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en"), .dismissedUpdateVersion = dismissed}),
         {}, std::move(update));

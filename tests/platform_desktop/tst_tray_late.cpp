@@ -3,6 +3,7 @@
 #include "core/platform/NativeDesktopTrayService.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -71,6 +72,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(iconEmbedded(x), 20000);
         QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
         QVERIFY(tray.isAvailable());
+        // Its PNG icons are read without loading every image-format plugin, which would stay mapped all day.
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image-format plugin was loaded");
 
         // The panel goes away again: the tray is asked anew, not remembered.
         host.terminate();

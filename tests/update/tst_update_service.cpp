@@ -1,11 +1,15 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "HttpsTestServer.h"
+#include "core/update/ManifestFetch.h"
 #include "core/update/UpdateService.h"
 
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 using namespace velanto;
 
@@ -36,6 +40,7 @@ public:
         connect(&_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = _server.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, socket, [this, socket] { _serve(socket); });
+                connect(socket, &QTcpSocket::disconnected, this, [this] { ++closed; });
             }
         });
     }
@@ -99,6 +104,7 @@ private:
 
 public:
     qint64 streamed = 0;
+    int closed = 0; // connections the client side ended
 };
 
 // Manifests are written with ' for " to keep them readable.
@@ -108,6 +114,13 @@ QByteArray q(const char* text) {
 
 QByteArray json(const char* contentType) {
     return QByteArray("Content-Type: ") + contentType + "\r\n";
+}
+
+// A service whose checks run in the built velanto, as the program's own do.
+std::unique_ptr<UpdateService> service(const QUrl& manifest, const QString& version = QStringLiteral("1.3.1")) {
+    auto out = std::make_unique<UpdateService>(manifest, downloadPage, version);
+    out->setFetchProgram(QStringLiteral(VELANTO_EXE));
+    return out;
 }
 
 std::optional<std::optional<UpdateInfo>> await(QFuture<std::optional<UpdateInfo>> future, int timeoutMs = 30000) {
@@ -289,8 +302,7 @@ private slots:
         server.routes.insert(QStringLiteral("/version.json"), response);
         server.routes.insert(QStringLiteral("/moved.json"),
                              Response{200, json("application/json"), q("{'version':'1.3.2','notes':'moved'}")});
-        UpdateService service(server.url(QStringLiteral("/version.json")), downloadPage, QStringLiteral("1.3.1"));
-        const auto result = await(service.checkForUpdates());
+        const auto result = await(service(server.url(QStringLiteral("/version.json")))->checkForUpdates());
         QVERIFY(result);
         QCOMPARE(result->has_value(), !expectedNotes.isNull());
         if (*result) {
@@ -299,14 +311,97 @@ private slots:
         }
     }
 
+    // Whatever the fetching process does, the check ends with no update and says why; one that stays is killed.
+    void fetchingProcessFailures_data() {
+        QTest::addColumn<QByteArray>("script"); // none: a program that does not exist
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("cannot start") << QByteArray() << QStringLiteral("cannot start");
+        QTest::newRow("killed") << QByteArray("kill -KILL $$") << QStringLiteral("the fetching process crashed");
+        QTest::newRow("exit code") << QByteArray("exit 3") << QStringLiteral("ended with exit code 3");
+        QTest::newRow("garbage") << QByteArray("echo '{\"version\":\"9.0.0\"}'")
+                                 << QStringLiteral("gave no readable answer");
+        QTest::newRow("failure with more after it")
+            << QByteArray("printf 'failed no\\nok application/json\\n{}'") << QStringLiteral("gave no readable answer");
+        QTest::newRow("too much output") << QByteArray("head -c 200000 /dev/zero; echo $$ > pid; exec sleep 60")
+                                         << QStringLiteral("wrote more than");
+        QTest::newRow("never answers") << QByteArray("echo $$ > pid; exec sleep 60")
+                                       << QStringLiteral("no complete answer within 5000 ms");
+    }
+    void fetchingProcessFailures() {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, warning);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QString program = dir.filePath(QStringLiteral("missing"));
+        if (!script.isEmpty()) {
+            program = dir.filePath(QStringLiteral("fetch.sh"));
+            QFile file(program);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("#!/bin/sh\ncd '" + dir.path().toUtf8() + "'\n" + script + "\n");
+            file.close();
+            QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^the update check failed: .*") +
+                                                              QRegularExpression::escape(warning)));
+        UpdateService checker(QUrl(QStringLiteral("https://127.0.0.1:9/version.json")), downloadPage,
+                              QStringLiteral("1.3.1"));
+        checker.setFetchProgram(program);
+        const auto result = await(checker.checkForUpdates());
+        QVERIFY(result);
+        QVERIFY(!result->has_value());
+        // A process left running is killed and reaped, not left behind.
+        QFile pidFile(dir.filePath(QStringLiteral("pid")));
+        if (pidFile.open(QIODevice::ReadOnly)) {
+            const QByteArray pid = pidFile.readAll().trimmed();
+            QVERIFY(!pid.isEmpty());
+            QTRY_VERIFY(!QFileInfo::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid)));
+        }
+    }
+
+    // The fetching process speaks TLS with the system's trust: a server certificate from an unknown authority
+    // is refused there, and the check reads as no update.
+    void untrustedCertificateIsNoUpdate() {
+        const auto authority = testsupport::TestAuthority::create();
+        testsupport::HttpsTestServer server(authority);
+        QVERIFY(server.isListening());
+        server.handler = [](const testsupport::HttpRequest&) {
+            return testsupport::HttpReply{200, {{"Content-Type", "application/json"}}, q("{'version':'9.0.0'}")};
+        };
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("^the update check failed: SSL handshake failed")));
+        const auto result = await(service(server.url(QStringLiteral("/version.json")))->checkForUpdates());
+        QVERIFY(result);
+        QVERIFY(!result->has_value());
+        QVERIFY(server.requests.isEmpty());
+    }
+
+    // Plain http only to this machine, and never after https; anything else is refused before a request is made.
+    void addressesTheFetchingProcessAccepts_data() {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("afterHttps");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://velanto.app/version.json" << false << true;
+        QTest::newRow("https after https") << "https://cdn.example/version.json" << true << true;
+        QTest::newRow("http elsewhere") << "http://velanto.app/version.json" << false << false;
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080/version.json" << false << true;
+        QTest::newRow("http localhost") << "http://localhost/version.json" << false << true;
+        QTest::newRow("http loopback after https") << "http://127.0.0.1/version.json" << true << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false << false;
+        QTest::newRow("no host") << "https:///version.json" << false << false;
+    }
+    void addressesTheFetchingProcessAccepts() {
+        QFETCH(QString, address);
+        QFETCH(bool, afterHttps);
+        QTEST(manifest_fetch::isAllowedAddress(QUrl(address), afterHttps), "allowed");
+    }
+
     void requestCarriesFreshTimestamp() {
         ManifestServer server;
         server.routes.insert(QStringLiteral("/version.json"), Response{200, json("application/json"), "{}"});
         QUrl manifest = server.url(QStringLiteral("/version.json"));
         manifest.setQuery(QStringLiteral("channel=stable&t=1"));
-        UpdateService service(manifest, downloadPage, QStringLiteral("1.3.1"));
         const qint64 before = QDateTime::currentMSecsSinceEpoch();
-        QVERIFY(await(service.checkForUpdates()));
+        QVERIFY(await(service(manifest)->checkForUpdates()));
         const qint64 after = QDateTime::currentMSecsSinceEpoch();
         QCOMPARE(server.requests.size(), 1);
         const QUrlQuery query(server.requests.constFirst());
@@ -321,11 +416,10 @@ private slots:
         ManifestServer server;
         server.routes.insert(QStringLiteral("/version.json"),
                              Response{200, json("application/json"), q("{'version':'9.0.0'}"), 6000});
-        UpdateService service(server.url(QStringLiteral("/version.json")), downloadPage, QStringLiteral("1.3.1"));
         QTest::ignoreMessage(QtWarningMsg, "the update check failed: no complete answer within 5000 ms");
         QElapsedTimer clock;
         clock.start();
-        const auto result = await(service.checkForUpdates());
+        const auto result = await(service(server.url(QStringLiteral("/version.json")))->checkForUpdates());
         QVERIFY(result);
         QVERIFY(!result->has_value());
         // Gave up at the limit, not early; the empty result shows it did not wait for the late answer.
@@ -339,10 +433,9 @@ private slots:
         Response endless{200, {}, q("{'version':'9.0.0'}")};
         endless.endless = true;
         server.routes.insert(QStringLiteral("/version.json"), endless);
-        UpdateService service(server.url(QStringLiteral("/version.json")), downloadPage, QStringLiteral("1.3.1"));
         QElapsedTimer clock;
         clock.start();
-        const auto result = await(service.checkForUpdates());
+        const auto result = await(service(server.url(QStringLiteral("/version.json")))->checkForUpdates());
         QVERIFY(result);
         QVERIFY(!result->has_value());
         QVERIFY2(clock.elapsed() < UpdateService::requestTimeoutMs - 1000,
@@ -355,17 +448,20 @@ private slots:
         Response silent;
         silent.never = true;
         server.routes.insert(QStringLiteral("/version.json"), silent);
-        UpdateService service(server.url(QStringLiteral("/version.json")), downloadPage, QStringLiteral("1.3.1"));
-        auto pending = service.checkForUpdates();
+        const auto checker = service(server.url(QStringLiteral("/version.json")));
+        auto pending = checker->checkForUpdates();
         QTRY_COMPARE(server.requests.size(), 1);
-        service.dispose();
+        checker->dispose();
         // Ended by the dispose itself, not by the request's time limit.
         QVERIFY(pending.isFinished());
         const auto ended = await(pending);
         QVERIFY(ended);
         QVERIFY(!ended->has_value());
 
-        const auto check = service.checkForUpdates();
+        // The fetching process was killed with it: its connection closes.
+        QTRY_COMPARE(server.closed, 1);
+
+        const auto check = checker->checkForUpdates();
         QVERIFY(check.isFinished());
         const auto later = await(check);
         QVERIFY(later);

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMenu>
 #include <QPixmap>
 #include <QSystemTrayIcon>
@@ -22,8 +23,12 @@ NativeDesktopTrayService::~NativeDesktopTrayService() {
 }
 
 QIcon NativeDesktopTrayService::_loadTrayIcon(const QString& path) const {
-    const QPixmap pixmap(path);
-    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
+    // The icons are PNGs. Left to guess, Qt's reader loads every image-format plugin (gif, tiff, webp...) to ask
+    // each whether it reads the file before it tries its own PNG reader, and the tray process keeps them mapped.
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage image = reader.read();
+    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
 }
 
 QAction* NativeDesktopTrayService::_createMenuItem(const QString& label, bool checkable,

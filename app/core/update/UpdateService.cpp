@@ -4,17 +4,25 @@
 
 #include "core/diagnostics/Logging.h"
 #include "core/platform/AsyncResult.h"
+#include "core/update/ManifestFetch.h"
 #include "core/update/UpdateManifest.h"
 #include "version/Version.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
+#include <QProcess>
 #include <QTimer>
 #include <QUrlQuery>
 #include <memory>
 
 namespace velanto {
+
+namespace {
+
+// The fetching process's first line and the manifest itself; anything longer is no answer of ours.
+constexpr qint64 maxOutputBytes = UpdateService::maxManifestBytes + manifest_fetch::maxFirstLineBytes + 1;
+
+} // namespace
 
 const QUrl UpdateService::defaultManifestUrl(QStringLiteral("https://velanto.app/version.json"));
 const QString UpdateService::defaultDownloadPageUrl = QStringLiteral("https://velanto.app/#download");
@@ -22,9 +30,11 @@ const QString UpdateService::defaultDownloadPageUrl = QStringLiteral("https://ve
 UpdateService::UpdateService(QUrl manifestUrl, QString downloadPageUrl, QString currentVersion, QObject* parent)
     : QObject(parent), _manifestUrl(std::move(manifestUrl)), _downloadPageUrl(std::move(downloadPageUrl)),
       _currentVersion(currentVersion.isEmpty() ? appVersion() : std::move(currentVersion)),
-      _network(new QNetworkAccessManager(this)) {}
+      _fetchProgram(QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QString()) {}
 
-UpdateService::~UpdateService() = default;
+UpdateService::~UpdateService() {
+    dispose();
+}
 
 std::optional<std::array<quint64, 3>> UpdateService::_parseSemver(const QString& version) {
     return update_manifest::parseSemver(version);
@@ -38,7 +48,7 @@ bool UpdateService::isNewerVersion(const QString& version) const {
 
 QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
     SettleOnce<std::optional<UpdateInfo>> settle;
-    if (!_network) {
+    if (_disposed) {
         settle(std::nullopt);
         return settle.future();
     }
@@ -50,92 +60,116 @@ QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
     query.addQueryItem(QStringLiteral("t"), QString::number(QDateTime::currentMSecsSinceEpoch()));
     url.setQuery(query);
 
-    QNetworkReply* reply = _network->get(QNetworkRequest(url));
-    // The limit covers the whole response, not just a silent connection.
-    auto* deadline = new QTimer(reply);
-    deadline->setSingleShot(true);
-    deadline->setTimerType(Qt::PreciseTimer);
-    connect(deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
-    deadline->start(requestTimeoutMs);
-    // The body is taken as it arrives and the download ends once it passes the limit, so an endless or huge
-    // answer never fills the memory; Qt's own buffer is held to the limit too.
-    reply->setReadBufferSize(maxManifestBytes + 1);
-    auto body = std::make_shared<QByteArray>();
-    auto tooLarge = std::make_shared<bool>(false);
-    const auto take = [reply, body, tooLarge] {
-        if (*tooLarge) {
-            return;
-        }
-        body->append(reply->read(maxManifestBytes + 1 - body->size()));
-        if (body->size() > maxManifestBytes) {
-            qCWarning(lcUpdate) << "the update check failed: the version manifest is larger than" << maxManifestBytes
-                                << "bytes";
-            *tooLarge = true;
-            body->clear();
-            reply->abort();
+    auto* process = new QProcess(this);
+    _fetches.append(process);
+    process->setProgram(_fetchProgram);
+    process->setArguments({QString::fromLatin1(manifest_fetch::option), url.toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    // Its own complaints (a crash, a sanitizer report) reach the same place as ours.
+    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+
+    const auto settled = [settle] { return settle.future().isFinished(); };
+    // Ends the check; a process still running is killed and let go once it has ended.
+    const auto end = [this, process, settle](std::optional<UpdateInfo> info) {
+        settle(std::move(info));
+        _fetches.removeAll(process);
+        if (process->state() == QProcess::NotRunning) {
+            process->deleteLater();
+        } else {
+            process->kill();
         }
     };
-    connect(reply, &QNetworkReply::metaDataChanged, this, [reply, body, tooLarge] {
-        bool known = false;
-        const qint64 declared = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-        if (known && declared > maxManifestBytes && !*tooLarge) {
-            qCWarning(lcUpdate) << "the update check failed: the version manifest is larger than" << maxManifestBytes
-                                << "bytes (" << declared << "announced)";
-            *tooLarge = true;
-            reply->abort();
+    const auto failed = [end](const QString& why) {
+        qCWarning(lcUpdate).noquote() << "the update check failed:" << why;
+        end(std::nullopt);
+    };
+
+    // The limit covers the whole check, the process's start included, as it did when the check ran here.
+    auto* deadline = new QTimer(process);
+    deadline->setSingleShot(true);
+    deadline->setTimerType(Qt::PreciseTimer);
+    connect(deadline, &QTimer::timeout, this, [failed, settled] {
+        if (!settled()) {
+            failed(QStringLiteral("no complete answer within %1 ms").arg(requestTimeoutMs));
         }
     });
-    connect(reply, &QNetworkReply::readyRead, this, take);
-    connect(reply, &QNetworkReply::finished, this, [this, reply, body, tooLarge, take, settle] {
-        reply->deleteLater();
-        take();
-        std::optional<UpdateInfo> info;
-        try {
-            info = *tooLarge ? std::nullopt : _readReply(reply, *body);
-        } catch (const std::exception& error) {
-            qCWarning(lcUpdate) << "the update check failed:" << error.what();
-            info.reset();
-        } catch (...) {
-            qCWarning(lcUpdate) << "the update check failed";
-            info.reset();
+    deadline->start(requestTimeoutMs);
+
+    auto output = std::make_shared<QByteArray>();
+    // Read as it arrives and never past the limit, so a process printing without end cannot fill the memory.
+    const auto take = [process, output, failed, settled] {
+        if (settled()) {
+            return false;
         }
-        settle(std::move(info));
+        output->append(process->read(maxOutputBytes + 1 - output->size()));
+        if (output->size() > maxOutputBytes) {
+            failed(QStringLiteral("the fetching process wrote more than %1 bytes").arg(maxOutputBytes));
+            return false;
+        }
+        return true;
+    };
+    connect(process, &QProcess::readyReadStandardOutput, this, take);
+    connect(process, &QProcess::errorOccurred, this, [this, process, failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            failed(QStringLiteral("cannot start %1: %2").arg(_fetchProgram, process->errorString()));
+        }
     });
-    // A reply torn down with the network manager (dispose) still ends the check with nothing.
-    connect(reply, &QObject::destroyed, this, [settle] { settle(std::nullopt); });
+    connect(process, &QProcess::finished, this,
+            [this, process, output, take, failed, end](int exitCode, QProcess::ExitStatus status) {
+                if (!take()) {
+                    process->deleteLater();
+                    return;
+                }
+                if (status != QProcess::NormalExit) {
+                    failed(QStringLiteral("the fetching process crashed"));
+                } else if (exitCode != 0) {
+                    failed(QStringLiteral("the fetching process ended with exit code %1").arg(exitCode));
+                } else {
+                    end(_readOutput(*output));
+                }
+            });
+    // A process torn down with the service (dispose) still ends the check with nothing.
+    connect(process, &QObject::destroyed, this, [settle] { settle(std::nullopt); });
+    process->start();
     return settle.future();
 }
 
-std::optional<UpdateInfo> UpdateService::_readReply(QNetworkReply* reply, const QByteArray& body) const {
-    if (reply->error() != QNetworkReply::NoError) {
-        // The deadline aborts the request, which Qt reports as a cancellation.
-        qCWarning(lcUpdate).noquote() << "the update check failed:"
-                                      << (reply->error() == QNetworkReply::OperationCanceledError
-                                              ? QStringLiteral("no complete answer within %1 ms").arg(requestTimeoutMs)
-                                              : reply->errorString());
+std::optional<UpdateInfo> UpdateService::_readOutput(const QByteArray& output) const {
+    const auto answer = manifest_fetch::readAnswer(output);
+    if (!answer) {
+        qCWarning(lcUpdate) << "the update check failed: the fetching process gave no readable answer";
         return std::nullopt;
     }
-    if (const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(); status != 200) {
-        qCWarning(lcUpdate).noquote() << "the update check failed: HTTP status" << status << "from"
-                                      << reply->url().toDisplayString(QUrl::RemoveQuery);
+    if (!answer->failure.isEmpty()) {
+        qCWarning(lcUpdate).noquote() << "the update check failed:" << answer->failure;
         return std::nullopt;
     }
-    QString why;
-    auto info =
-        update_manifest::readUpdate(body, reply->rawHeader("Content-Type"), _downloadPageUrl, _currentVersion, &why);
-    if (!info) {
-        if (why.isEmpty()) {
-            qCDebug(lcUpdate) << "no update: nothing newer than" << _currentVersion;
-        } else {
-            qCWarning(lcUpdate).noquote() << "the update check failed:" << why;
+    try {
+        QString why;
+        auto info =
+            update_manifest::readUpdate(answer->body, answer->contentType, _downloadPageUrl, _currentVersion, &why);
+        if (!info) {
+            if (why.isEmpty()) {
+                qCDebug(lcUpdate) << "no update: nothing newer than" << _currentVersion;
+            } else {
+                qCWarning(lcUpdate).noquote() << "the update check failed:" << why;
+            }
         }
+        return info;
+    } catch (const std::exception& error) {
+        qCWarning(lcUpdate) << "the update check failed:" << error.what();
+    } catch (...) {
+        qCWarning(lcUpdate) << "the update check failed";
     }
-    return info;
+    return std::nullopt;
 }
 
 void UpdateService::dispose() {
-    delete _network;
-    _network = nullptr;
+    _disposed = true;
+    // Deleting a running process kills it and waits the moment it takes to end; its check ends with nothing.
+    for (const QPointer<QProcess>& process : std::exchange(_fetches, {})) {
+        delete process.data();
+    }
 }
 
 } // namespace velanto

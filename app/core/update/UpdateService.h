@@ -5,19 +5,22 @@
 #include "core/update/UpdateInfo.h"
 
 #include <QFuture>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <array>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+class QProcess;
 
 namespace velanto {
 
 // Asks the maker's manifest whether a newer release exists. Downloads and installs nothing; every failure
-// (network, timeout, status, malformed or mistyped manifest) reads as "no update".
+// (network, timeout, status, malformed or mistyped manifest, a fetching process that fails) reads as "no update".
+// Each check runs the download in a short-lived process (velanto's fetching mode, see ManifestFetch.h), so this
+// process never loads the network and TLS stack for it.
 class UpdateService : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +37,9 @@ public:
 
     QUrl manifestUrl() const { return _manifestUrl; }
     QString currentVersion() const { return _currentVersion; }
+    // The program started for each check: the running executable unless told otherwise (tests name velanto).
+    QString fetchProgram() const { return _fetchProgram; }
+    void setFetchProgram(const QString& program) { _fetchProgram = program; }
 
     // An UpdateInfo when the manifest announces a version above the running one, otherwise nullopt.
     QFuture<std::optional<UpdateInfo>> checkForUpdates();
@@ -45,12 +51,15 @@ private:
     // Major, minor, patch; an optional leading "v", pre-release and build suffixes and parts after the third
     // are ignored, missing parts count as 0.
     static std::optional<std::array<quint64, 3>> _parseSemver(const QString& version);
-    std::optional<UpdateInfo> _readReply(QNetworkReply* reply, const QByteArray& body) const;
+    // What the fetching process printed, once it ended by itself with exit code 0.
+    std::optional<UpdateInfo> _readOutput(const QByteArray& output) const;
 
     QUrl _manifestUrl;
     QString _downloadPageUrl;
     QString _currentVersion;
-    QNetworkAccessManager* _network;
+    QString _fetchProgram;
+    QList<QPointer<QProcess>> _fetches;
+    bool _disposed = false;
 };
 
 } // namespace velanto
