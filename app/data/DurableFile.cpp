@@ -137,9 +137,13 @@ void removeStaleTemporaries(const QString& path, int minimumAgeSeconds) {
     const QDir dir = file.absoluteDir();
     const QString prefix = file.fileName() + temporaryMark;
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-minimumAgeSeconds);
-    const QFileInfoList entries =
-        dir.entryInfoList({prefix + u'*'}, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    // A plain prefix test: a name filter would compile a pattern (and keep PCRE's pages resident in the tray
+    // process) for a fixed prefix, and would take a '[' or '?' in the name for a wildcard.
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
+        if (!entry.fileName().startsWith(prefix)) {
+            continue;
+        }
         // A link is judged by its own time and removed itself, never its target.
         const QDateTime modified = entry.isSymLink() ? QDateTime() : entry.lastModified().toUTC();
         if (entry.isSymLink() || (modified.isValid() && modified <= before)) {
