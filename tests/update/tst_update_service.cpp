@@ -322,10 +322,8 @@ private slots:
                                  << QStringLiteral("gave no readable answer");
         QTest::newRow("failure with more after it")
             << QByteArray("printf 'failed no\\nok application/json\\n{}'") << QStringLiteral("gave no readable answer");
-        QTest::newRow("too much output") << QByteArray("head -c 200000 /dev/zero; echo $$ > pid; exec sleep 60")
+        QTest::newRow("too much output") << QByteArray("echo $$ > pid; head -c 200000 /dev/zero; exec sleep 60")
                                          << QStringLiteral("wrote more than");
-        QTest::newRow("never answers") << QByteArray("echo $$ > pid; exec sleep 60")
-                                       << QStringLiteral("no complete answer within 5000 ms");
     }
     void fetchingProcessFailures() {
         QFETCH(QByteArray, script);
@@ -412,18 +410,23 @@ private slots:
         QVERIFY(t.toLongLong() >= before && t.toLongLong() <= after);
     }
 
-    void answerAfterSixSecondsIsNoUpdate() {
+    // An answer after the 5-second limit is no update, and the fetching process waiting for it is killed.
+    void lateAnswerIsNoUpdateAndItsFetchEnds() {
         ManifestServer server;
         server.routes.insert(QStringLiteral("/version.json"),
-                             Response{200, json("application/json"), q("{'version':'9.0.0'}"), 6000});
+                             Response{200, json("application/json"), q("{'version':'9.0.0'}"), 20000});
         QTest::ignoreMessage(QtWarningMsg, "the update check failed: no complete answer within 5000 ms");
         QElapsedTimer clock;
         clock.start();
-        const auto result = await(service(server.url(QStringLiteral("/version.json")))->checkForUpdates());
+        const auto checker = service(server.url(QStringLiteral("/version.json")));
+        const auto result = await(checker->checkForUpdates());
         QVERIFY(result);
         QVERIFY(!result->has_value());
         // Gave up at the limit, not early; the empty result shows it did not wait for the late answer.
         QVERIFY2(clock.elapsed() >= 4900, qPrintable(QString::number(clock.elapsed())));
+        // The killed process's connection closes long before the server would have answered.
+        QTRY_COMPARE_WITH_TIMEOUT(server.closed, 1, 10000);
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
     }
 
     // A server that never stops sending: the download is cut off once it passes the limit, long before the time
