@@ -219,12 +219,12 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
         process->fontsWarmed = warmUpFonts();
     }
     if (launch.mode == DesktopAppMode::preview) {
-        // The preview's first painting, decoded while the window and its views are built; the canvas finds it in
-        // the cache, or waits for this decode, at its first paint.
+        // The preview's first painting, decoded and composed while the window and its views are built; the canvas
+        // takes the frame at its first paint when nothing it depends on has changed meanwhile.
         const QScreen* screen = host.window() ? host.window()->screen() : nullptr;
-        PaintingCache::instance().preload(process->screensaver->currentArtwork(), process->screensaver->settings(),
-                                          NativeDesktopWindowService::previewSize,
-                                          screen ? screen->devicePixelRatio() : 1.0);
+        PaintingCache::instance().prepareFrame(process->screensaver->currentArtwork(), process->screensaver->settings(),
+                                               NativeDesktopWindowService::previewSize,
+                                               screen ? screen->devicePixelRatio() : 1.0);
     }
 
     DesktopLifecycleController::Services services;
