@@ -128,16 +128,25 @@ QFuture<void> PaintingCache::prepareFrame(const Artwork& artwork, const FrameSet
         const FramePicture& decoded = layers.picture;
         if (!decoded.isFallback && decoded.naturalSize.height() > 0)
             layers.imageAspectRatio = double(decoded.naturalSize.width()) / decoded.naturalSize.height();
-        QImage frame = FrameComposer().compose(layers, canvas, devicePixelRatio);
         const QString inputs = FrameCanvas::composeInputsFor(artwork, settings, canvas, devicePixelRatio,
                                                              layers.imageAspectRatio, layers.hour);
+        {
+            QMutexLocker lock(&_mutex);
+            // A drop means the show this was for has ended; a canvas that has composed already will not ask.
+            if (generation != _generation || _preparedAsked)
+                return;
+            _preparingInputs = inputs;
+        }
+        QImage frame = FrameComposer().compose(layers, canvas, devicePixelRatio);
         QMutexLocker lock(&_mutex);
-        // A drop meanwhile means the show this was for has ended; a canvas that has composed already will not ask.
-        if (generation != _generation || _preparedAsked)
-            return;
-        _preparedInputs = inputs;
-        _preparedFrame = std::move(frame);
-        _hasPrepared = true;
+        _preparingInputs.clear();
+        // Kept for the canvas that waits for it, or for the first one to come.
+        if (generation == _generation && (!_preparedAsked || _preparedWaiting)) {
+            _preparedInputs = inputs;
+            _preparedFrame = std::move(frame);
+            _hasPrepared = true;
+        }
+        _settled.wakeAll();
     });
 }
 
@@ -145,6 +154,12 @@ QImage PaintingCache::takePreparedFrame(const QString& inputs) {
     QMutexLocker lock(&_mutex);
     // Offered once: the first canvas to compose a painting takes it or lets it go.
     _preparedAsked = true;
+    if (!_hasPrepared && !inputs.isEmpty() && _preparingInputs == inputs) {
+        _preparedWaiting = true;
+        while (!_hasPrepared && !_preparingInputs.isEmpty())
+            _settled.wait(&_mutex);
+        _preparedWaiting = false;
+    }
     if (!_hasPrepared)
         return QImage();
     _hasPrepared = false;

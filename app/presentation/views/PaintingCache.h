@@ -54,7 +54,8 @@ public:
     // exist yet (the start of the program); the canvas takes it at its first paint when its inputs match.
     QFuture<void> prepareFrame(const Artwork& artwork, const FrameSettings& settings, const QSize& canvas,
                                qreal devicePixelRatio);
-    // The frame prepared for exactly these inputs (FrameCanvas::composeInputsFor), once; null otherwise.
+    // The frame prepared for exactly these inputs (FrameCanvas::composeInputsFor), once; null otherwise. Waits for
+    // it while it is being composed: it is further along than a compose started now.
     QImage takePreparedFrame(const QString& inputs);
 
     // The grain threads and flecks (no wash) for a surface, painted once per size and ratio.
@@ -92,10 +93,12 @@ private:
     std::list<Painting> _paintings; // most recently used first
     std::list<Grain> _grains;
     quint64 _generation = 0;
+    QString _preparingInputs; // of the frame being composed now
     QString _preparedInputs;
     QImage _preparedFrame;
     std::atomic<bool> _hasPrepared = false;
-    bool _preparedAsked = false; // a canvas has composed a painting: a frame prepared later is of no use
+    bool _preparedAsked = false;   // a canvas has composed a painting: a frame prepared later is of no use
+    bool _preparedWaiting = false; // a canvas waits for the frame being composed
     int _grainPaints = 0;
 };
 
