@@ -120,6 +120,7 @@ QFuture<void> PaintingCache::prepareFrame(const Artwork& artwork, const FrameSet
     {
         QMutexLocker lock(&_mutex);
         generation = _generation;
+        _preparedAsked = false;
     }
     return QtConcurrent::run([this, artwork, settings, canvas, devicePixelRatio, source, fallback, generation] {
         FrameLayers layers{artwork, settings, picture(source, fallback, canvas, devicePixelRatio, settings.fitMode),
@@ -166,7 +167,13 @@ QImage PaintingCache::takePreparedFrame(const QString& inputs) {
     const bool match = _preparedInputs == inputs;
     _preparedInputs.clear();
     QImage frame = std::exchange(_preparedFrame, QImage());
+    _preparedTaken += match;
     return match ? frame : QImage();
+}
+
+int PaintingCache::preparedFramesTaken() const {
+    QMutexLocker lock(&_mutex);
+    return _preparedTaken;
 }
 
 std::shared_ptr<const GrainLayer> PaintingCache::grain(const QSizeF& size, qreal devicePixelRatio) {
@@ -213,6 +220,7 @@ void PaintingCache::dropAll() {
         _preparedFrame = QImage();
         _preparedInputs.clear();
         _hasPrepared = false;
+        _preparedAsked = false;
         ++_generation;
     }
     emit dropped();

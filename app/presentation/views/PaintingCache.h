@@ -68,6 +68,7 @@ public:
     int paintingCount() const;
     int grainCount() const;
     int grainPaints() const;
+    int preparedFramesTaken() const;
 
 signals:
     // Emitted by dropAll(); canvases release their composed pictures.
@@ -99,6 +100,7 @@ private:
     std::atomic<bool> _hasPrepared = false;
     bool _preparedAsked = false;   // a canvas has composed a painting: a frame prepared later is of no use
     bool _preparedWaiting = false; // a canvas waits for the frame being composed
+    int _preparedTaken = 0;
     int _grainPaints = 0;
 };
 
