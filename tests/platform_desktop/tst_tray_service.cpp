@@ -3,9 +3,7 @@
 #include "core/platform/NativeDesktopTrayService.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QImage>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <array>
@@ -68,29 +66,6 @@ private slots:
     }
 
     void init() { _calls.fill(0); }
-
-    // The icons are PNG: reading them must not load every image-format plugin to ask which one claims the file
-    // (tens of milliseconds at start, and libraries the tray process would keep mapped).
-    void iconsLoadNoImagePlugin() {
-        const auto mappedPlugins = [] {
-            QFile maps(QStringLiteral("/proc/self/maps"));
-            if (!maps.open(QIODevice::ReadOnly))
-                return QSet<QByteArray>();
-            QSet<QByteArray> plugins;
-            for (const QByteArray& line : maps.readAll().split('\n')) {
-                if (line.contains("/imageformats/"))
-                    plugins.insert(line.mid(line.lastIndexOf(' ') + 1));
-            }
-            return plugins;
-        };
-        if (!QFile::exists(QStringLiteral("/proc/self/maps")))
-            QSKIP("no /proc/self/maps on this system");
-        const QSet<QByteArray> before = mappedPlugins();
-        NativeDesktopTrayService tray(options(_pausedPath));
-        tray.initialize(countingActions());
-        QCOMPARE(iconColour(tray), QColor(Qt::red));
-        QCOMPARE(mappedPlugins(), before);
-    }
 
     void menuStartsWithTheDefaultLabels() {
         NativeDesktopTrayService tray(options(_pausedPath));

@@ -295,16 +295,19 @@ private slots:
         QTest::addColumn<QSize>("canvasSize");
         QTest::addColumn<FrameBezelStyle>("bezel");
         QTest::addColumn<int>("taken");
+        QTest::addColumn<bool>("decoded"); // the canvas needs the decode the frame was made from
 
-        QTest::newRow("same inputs") << QSize(320, 200) << FrameBezelStyle::none << 1;
-        QTest::newRow("other size") << QSize(300, 200) << FrameBezelStyle::none << 0;
-        QTest::newRow("other settings") << QSize(320, 200) << FrameBezelStyle::oak << 0;
+        QTest::newRow("same inputs") << QSize(320, 200) << FrameBezelStyle::none << 1 << true;
+        QTest::newRow("other size, same decode") << QSize(300, 200) << FrameBezelStyle::none << 0 << true;
+        QTest::newRow("other size and decode") << QSize(320, 240) << FrameBezelStyle::none << 0 << false;
+        QTest::newRow("other settings") << QSize(320, 200) << FrameBezelStyle::oak << 0 << true;
     }
 
     void preparedFrameGoesToAMatchingCanvas() {
         QFETCH(QSize, canvasSize);
         QFETCH(FrameBezelStyle, bezel);
         QFETCH(int, taken);
+        QFETCH(bool, decoded);
 
         const QString file = path("first.jpg");
         writePainting(file, Qt::red, _noon, QSize(900, 600));
@@ -321,9 +324,9 @@ private slots:
         canvas.resize(canvasSize);
         QSignalSpy ready(&canvas, &FrameCanvas::imageReady);
         canvas.show();
-        // The decode the frame was made from is in the cache: the canvas has its painting before any event.
-        QCOMPARE(canvas.isImageReady(), canvasSize == QSize(320, 200));
-        const QImage frame = canvas.frame();
+        // A decode already in the cache is taken at once: the canvas has its painting before any event.
+        QCOMPARE(canvas.isImageReady(), decoded);
+        canvas.frame();
         QCOMPARE(_cache.preparedFramesTaken() - before, taken);
         QVERIFY(ready.count() > 0 || ready.wait(30000));
         QTest::qWait(20);
@@ -334,7 +337,7 @@ private slots:
             first, settings,
             _cache.picture(file, FrameCanvas::defaultFallbackSource(), QSizeF(canvasSize), 1.0, settings.fitMode), 1.5,
             localHourNow()};
-        QCOMPARE(differingPixels(frame, composer.compose(layers, QSizeF(canvasSize), 1.0)), 0);
+        QCOMPARE(differingPixels(canvas.frame(), composer.compose(layers, QSizeF(canvasSize), 1.0)), 0);
 
         // Offered once: a later canvas with the very inputs it was made for composes its own.
         FrameCanvas later(first, prepared);
