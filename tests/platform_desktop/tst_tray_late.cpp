@@ -43,6 +43,20 @@ bool iconEmbedded(const test::X11WindowProbe& x) {
     return embedded;
 }
 
+// The image-format plugins this process has mapped.
+QStringList mappedImagePlugins() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QStringList plugins;
+    if (maps.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            if (line.contains("/imageformats/"))
+                plugins.append(QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1)));
+        }
+    }
+    plugins.removeDuplicates();
+    return plugins;
+}
+
 } // namespace
 
 // At login the panel often starts after the programs of the autostart: the icon must appear when it does.
@@ -61,6 +75,9 @@ private slots:
         NativeDesktopTrayService tray;
         tray.initialize(TrayActions{});
         QVERIFY(tray.trayIcon());
+        // Its icons are PNG, which Qt reads itself: left to guess, the reader would first load every image-format
+        // plugin to ask which one claims the file (tens of milliseconds at start, libraries kept mapped).
+        QCOMPARE(mappedImagePlugins(), QStringList());
         QVERIFY(!iconEmbedded(x));
         // Nothing to come back through yet: a show ending now leaves the preview open.
         QVERIFY(!tray.isAvailable());
@@ -72,10 +89,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(iconEmbedded(x), 20000);
         QVERIFY(QSystemTrayIcon::isSystemTrayAvailable());
         QVERIFY(tray.isAvailable());
-        // Its PNG icons are read without loading every image-format plugin, which would stay mapped all day.
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QVERIFY2(!maps.readAll().contains("/imageformats/"), "an image-format plugin was loaded");
 
         // The panel goes away again: the tray is asked anew, not remembered.
         host.terminate();

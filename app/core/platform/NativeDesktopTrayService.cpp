@@ -23,12 +23,15 @@ NativeDesktopTrayService::~NativeDesktopTrayService() {
 }
 
 QIcon NativeDesktopTrayService::_loadTrayIcon(const QString& path) const {
-    // The icons are PNGs. Left to guess, Qt's reader loads every image-format plugin (gif, tiff, webp...) to ask
-    // each whether it reads the file before it tries its own PNG reader, and the tray process keeps them mapped.
-    QImageReader reader(path, "png");
-    reader.setAutoDetectImageFormat(false);
-    const QImage image = reader.read();
-    return image.isNull() ? QIcon() : QIcon(QPixmap::fromImage(image));
+    // Our icons are PNG, which Qt reads itself. Left to guess, the reader would first load every image-format
+    // plugin to ask whether it claims the file: tens of milliseconds at start and several libraries kept mapped.
+    QImageReader png(path, "png");
+    png.setAutoDetectImageFormat(false);
+    QPixmap pixmap = QPixmap::fromImage(png.read());
+    if (pixmap.isNull()) {
+        pixmap = QPixmap(path);
+    }
+    return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 
 QAction* NativeDesktopTrayService::_createMenuItem(const QString& label, bool checkable,
