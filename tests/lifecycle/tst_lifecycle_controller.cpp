@@ -51,6 +51,14 @@ private:
     QByteArray _body;
 };
 
+// An update service for version 1.0.0 whose checks run in the built velanto, as the program's own do.
+std::unique_ptr<UpdateService> updateService(const QUrl& manifest) {
+    auto service = std::make_unique<UpdateService>(manifest, QStringLiteral("https://example.org/download"),
+                                                   QStringLiteral("1.0.0"));
+    service->setFetchProgram(QStringLiteral(VELANTO_EXE));
+    return service;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Tick>)
@@ -557,9 +565,7 @@ void TestLifecycleController::updateBanner() {
     QFETCH(bool, banner);
 
     ManifestServer server(manifest);
-    auto update = std::make_unique<UpdateService>(server.url(), QStringLiteral("https://example.org/download"),
-                                                  QStringLiteral("1.0.0"));
-    update->setFetchProgram(QStringLiteral(VELANTO_EXE));
+    auto update = updateService(server.url());
     Lifecycle app(
         FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en"), .dismissedUpdateVersion = dismissed}),
         {}, std::move(update));
@@ -587,8 +593,7 @@ void TestLifecycleController::firstUpdateCheckWaitsForTheFirstFrame() {
     options.afterFirstFrame = [&held](std::function<void()> work) { held.push_back(std::move(work)); };
     {
         Lifecycle app(FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en")}), options,
-                      std::make_unique<UpdateService>(server.url(), QStringLiteral("https://example.org/download"),
-                                                      QStringLiteral("1.0.0")));
+                      updateService(server.url()));
         app.initialize(DesktopAppMode::preview);
         QCOMPARE(held.size(), size_t(1));
         QVERIFY(!app.controller->isCheckingForUpdates());
