@@ -271,6 +271,42 @@ private slots:
         setFramePoolTrimDelay(5000);
     }
 
+    // A composed frame is packed where it lies; its memory is not reused while the packed frame lives, and a frame
+    // someone else still holds is copied, not changed under them.
+    void packedFramesKeepTheirPixelsAndMemory() {
+        releasePooledFrameMemory();
+        const QSize size(1920, 1200);
+        QImage frame = newFrameImage(size, QImage::Format_RGB32);
+        QRandomGenerator rng(11);
+        for (int y = 0; y < size.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(frame.scanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                line[x] = rng.generate() | 0xff000000u;
+        }
+        frame.setDevicePixelRatio(1.5);
+        const QImage expected = frame.copy();
+        const uchar* bits = frame.constBits();
+        const QImage packed = packOpaqueFrame(std::move(frame));
+        QCOMPARE(packed.format(), QImage::Format_BGR888);
+        QCOMPARE(packed.constBits(), bits);
+        QCOMPARE(packed.bytesPerLine(), qsizetype(size.width()) * 3);
+        QCOMPARE(packed.devicePixelRatio(), 1.5);
+        QVERIFY(pooledFrameBytes() == 0);
+        const QImage next = newFrameImage(size, QImage::Format_RGB32);
+        QVERIFY(next.constBits() != bits);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (packed.pixel(x, y) != expected.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+
+        const QImage shared = next;
+        const QImage copied = packOpaqueFrame(next);
+        QCOMPARE(copied.format(), QImage::Format_BGR888);
+        QVERIFY(copied.constBits() != shared.constBits());
+        QCOMPARE(shared.format(), QImage::Format_RGB32);
+        QCOMPARE(copied.pixel(7, 7), shared.pixel(7, 7));
+    }
+
     void preloadFillsTheCache() {
         const QString file = path("next.jpg");
         writePainting(file, Qt::red, _noon, QSize(1200, 800));
