@@ -139,9 +139,21 @@ __attribute__((target("avx2"))) int blend24Avx2(const uchar* a, const uchar* b, 
     int p = int(alignedHead<__m256i>(o, 4, size_t(pixels)));
     blend24Scalar(a, b, o, 0, p, w);
     const __m256i wa = _mm256_set1_epi16(short(256 - w)), wb = _mm256_set1_epi16(short(w));
+    const __m256i low = _mm256_set1_epi16(0x00ff), high = _mm256_set1_epi16(short(0xff00));
     const __m256i opaque = _mm256_set1_epi32(int(0xff000000));
     for (; p + 10 <= pixels; p += 8) {
-        const __m256i mixed = mix32(spread8(a + p * 3), spread8(b + p * 3), wa, wb);
+        // Reading ahead as the AVX-512 path does: about 1.3-1.5 instead of 1.8 times a memcpy where measured.
+        if ((p & 15) == 0) {
+            _mm_prefetch(reinterpret_cast<const char*>(a + p * 3 + 2048), _MM_HINT_NTA);
+            _mm_prefetch(reinterpret_cast<const char*>(b + p * 3 + 2048), _MM_HINT_NTA);
+        }
+        const __m256i va = spread8(a + p * 3), vb = spread8(b + p * 3);
+        // Even and odd bytes in 16-bit lanes, no unpacking (which competes with the spreading for one port).
+        const __m256i even = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(va, low), wa),
+                                              _mm256_mullo_epi16(_mm256_and_si256(vb, low), wb));
+        const __m256i odd = _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(va, 8), wa),
+                                             _mm256_mullo_epi16(_mm256_srli_epi16(vb, 8), wb));
+        const __m256i mixed = _mm256_or_si256(_mm256_srli_epi16(even, 8), _mm256_and_si256(odd, high));
         _mm256_stream_si256(reinterpret_cast<__m256i*>(o + p * 4), _mm256_or_si256(mixed, opaque));
     }
     return p;

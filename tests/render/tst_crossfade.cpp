@@ -131,7 +131,7 @@ private slots:
         setBlendInstructions(BlendInstructions(widest));
         const auto restore = qScopeGuard([] { setBlendInstructions(BlendInstructions::best); });
         QImage from(width, 3, QImage::Format_RGB32), to(width, 3, QImage::Format_RGB32);
-        QRandomGenerator rng(quint32(width));
+        QRandomGenerator rng{quint32(width)};
         for (QImage* image : {&from, &to})
             for (int y = 0; y < image->height(); ++y)
                 for (int x = 0; x < image->width(); ++x)
