@@ -126,7 +126,7 @@ QImage newFrameImage(QSize size, QImage::Format format) {
         void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (base == MAP_FAILED)
             return QImage();
-        mapping = new Mapping{base, length};
+        mapping = new Mapping{base, length, nullptr};
         // Only advice: without transparent huge pages the memory works as usual.
         madvise(base, length, MADV_HUGEPAGE);
     }
