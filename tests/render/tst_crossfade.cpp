@@ -3,6 +3,7 @@
 #include "RenderProbe.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
+#include "presentation/views/PaintingCache.h"
 
 #include <QPointer>
 #include <QRandomGenerator>
@@ -196,6 +197,7 @@ private slots:
 
     void onlyIdentityChangesCrossFade() {
         QVERIFY(_dir.isValid());
+        PaintingCache::instance().dropAll();
         CrossFadeFrameView view;
         view.setHourClock([] { return 12; });
         view.resize(200, 150);
@@ -249,6 +251,8 @@ private slots:
         view.fadeAnimation().setCurrentTime(1800);
         QTRY_VERIFY_WITH_TIMEOUT(!view.isFading(), 30000);
         QVERIFY(probe::near(probe::at(view.currentFrame(), {100, 75}), Qt::blue, 2));
+        // Red's decode went with its canvas; blue's stays for the canvas that shows it.
+        QCOMPARE(PaintingCache::instance().paintingCount(), 1);
         // The canvas alone: its packed frame written into the backing store is the frame as composed.
         QCOMPARE(view.currentFrame().format(), QImage::Format_BGR888);
         view.repaint();

@@ -85,8 +85,14 @@ void CrossFadeFrameView::setFrame(const Artwork& artworkIn, const FrameSettings&
     _key = key;
     // Fade from whatever is on screen now, a half-finished fade included (packed like a composed frame).
     QImage from = _current ? packOpaqueFrame(currentFrame()) : QImage();
+    const QString outgoing =
+        _current ? FrameCanvas::_getImageProvider(_current->artwork(), _fallbackSource) : QString();
     _fade.stop();
     delete _current;
+    // The painting faded away from is not shown again soon: its decode (tens of megabytes for a photograph on a 4K
+    // screen) need not stay beside the incoming one while that is composed.
+    if (!outgoing.isEmpty() && outgoing != FrameCanvas::_getImageProvider(artwork, _fallbackSource))
+        PaintingCache::instance().forget(outgoing);
     _from = std::move(from);
 
     _current = new FrameCanvas(artwork, settings, this);

@@ -141,6 +141,20 @@ void PaintingCache::dropAll() {
     releasePooledFrameMemory();
 }
 
+void PaintingCache::forget(const QString& source) {
+    std::list<Painting> gone;
+    {
+        QMutexLocker lock(&_mutex);
+        for (auto it = _paintings.begin(); it != _paintings.end();) {
+            const auto next = std::next(it);
+            if (it->source == source)
+                gone.splice(gone.end(), _paintings, it);
+            it = next;
+        }
+    }
+    // The pictures go (and their memory with them, unless a canvas still shows them) outside the lock.
+}
+
 int PaintingCache::paintingCount() const {
     QMutexLocker lock(&_mutex);
     return int(_paintings.size());
