@@ -26,15 +26,64 @@
 #include "presentation/controllers/CollectionRefreshScheduler.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
+#include "presentation/views/PaintingCache.h"
 
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFutureWatcher>
 #include <QProcessEnvironment>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace velanto {
 
 namespace {
+
+// Start-up work that the window's first frame does not need: held until that frame is on screen (or, should it
+// never come, a few seconds), then run in the order it was handed over.
+class StartupGate : public QObject {
+public:
+    static constexpr std::chrono::seconds fallbackDelay{3};
+
+    explicit StartupGate(QObject* parent) : QObject(parent) {
+        _fallback.setSingleShot(true);
+        _fallback.callOnTimeout(this, &StartupGate::open);
+    }
+
+    void hold(std::function<void()> work) {
+        if (_open) {
+            work();
+            return;
+        }
+        _held.push_back(std::move(work));
+        if (!_fallback.isActive()) {
+            _fallback.start(fallbackDelay);
+        }
+    }
+
+    void open() {
+        if (_open) {
+            return;
+        }
+        _open = true;
+        _fallback.stop();
+        for (auto& work : std::exchange(_held, {})) {
+            work();
+        }
+    }
+
+private:
+    bool _open = false;
+    QTimer _fallback;
+    std::vector<std::function<void()>> _held;
+};
 
 // Keeps the main process's repository, collections and controllers alive for the life of the host window;
 // destroys them controllers first, the stores last.
@@ -42,6 +91,7 @@ class MainProcess : public QObject {
 public:
     using QObject::QObject;
     ~MainProcess() override {
+        fontsWarmed.waitForFinished();
         refreshes.reset();
         lifecycle.reset();
         screensaver.reset();
@@ -54,7 +104,21 @@ public:
     std::unique_ptr<ScreensaverController> screensaver;
     std::unique_ptr<DesktopLifecycleController> lifecycle;
     std::unique_ptr<CollectionRefreshScheduler> refreshes;
+    // Font work started ahead of the window; waited for before Qt goes away.
+    QFuture<void> fontsWarmed;
 };
+
+// Parses the font configuration and resolves the serif family on a worker while the window thread sets up: done
+// once per process, and otherwise tens of milliseconds on the window thread when the first text is laid out. The
+// font database may be used from any thread.
+QFuture<void> warmUpFonts() {
+    return QtConcurrent::run([] {
+        QFontDatabase::families();
+        QFont serif(QStringLiteral("serif"));
+        serif.setStyleHint(QFont::Serif);
+        QFontInfo(serif).family();
+    });
+}
 
 std::unique_ptr<CollectionManager> createCollections(const AppDirectories& directories) {
     CollectionManager::Options options;
@@ -150,6 +214,18 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
     screensaverOptions.collections = process->collections.get();
     process->screensaver = std::make_unique<ScreensaverController>(*process->repository, std::move(screensaverOptions));
     process->screensaver->initialize();
+    if (launch.mode != DesktopAppMode::hiddenInTray) {
+        // A start into the tray reads no fonts and decodes nothing until the window first opens.
+        process->fontsWarmed = warmUpFonts();
+    }
+    if (launch.mode == DesktopAppMode::preview) {
+        // The preview's first painting, decoded and composed while the window and its views are built; the canvas
+        // takes the frame at its first paint when nothing it depends on has changed meanwhile.
+        const QScreen* screen = host.window() ? host.window()->screen() : nullptr;
+        PaintingCache::instance().prepareFrame(process->screensaver->currentArtwork(), process->screensaver->settings(),
+                                               NativeDesktopWindowService::previewSize,
+                                               screen ? screen->devicePixelRatio() : 1.0);
+    }
 
     DesktopLifecycleController::Services services;
     services.platform = std::move(platform);
@@ -167,6 +243,12 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
     DesktopLifecycleController::Options options;
     options.oneShot = launch.oneshot;
     options.forceLockOnExit = launch.lockOnExit;
+    QPointer<StartupGate> gate = new StartupGate(process);
+    options.afterFirstFrame = [gate](std::function<void()> work) {
+        if (gate) {
+            gate->hold(std::move(work));
+        }
+    };
     if (qEnvironmentVariableIsSet(idleThresholdVariable)) {
         options.idleThreshold = idleThresholdOverride(qEnvironmentVariable(idleThresholdVariable));
     }
@@ -204,6 +286,11 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
             if (lcRender().isDebugEnabled()) {
                 afterFirstFrame(window, [] { qCDebug(lcRender, "first frame painted"); });
             }
+            afterFirstFrame(window, [gate] {
+                if (gate) {
+                    gate->open();
+                }
+            });
             if (smoke.enabled) {
                 QPointer<QWidget> boundary = root->screenshotBoundary();
                 afterFirstFrame(root->screenshotBoundary(),
@@ -212,6 +299,8 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
             return root;
         });
         if (deferView) {
+            // Nothing is drawn at a start into the tray.
+            gate->open();
             releaseStartupMemory();
         }
     });

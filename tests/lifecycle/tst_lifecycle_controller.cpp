@@ -79,6 +79,7 @@ private slots:
     void supportOpensMailLink();
     void updateBanner_data();
     void updateBanner();
+    void firstUpdateCheckWaitsForTheFirstFrame();
     void decodedPaintingsLeaveWithTheWindow_data();
     void decodedPaintingsLeaveWithTheWindow();
 };
@@ -575,6 +576,29 @@ void TestLifecycleController::updateBanner() {
         QVERIFY(settle(app.controller->openDownloadPage()));
         QCOMPARE(app.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/get"))});
     }
+}
+
+// The check's network start would hold up the window's first frame: start-up hands it over to run after that frame.
+void TestLifecycleController::firstUpdateCheckWaitsForTheFirstFrame() {
+    ManifestServer server(R"({"version":"9.0.0","downloadUrl":"https://example.org/get"})");
+    std::vector<std::function<void()>> held;
+    DesktopLifecycleController::Options options;
+    options.afterFirstFrame = [&held](std::function<void()> work) { held.push_back(std::move(work)); };
+    {
+        Lifecycle app(FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en")}), options,
+                      std::make_unique<UpdateService>(server.url(), QStringLiteral("https://example.org/download"),
+                                                      QStringLiteral("1.0.0")));
+        app.initialize(DesktopAppMode::preview);
+        QCOMPARE(held.size(), size_t(1));
+        QVERIFY(!app.controller->isCheckingForUpdates());
+        QVERIFY(!app.controller->hasCheckedForUpdates());
+
+        held.front()();
+        QTRY_VERIFY(app.controller->hasCheckedForUpdates());
+        QCOMPARE(app.controller->availableUpdate().value().version, QStringLiteral("9.0.0"));
+    }
+    // Work still held when the controller is gone does nothing (the sanitizer build would see a stale pointer).
+    held.front()();
 }
 
 void TestLifecycleController::decodedPaintingsLeaveWithTheWindow_data() {

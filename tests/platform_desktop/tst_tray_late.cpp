@@ -3,6 +3,7 @@
 #include "core/platform/NativeDesktopTrayService.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -42,6 +43,20 @@ bool iconEmbedded(const test::X11WindowProbe& x) {
     return embedded;
 }
 
+// The image-format plugins this process has mapped.
+QStringList mappedImagePlugins() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QStringList plugins;
+    if (maps.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            if (line.contains("/imageformats/"))
+                plugins.append(QString::fromLocal8Bit(line.mid(line.lastIndexOf(' ') + 1)));
+        }
+    }
+    plugins.removeDuplicates();
+    return plugins;
+}
+
 } // namespace
 
 // At login the panel often starts after the programs of the autostart: the icon must appear when it does.
@@ -60,6 +75,9 @@ private slots:
         NativeDesktopTrayService tray;
         tray.initialize(TrayActions{});
         QVERIFY(tray.trayIcon());
+        // Its icons are PNG, which Qt reads itself: left to guess, the reader would first load every image-format
+        // plugin to ask which one claims the file (tens of milliseconds at start, libraries kept mapped).
+        QCOMPARE(mappedImagePlugins(), QStringList());
         QVERIFY(!iconEmbedded(x));
         // Nothing to come back through yet: a show ending now leaves the preview open.
         QVERIFY(!tray.isAvailable());

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "domain/painters/CanvasTexturePainter.h"
+#include "domain/painters/HourClock.h"
 #include "imaging/FrameMemory.h"
 #include "imaging/GrainLayer.h"
 #include "presentation/views/FrameCanvas.h"
@@ -322,6 +323,64 @@ private slots:
         QVERIFY(!picture.isFallback);
         QVERIFY(isRed(picture.image));
         QCOMPARE(_cache.paintingCount(), 1);
+    }
+
+    // The frame composed ahead at start: the first canvas whose inputs match takes it, with the painting in place
+    // at its first paint and the same pixels as its own compose; any other first canvas lets it go.
+    void preparedFrameGoesToAMatchingCanvas_data() {
+        QTest::addColumn<QSize>("canvasSize");
+        QTest::addColumn<FrameBezelStyle>("bezel");
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<bool>("decoded"); // the canvas needs the decode the frame was made from
+
+        QTest::newRow("same inputs") << QSize(320, 200) << FrameBezelStyle::none << 1 << true;
+        QTest::newRow("other size, same decode") << QSize(300, 200) << FrameBezelStyle::none << 0 << true;
+        QTest::newRow("other size and decode") << QSize(320, 240) << FrameBezelStyle::none << 0 << false;
+        QTest::newRow("other settings") << QSize(320, 200) << FrameBezelStyle::oak << 0 << true;
+    }
+
+    void preparedFrameGoesToAMatchingCanvas() {
+        QFETCH(QSize, canvasSize);
+        QFETCH(FrameBezelStyle, bezel);
+        QFETCH(int, taken);
+        QFETCH(bool, decoded);
+
+        const QString file = path("first.jpg");
+        writePainting(file, Qt::red, _noon, QSize(900, 600));
+        Artwork first;
+        first.id = QStringLiteral("first");
+        first.localFilePath = file;
+        first.aspectRatio = 1.2; // learnt as 1.5 from the picture before the canvas composes
+        const FrameSettings prepared = FrameSettings::defaults().copyWith({.fitMode = ArtworkFitMode::smartMat});
+        const int before = _cache.preparedFramesTaken();
+        _cache.prepareFrame(first, prepared, QSize(320, 200), 1.0).waitForFinished();
+
+        const FrameSettings settings = prepared.copyWith({.bezelStyle = bezel});
+        FrameCanvas canvas(first, settings);
+        canvas.resize(canvasSize);
+        QSignalSpy ready(&canvas, &FrameCanvas::imageReady);
+        canvas.show();
+        // A decode already in the cache is taken at once: the canvas has its painting before any event.
+        QCOMPARE(canvas.isImageReady(), decoded);
+        canvas.frame();
+        QCOMPARE(_cache.preparedFramesTaken() - before, taken);
+        QVERIFY(ready.count() > 0 || ready.wait(30000));
+        QTest::qWait(20);
+        QCOMPARE(ready.count(), 1);
+
+        FrameComposer composer;
+        const FrameLayers layers{
+            first, settings,
+            _cache.picture(file, FrameCanvas::defaultFallbackSource(), QSizeF(canvasSize), 1.0, settings.fitMode), 1.5,
+            localHourNow()};
+        QCOMPARE(differingPixels(canvas.frame(), composer.compose(layers, QSizeF(canvasSize), 1.0)), 0);
+
+        // Offered once: a later canvas with the very inputs it was made for composes its own.
+        FrameCanvas later(first, prepared);
+        later.resize(320, 200);
+        later.show();
+        later.frame();
+        QCOMPARE(_cache.preparedFramesTaken() - before, taken);
     }
 
     // Back in the tray a hidden canvas gives up its painting and decodes it again when it is needed.

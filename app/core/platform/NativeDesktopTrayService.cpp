@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QMenu>
 #include <QPixmap>
 #include <QSystemTrayIcon>
@@ -22,7 +23,14 @@ NativeDesktopTrayService::~NativeDesktopTrayService() {
 }
 
 QIcon NativeDesktopTrayService::_loadTrayIcon(const QString& path) const {
-    const QPixmap pixmap(path);
+    // Our icons are PNG, which Qt reads itself. Left to guess, the reader would first load every image-format
+    // plugin to ask whether it claims the file: tens of milliseconds at start and several libraries kept mapped.
+    QImageReader png(path, "png");
+    png.setAutoDetectImageFormat(false);
+    QPixmap pixmap = QPixmap::fromImage(png.read());
+    if (pixmap.isNull()) {
+        pixmap = QPixmap(path);
+    }
     return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 

@@ -19,7 +19,6 @@ namespace velanto {
 namespace {
 
 const QString windowTitle = QStringLiteral("Velanto");
-constexpr QSize previewSize(1280, 720);
 
 std::optional<qlonglong> roundedBound(double v) {
     const double r = std::round(v); // halves away from zero

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QVariantMap>
 
 class QWidget;
@@ -20,6 +21,8 @@ class NativeDesktopWindowService : public QObject, public WindowService {
     Q_OBJECT
 public:
     static constexpr int refocusDelayMs = 250;
+    // The preview window's content size; start-up decodes the first painting for it before the window exists.
+    static constexpr QSize previewSize{1280, 720};
 
     // The messenger may be null (no host channel); the window is asked for once and kept.
     NativeDesktopWindowService(MethodMessenger* messenger, std::function<QWidget*()> windowProvider);

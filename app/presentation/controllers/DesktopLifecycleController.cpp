@@ -181,8 +181,17 @@ void DesktopLifecycleController::_startRunning() {
     _tray->sync();
     _pollTimer.stop();
     _pollTimer.start(_options.pollInterval);
-    // Not waited for: the answer arrives with a notification of its own.
-    checkForUpdates();
+    // Not waited for: the answer arrives with a notification of its own. Its network start (TLS back end,
+    // certificates, proxy) would hold up the first frame by tens of milliseconds.
+    if (_options.afterFirstFrame) {
+        _options.afterFirstFrame([self = QPointer<DesktopLifecycleController>(this)] {
+            if (self && !self->_disposed) {
+                self->checkForUpdates();
+            }
+        });
+    } else {
+        checkForUpdates();
+    }
     emit changed();
 }
 

@@ -73,6 +73,9 @@ public:
         QString supportEmail = defaultSupportEmail;
         // Replaces the idle timeout setting when set; a test seam, so a show can start after seconds.
         std::optional<std::chrono::milliseconds> idleThreshold;
+        // Hands over start-up work that the window's first frame does not need (the first update check), to be
+        // run once that frame is on screen; at once when empty.
+        std::function<void(std::function<void()>)> afterFirstFrame;
     };
 
     DesktopLifecycleController(ScreensaverController& screensaver, Services services, Options options,

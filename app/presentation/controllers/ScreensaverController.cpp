@@ -180,7 +180,10 @@ void ScreensaverController::initialize() {
     const QString currentId = _playQueue.takeFirst();
     _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(currentId)));
     _cycleHistory = {currentId};
-    _recordArtworkShown(currentId).waitForFinished();
+    // Queued, not waited for: the repository's writer keeps it ahead of every later write and every later read
+    // waits for it, so nothing can read an older history; only the window's first frame no longer waits for its
+    // fsync.
+    _recordArtworkShown(currentId);
 
     emit changed();
     if (!_autoCyclePaused) {

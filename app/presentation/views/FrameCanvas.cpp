@@ -132,20 +132,44 @@ void FrameCanvas::_detachAspectListener() {
     _watcher = nullptr;
 }
 
-QString FrameCanvas::_composeInputs() const {
-    const QByteArray settings = QByteArray::fromStdString(_settings.toJson().dump());
+QString FrameCanvas::composeInputsFor(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
+                                      qreal devicePixelRatio, double imageAspectRatio, int hour) {
+    const QByteArray json = QByteArray::fromStdString(settings.toJson().dump());
     return QStringLiteral("%1|%2|%3|%4x%5|%6|%7|%8")
-        .arg(_artwork.id, _artwork.localFilePath.value_or(QString()), QString::fromUtf8(settings))
-        .arg(width())
-        .arg(height())
-        .arg(devicePixelRatioF())
-        .arg(_imageAspectRatio)
-        .arg(_hourClock());
+        .arg(artwork.id, artwork.localFilePath.value_or(QString()), QString::fromUtf8(json))
+        .arg(size.width())
+        .arg(size.height())
+        .arg(devicePixelRatio)
+        .arg(imageAspectRatio)
+        .arg(hour);
+}
+
+QString FrameCanvas::_composeInputs() const {
+    return composeInputsFor(_artwork, _settings, size(), devicePixelRatioF(), _imageAspectRatio, _hourClock());
 }
 
 void FrameCanvas::_attachAspectListener(const QString& source) {
     _detachAspectListener();
     const quint64 generation = ++_generation;
+    // Already decoded for this size (a preload, or the frame prepared at start): taken at once, so the next paint
+    // shows the painting instead of an empty frame first. Listeners still hear of it from the event loop. A fade's
+    // canvas keeps composing on the worker that decodes.
+    if (!_composeOffThread) {
+        if (std::optional<FramePicture> cached =
+                PaintingCache::instance().cachedPicture(source, size(), devicePixelRatioF(), _settings.fitMode)) {
+            Composed composed;
+            composed.picture = std::move(*cached);
+            _onDecoded(composed, false);
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation] {
+                    if (generation == _generation)
+                        emit imageReady();
+                },
+                Qt::QueuedConnection);
+            return;
+        }
+    }
     _pending = true;
     auto* watcher = new QFutureWatcher<Composed>(this);
     _watcher = watcher;
@@ -186,7 +210,7 @@ void FrameCanvas::_attachAspectListener(const QString& source) {
         }));
 }
 
-void FrameCanvas::_onDecoded(const Composed& composed) {
+void FrameCanvas::_onDecoded(const Composed& composed, bool notify) {
     const FramePicture& picture = composed.picture;
     _pending = false;
     _hasPicture = true;
@@ -213,7 +237,8 @@ void FrameCanvas::_onDecoded(const Composed& composed) {
         _frame = composed.frame;
         _dirty = false;
     }
-    emit imageReady();
+    if (notify)
+        emit imageReady();
 }
 
 void FrameCanvas::_dropCaches() {
@@ -233,6 +258,13 @@ QImage FrameCanvas::frame() {
     const qreal ratio = devicePixelRatioF();
     const QSize device = (QSizeF(size()) * ratio).toSize();
     if (_dirty || _frame.size() != device || _frame.devicePixelRatio() != ratio) {
+        // The first painting of a start may have been composed ahead, before this canvas existed.
+        QImage prepared = isImageReady() ? PaintingCache::instance().takePreparedFrame(_composeInputs()) : QImage();
+        if (!prepared.isNull() && prepared.size() == device && prepared.devicePixelRatio() == ratio) {
+            _frame = std::move(prepared);
+            _dirty = false;
+            return _frame;
+        }
         FrameLayers layers{_artwork, _settings, _picture, _imageAspectRatio, _hourClock()};
         // Let go of the stale frame first: the new one then reuses its memory instead of a second 4K frame living
         // alongside it (a fade that still shows it holds a reference of its own).

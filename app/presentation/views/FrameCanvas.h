@@ -44,6 +44,9 @@ public:
     // Local file that exists now, else the built-in asset, else the fallback.
     static QString _getImageProvider(const Artwork& artwork, const QString& fallbackSource = defaultFallbackSource());
     static double screenRatio(const QSizeF& available);
+    // What a composed frame depends on; a frame composed elsewhere for the same inputs stands for the canvas's own.
+    static QString composeInputsFor(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
+                                    qreal devicePixelRatio, double imageAspectRatio, int hour);
     static QPointF _calculateFocalAlignment(const Artwork& artwork, double imageAspectRatio, double screenRatio);
     static QColor _calculateArtModeModulateColor(double matteDimmingFactor, int hour);
 
@@ -70,7 +73,7 @@ private:
     void _attachAspectListener(const QString& source);
     void _detachAspectListener();
     void _ensureImage();
-    void _onDecoded(const Composed& composed);
+    void _onDecoded(const Composed& composed, bool notify = true);
     void _invalidate();
     void _dropCaches();
 

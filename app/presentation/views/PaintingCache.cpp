@@ -14,6 +14,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace velanto {
 
@@ -93,6 +94,88 @@ QFuture<void> PaintingCache::preload(const Artwork& artwork, const FrameSettings
     });
 }
 
+std::optional<FramePicture> PaintingCache::cachedPicture(const QString& source, const QSizeF& canvas,
+                                                         qreal devicePixelRatio, ArtworkFitMode mode) {
+    const qint64 modified = modificationStamp(source);
+    const DecodeTarget targetFor = [&](const QSize& natural) {
+        return FrameComposer::decodeSize(natural, canvas, devicePixelRatio, mode);
+    };
+    QMutexLocker lock(&_mutex);
+    for (auto it = _paintings.begin(); it != _paintings.end(); ++it) {
+        if (it->source == source && it->modified == modified &&
+            it->decoded.image.size() == boundedDecodeTarget(it->decoded.naturalSize, targetFor)) {
+            _paintings.splice(_paintings.begin(), _paintings, it);
+            const DecodedPainting& decoded = _paintings.front().decoded;
+            return FramePicture{decoded.image, decoded.naturalSize, false};
+        }
+    }
+    return std::nullopt;
+}
+
+QFuture<void> PaintingCache::prepareFrame(const Artwork& artwork, const FrameSettings& settings, const QSize& canvas,
+                                          qreal devicePixelRatio) {
+    const QString fallback = FrameCanvas::defaultFallbackSource();
+    const QString source = FrameCanvas::_getImageProvider(artwork, fallback);
+    quint64 generation = 0;
+    {
+        QMutexLocker lock(&_mutex);
+        generation = _generation;
+        _preparedAsked = false;
+    }
+    return QtConcurrent::run([this, artwork, settings, canvas, devicePixelRatio, source, fallback, generation] {
+        FrameLayers layers{artwork, settings, picture(source, fallback, canvas, devicePixelRatio, settings.fitMode),
+                           artwork.aspectRatio, localHourNow()};
+        // The ratio the canvas learns from the decoded picture before it composes.
+        const FramePicture& decoded = layers.picture;
+        if (!decoded.isFallback && decoded.naturalSize.height() > 0)
+            layers.imageAspectRatio = double(decoded.naturalSize.width()) / decoded.naturalSize.height();
+        const QString inputs = FrameCanvas::composeInputsFor(artwork, settings, canvas, devicePixelRatio,
+                                                             layers.imageAspectRatio, layers.hour);
+        {
+            QMutexLocker lock(&_mutex);
+            // A drop means the show this was for has ended; a canvas that has composed already will not ask.
+            if (generation != _generation || _preparedAsked)
+                return;
+            _preparingInputs = inputs;
+        }
+        QImage frame = FrameComposer().compose(layers, canvas, devicePixelRatio);
+        QMutexLocker lock(&_mutex);
+        _preparingInputs.clear();
+        // Kept for the canvas that waits for it, or for the first one to come.
+        if (generation == _generation && (!_preparedAsked || _preparedWaiting)) {
+            _preparedInputs = inputs;
+            _preparedFrame = std::move(frame);
+            _hasPrepared = true;
+        }
+        _settled.wakeAll();
+    });
+}
+
+QImage PaintingCache::takePreparedFrame(const QString& inputs) {
+    QMutexLocker lock(&_mutex);
+    // Offered once: the first canvas to compose a painting takes it or lets it go.
+    _preparedAsked = true;
+    if (!_hasPrepared && !inputs.isEmpty() && _preparingInputs == inputs) {
+        _preparedWaiting = true;
+        while (!_hasPrepared && !_preparingInputs.isEmpty())
+            _settled.wait(&_mutex);
+        _preparedWaiting = false;
+    }
+    if (!_hasPrepared)
+        return QImage();
+    _hasPrepared = false;
+    const bool match = _preparedInputs == inputs;
+    _preparedInputs.clear();
+    QImage frame = std::exchange(_preparedFrame, QImage());
+    _preparedTaken += match;
+    return match ? frame : QImage();
+}
+
+int PaintingCache::preparedFramesTaken() const {
+    QMutexLocker lock(&_mutex);
+    return _preparedTaken;
+}
+
 std::shared_ptr<const GrainLayer> PaintingCache::grain(const QSizeF& size, qreal devicePixelRatio) {
     const auto cached = [&]() -> std::shared_ptr<const GrainLayer> {
         for (auto it = _grains.begin(); it != _grains.end(); ++it) {
@@ -134,6 +217,10 @@ void PaintingCache::dropAll() {
         QMutexLocker lock(&_mutex);
         _paintings.clear();
         _grains.clear();
+        _preparedFrame = QImage();
+        _preparedInputs.clear();
+        _hasPrepared = false;
+        _preparedAsked = false;
         ++_generation;
     }
     emit dropped();

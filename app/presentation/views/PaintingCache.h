@@ -15,8 +15,10 @@
 #include <QSizeF>
 #include <QString>
 #include <QWaitCondition>
+#include <atomic>
 #include <list>
 #include <memory>
+#include <optional>
 
 namespace velanto {
 
@@ -44,6 +46,18 @@ public:
     QFuture<void> preload(const Artwork& artwork, const FrameSettings& settings, const QSizeF& canvas,
                           qreal devicePixelRatio, const QString& fallback = QString());
 
+    // What picture() would give when the painting is already decoded for this size; nothing otherwise (never
+    // decodes, never waits).
+    std::optional<FramePicture> cachedPicture(const QString& source, const QSizeF& canvas, qreal devicePixelRatio,
+                                              ArtworkFitMode mode);
+    // Decodes and composes on a worker the frame a canvas of this size will show first, for a canvas that does not
+    // exist yet (the start of the program); the canvas takes it at its first paint when its inputs match.
+    QFuture<void> prepareFrame(const Artwork& artwork, const FrameSettings& settings, const QSize& canvas,
+                               qreal devicePixelRatio);
+    // The frame prepared for exactly these inputs (FrameCanvas::composeInputsFor), once; null otherwise. Waits for
+    // it while it is being composed: it is further along than a compose started now.
+    QImage takePreparedFrame(const QString& inputs);
+
     // The grain threads and flecks (no wash) for a surface, painted once per size and ratio.
     std::shared_ptr<const GrainLayer> grain(const QSizeF& size, qreal devicePixelRatio);
 
@@ -56,6 +70,7 @@ public:
     int paintingCount() const;
     int grainCount() const;
     int grainPaints() const;
+    int preparedFramesTaken() const;
 
 signals:
     // Emitted by dropAll(); canvases release their composed pictures.
@@ -81,6 +96,13 @@ private:
     std::list<Painting> _paintings; // most recently used first
     std::list<Grain> _grains;
     quint64 _generation = 0;
+    QString _preparingInputs; // of the frame being composed now
+    QString _preparedInputs;
+    QImage _preparedFrame;
+    std::atomic<bool> _hasPrepared = false;
+    bool _preparedAsked = false;   // a canvas has composed a painting: a frame prepared later is of no use
+    bool _preparedWaiting = false; // a canvas waits for the frame being composed
+    int _preparedTaken = 0;
     int _grainPaints = 0;
 };
 
