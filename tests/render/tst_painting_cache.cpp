@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 
 using namespace velanto;
 
@@ -36,12 +37,14 @@ DecodeTarget fixed(QSize size) {
 int differingPixels(const QImage& a, const QImage& b) {
     if (a.size() != b.size() || a.format() != b.format())
         return -1;
+    // Byte for byte, whatever the pixel size (a canvas keeps its frames packed in 24 bits).
+    const int bytes = a.depth() / 8;
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
-        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        const uchar* p = a.constScanLine(y);
+        const uchar* q = b.constScanLine(y);
         for (int x = 0; x < a.width(); ++x)
-            count += p[x] != q[x];
+            count += std::memcmp(p + x * bytes, q + x * bytes, size_t(bytes)) != 0;
     }
     return count;
 }
@@ -373,7 +376,8 @@ private slots:
             first, settings,
             _cache.picture(file, FrameCanvas::defaultFallbackSource(), QSizeF(canvasSize), 1.0, settings.fitMode), 1.5,
             localHourNow()};
-        QCOMPARE(differingPixels(canvas.frame(), composer.compose(layers, QSizeF(canvasSize), 1.0)), 0);
+        QCOMPARE(differingPixels(canvas.frame(), packOpaqueFrame(composer.compose(layers, QSizeF(canvasSize), 1.0))),
+                 0);
 
         // Offered once: a later canvas with the very inputs it was made for composes its own.
         FrameCanvas later(first, prepared);

@@ -138,7 +138,8 @@ QFuture<void> PaintingCache::prepareFrame(const Artwork& artwork, const FrameSet
                 return;
             _preparingInputs = inputs;
         }
-        QImage frame = FrameComposer().compose(layers, canvas, devicePixelRatio);
+        // Packed as a canvas keeps its frames.
+        QImage frame = packOpaqueFrame(FrameComposer().compose(layers, canvas, devicePixelRatio));
         QMutexLocker lock(&_mutex);
         _preparingInputs.clear();
         // Kept for the canvas that waits for it, or for the first one to come.
