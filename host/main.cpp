@@ -12,6 +12,10 @@
 #include <QApplication>
 #include <memory>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #ifdef Q_OS_WIN
 #include "win32/Win32HostIntegration.h"
 #else
@@ -19,6 +23,11 @@
 #endif
 
 int main(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // A fixed threshold: glibc otherwise raises it to the size of any large block freed (up to 32 MiB), and from then
+    // on image-sized temporaries come from the heap and stay resident after they are freed.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
     // Taken before QApplication strips the options it knows, so the library sees them unchanged.
 #ifdef Q_OS_WIN
     const QStringList arguments = velanto::win32HostArguments();

@@ -5,12 +5,15 @@
 //       window's backing store) against memcpy of one frame (target <= 1.3x).
 //   P2  a 24-megapixel JPEG decoded for a 3840 x 2160 screen against libjpeg-turbo in this process, at the same n/8
 //       scale, same settings, into a buffer it keeps (target <= 1.2x); a synthetic painting and a real photograph.
-//   P3  a cold 3840 x 2160 compose with every layer (nothing cached: decode, grain, every painter) against the same
-//       libjpeg-turbo decode plus one full-frame copy (target <= 1.5x).
+//   P3  a cold 3840 x 2160 compose with every layer (nothing cached: decode, grain, every painter, the frame packed
+//       in 24 bits as the program keeps it) against the same libjpeg-turbo decode plus one full-frame copy
+//       (target <= 1.5x).
 //   P3b the longest stretch the window thread is busy when a fade starts, the next painting already decoded by the
 //       show's preload (target <= 8 ms), measured in thread CPU time and shown beside wall time.
 // Usage: bench_render [runs] [P1|P2|P3|P3b]   (QT_QPA_PLATFORM defaults to offscreen)
 #include "../BenchHarness.h"
+#include "imaging/FrameBlend.h"
+#include "imaging/FrameMemory.h"
 #include "imaging/PaintingDecoder.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
@@ -229,7 +232,8 @@ void benchFadeFrame(const QString& jpegA, const QString& jpegB, int runs) {
     bench::report("P1 fade frame 3840x2160 (blend + backing store)", pair.ours, pair.baseline, 1.3);
 
     // For the notes: the blend alone, into a frame of its own.
-    QImage a = makePainting(screen4k).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // Packed in 24 bits, as the program keeps composed frames.
+    QImage a = packOpaqueFrameCopy(makePainting(screen4k));
     QImage b = a.mirrored(true, false);
     QImage out;
     double t = 0.1;
@@ -288,9 +292,10 @@ void benchCompose(const char* name, const QString& jpeg, ArtworkFitMode mode, in
     const bench::Pair pair = bench::interleaved(
         runs,
         [&] {
-            // Cold: nothing cached, so the decode and the grain are done every time.
+            // Cold: nothing cached, so the decode and the grain are done every time. The program keeps the frame
+            // packed in 24 bits.
             PaintingCache::instance().dropAll();
-            failed |= renderFramedPainting(art, settings, screen4k, 1.0, 20).isNull();
+            failed |= packOpaqueFrame(renderFramedPainting(art, settings, screen4k, 1.0, 20)).isNull();
         },
         [&] {
             failed |= libjpegDecode(path.constData(), target, buffer).isEmpty();

@@ -491,6 +491,33 @@ private slots:
         QVERIFY(!probe::near(probe::at(fresh, {5, 600}), Qt::red, 8));
     }
 
+    // Edge to edge, a picture's transparent parts show black, never the picture of an earlier frame whose memory
+    // the new frame reuses.
+    void transparentPictureShowsBlackOverAReusedFrame() {
+        const QSize size(1920, 1200);
+        QImage white(size, QImage::Format_ARGB32_Premultiplied);
+        white.fill(Qt::white);
+        QImage clear(size, QImage::Format_ARGB32_Premultiplied);
+        clear.fill(Qt::transparent);
+        QPainter(&clear).fillRect(960, 0, 960, 1200, Qt::blue);
+        FrameLayers layers{.artwork = personal(QStringLiteral("c"), QString()),
+                           .settings = bare(ArtworkFitMode::samsungNoMat),
+                           .picture = {white, size, false},
+                           .imageAspectRatio = 1.6};
+        FrameComposer composer;
+        const uchar* reused = nullptr;
+        {
+            const QImage earlier = composer.compose(layers, QSizeF(size), 1.0);
+            QVERIFY(probe::near(probe::at(earlier, {480, 600}), Qt::white, 8));
+            reused = earlier.constBits();
+        }
+        layers.picture = {clear, size, false};
+        const QImage frame = composer.compose(layers, QSizeF(size), 1.0);
+        QCOMPARE(frame.constBits(), reused);
+        QVERIFY(probe::near(probe::at(frame, {480, 600}), Qt::black, 8));
+        QVERIFY(probe::near(probe::at(frame, {1500, 600}), Qt::blue, 8));
+    }
+
     void canvasGoneBeforeDecodeLands() {
         auto* canvas =
             new FrameCanvas(personal(QStringLiteral("z"), solid(QStringLiteral("z.png"), QSize(2000, 2000), Qt::red)),

@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstring>
 
 using namespace velanto;
 
@@ -36,12 +37,14 @@ DecodeTarget fixed(QSize size) {
 int differingPixels(const QImage& a, const QImage& b) {
     if (a.size() != b.size() || a.format() != b.format())
         return -1;
+    // Byte for byte, whatever the pixel size (a canvas keeps its frames packed in 24 bits).
+    const int bytes = a.depth() / 8;
     int count = 0;
     for (int y = 0; y < a.height(); ++y) {
-        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        const uchar* p = a.constScanLine(y);
+        const uchar* q = b.constScanLine(y);
         for (int x = 0; x < a.width(); ++x)
-            count += p[x] != q[x];
+            count += std::memcmp(p + x * bytes, q + x * bytes, size_t(bytes)) != 0;
     }
     return count;
 }
@@ -272,6 +275,42 @@ private slots:
         setFramePoolTrimDelay(5000);
     }
 
+    // A composed frame is packed where it lies; its memory is not reused while the packed frame lives, and a frame
+    // someone else still holds is copied, not changed under them.
+    void packedFramesKeepTheirPixelsAndMemory() {
+        releasePooledFrameMemory();
+        const QSize size(1920, 1200);
+        QImage frame = newFrameImage(size, QImage::Format_RGB32);
+        QRandomGenerator rng(11);
+        for (int y = 0; y < size.height(); ++y) {
+            auto* line = reinterpret_cast<quint32*>(frame.scanLine(y));
+            for (int x = 0; x < size.width(); ++x)
+                line[x] = rng.generate() | 0xff000000u;
+        }
+        frame.setDevicePixelRatio(1.5);
+        const QImage expected = frame.copy();
+        const uchar* bits = frame.constBits();
+        const QImage packed = packOpaqueFrame(std::move(frame));
+        QCOMPARE(packed.format(), QImage::Format_BGR888);
+        QCOMPARE(packed.constBits(), bits);
+        QCOMPARE(packed.bytesPerLine(), qsizetype(size.width()) * 3);
+        QCOMPARE(packed.devicePixelRatio(), 1.5);
+        QVERIFY(pooledFrameBytes() == 0);
+        const QImage next = newFrameImage(size, QImage::Format_RGB32);
+        QVERIFY(next.constBits() != bits);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                if (packed.pixel(x, y) != expected.pixel(x, y))
+                    QFAIL(qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+
+        const QImage shared = next;
+        const QImage copied = packOpaqueFrame(next);
+        QCOMPARE(copied.format(), QImage::Format_BGR888);
+        QVERIFY(copied.constBits() != shared.constBits());
+        QCOMPARE(shared.format(), QImage::Format_RGB32);
+        QCOMPARE(copied.pixel(7, 7), shared.pixel(7, 7));
+    }
+
     void preloadFillsTheCache() {
         const QString file = path("next.jpg");
         writePainting(file, Qt::red, _noon, QSize(1200, 800));
@@ -337,7 +376,8 @@ private slots:
             first, settings,
             _cache.picture(file, FrameCanvas::defaultFallbackSource(), QSizeF(canvasSize), 1.0, settings.fitMode), 1.5,
             localHourNow()};
-        QCOMPARE(differingPixels(canvas.frame(), composer.compose(layers, QSizeF(canvasSize), 1.0)), 0);
+        QCOMPARE(differingPixels(canvas.frame(), packOpaqueFrame(composer.compose(layers, QSizeF(canvasSize), 1.0))),
+                 0);
 
         // Offered once: a later canvas with the very inputs it was made for composes its own.
         FrameCanvas later(first, prepared);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "imaging/FrameMemory.h"
 
+#include "imaging/FrameBlend.h"
+
 #include <QCoreApplication>
 #include <QMutex>
 #include <QPointer>
@@ -9,7 +11,12 @@
 #include <atomic>
 #include <cstdint>
 #include <limits>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <sys/mman.h>
+#include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace velanto {
@@ -24,12 +31,21 @@ constexpr size_t pooledFrames = 1;
 struct Mapping {
     void* base;
     size_t length;
+    uchar* pixels;
+    // Images over these pixels (a frame packed in place has two for a moment). Guarded by poolMutex.
+    int holders = 1;
 };
 
 QMutex poolMutex;
 std::vector<Mapping*>& pool() {
     // Never destroyed: frames may still be released while the process exits.
     static auto* mappings = new std::vector<Mapping*>;
+    return *mappings;
+}
+
+// The mappings behind frames in use, by their first pixel.
+std::unordered_map<const uchar*, Mapping*>& inUse() {
+    static auto* mappings = new std::unordered_map<const uchar*, Mapping*>;
     return *mappings;
 }
 
@@ -65,6 +81,9 @@ void releaseFrame(void* info) {
     auto* mapping = static_cast<Mapping*>(info);
     {
         QMutexLocker lock(&poolMutex);
+        if (--mapping->holders > 0)
+            return;
+        inUse().erase(mapping->pixels);
         if (pool().size() < pooledFrames) {
             pool().push_back(mapping);
             lock.unlock();
@@ -107,16 +126,58 @@ QImage newFrameImage(QSize size, QImage::Format format) {
         void* base = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (base == MAP_FAILED)
             return QImage();
-        mapping = new Mapping{base, length};
+        mapping = new Mapping{base, length, nullptr};
         // Only advice: without transparent huge pages the memory works as usual.
         madvise(base, length, MADV_HUGEPAGE);
     }
-    auto* start =
+    mapping->pixels =
         reinterpret_cast<uchar*>((reinterpret_cast<std::uintptr_t>(mapping->base) + hugePage - 1) & ~(hugePage - 1));
-    QImage image(start, size.width(), size.height(), stride, format, releaseFrame, mapping);
+    {
+        QMutexLocker lock(&poolMutex);
+        mapping->holders = 1;
+        inUse()[mapping->pixels] = mapping;
+    }
+    QImage image(mapping->pixels, size.width(), size.height(), stride, format, releaseFrame, mapping);
     if (image.isNull())
         releaseFrame(mapping);
     return image;
+}
+
+QImage packOpaqueFrame(QImage frame) {
+    if (frame.format() != QImage::Format_RGB32)
+        return frame;
+    Mapping* mapping = nullptr;
+    // Packed where it lies only when this image alone holds the pixels: nobody else may see them change.
+    if (frame.isDetached()) {
+        QMutexLocker lock(&poolMutex);
+        const auto found = inUse().find(frame.constBits());
+        if (found != inUse().end()) {
+            mapping = found->second;
+            ++mapping->holders;
+        }
+    }
+    if (!mapping)
+        return packOpaqueFrameCopy(frame);
+    const int width = frame.width(), height = frame.height();
+    const qsizetype stride = (qsizetype(width) * 3 + 3) & ~qsizetype(3);
+    uchar* pixels = mapping->pixels;
+    // Row by row from the top: each packed row ends before the next 32-bit row begins.
+    for (int y = 0; y < height; ++y)
+        packPixelsTo24(pixels + qsizetype(y) * frame.bytesPerLine(), pixels + qsizetype(y) * stride, width);
+    // The pages past the packed pixels go back to the system; taken again, they come back zeroed.
+    const size_t page = size_t(sysconf(_SC_PAGESIZE));
+    const auto used = reinterpret_cast<std::uintptr_t>(pixels) + size_t(stride) * size_t(height);
+    const std::uintptr_t from = (used + page - 1) & ~(page - 1);
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(mapping->base) + mapping->length;
+    if (end > from)
+        madvise(reinterpret_cast<void*>(from), end - from, MADV_DONTNEED);
+    QImage packed(pixels, width, height, stride, QImage::Format_BGR888, releaseFrame, mapping);
+    if (packed.isNull()) {
+        releaseFrame(mapping);
+        return QImage();
+    }
+    packed.setDevicePixelRatio(frame.devicePixelRatio());
+    return packed;
 }
 
 size_t pooledFrameBytes() {
@@ -139,6 +200,12 @@ void releasePooledFrameMemory() {
     }
     for (Mapping* mapping : mappings)
         unmap(mapping);
+}
+
+void releaseFreeHeapMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
 }
 
 } // namespace velanto

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "imaging/FrameMemory.h"
 
+#include "imaging/FrameBlend.h"
+
 namespace velanto {
 
 QImage newFrameImage(QSize size, QImage::Format format) {
@@ -10,10 +12,16 @@ QImage newFrameImage(QSize size, QImage::Format format) {
 
 void releasePooledFrameMemory() {}
 
+void releaseFreeHeapMemory() {}
+
 size_t pooledFrameBytes() {
     return 0;
 }
 
 void setFramePoolTrimDelay(int) {}
+
+QImage packOpaqueFrame(QImage frame) {
+    return packOpaqueFrameCopy(frame);
+}
 
 } // namespace velanto

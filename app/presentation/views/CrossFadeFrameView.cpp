@@ -2,146 +2,15 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/views/CrossFadeFrameView.h"
 
+#include "imaging/FrameBlend.h"
+#include "imaging/FrameMemory.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <cmath>
-#include <cstring>
-
-#if defined(__x86_64__) || defined(__SSE2__)
-#include <immintrin.h>
-#define VELANTO_BLEND_SIMD 1
-#endif
 
 namespace velanto {
-
-namespace {
-
-// o = (a * (256 - w) + b * w) >> 8, byte by byte; 16-bit lanes never overflow since the weights sum to 256.
-void blendScalar(const uchar* a, const uchar* b, uchar* o, size_t from, size_t to, int w) {
-    for (size_t i = from; i < to; ++i)
-        o[i] = uchar((a[i] * (256 - w) + b[i] * w) >> 8);
-}
-
-#ifdef VELANTO_BLEND_SIMD
-// A whole frame is larger than the caches: streaming stores write around them, which spares reading the
-// destination first. Returns how many bytes were done; the caller finishes the tail.
-size_t blendSse2(const uchar* a, const uchar* b, uchar* o, size_t bytes, int w) {
-    size_t i = 0;
-    while (i < bytes && (reinterpret_cast<quintptr>(o + i) & 15) != 0)
-        ++i;
-    blendScalar(a, b, o, 0, i, w);
-    const __m128i wa = _mm_set1_epi16(short(256 - w)), wb = _mm_set1_epi16(short(w));
-    const __m128i zero = _mm_setzero_si128();
-    for (; i + 16 <= bytes; i += 16) {
-        const __m128i va = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + i));
-        const __m128i vb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
-        const __m128i lo = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(va, zero), wa),
-                                                        _mm_mullo_epi16(_mm_unpacklo_epi8(vb, zero), wb)),
-                                          8);
-        const __m128i hi = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(va, zero), wa),
-                                                        _mm_mullo_epi16(_mm_unpackhi_epi8(vb, zero), wb)),
-                                          8);
-        _mm_stream_si128(reinterpret_cast<__m128i*>(o + i), _mm_packus_epi16(lo, hi));
-    }
-    _mm_sfence();
-    return i;
-}
-
-#if defined(__GNUC__) && defined(__x86_64__)
-#define VELANTO_BLEND_AVX2 1
-__attribute__((target("avx2"))) size_t blendAvx2(const uchar* a, const uchar* b, uchar* o, size_t bytes, int w) {
-    size_t i = 0;
-    while (i < bytes && (reinterpret_cast<quintptr>(o + i) & 31) != 0)
-        ++i;
-    blendScalar(a, b, o, 0, i, w);
-    const __m256i wa = _mm256_set1_epi16(short(256 - w)), wb = _mm256_set1_epi16(short(w));
-    const __m256i zero = _mm256_setzero_si256();
-    for (; i + 32 <= bytes; i += 32) {
-        const __m256i va = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + i));
-        const __m256i vb = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + i));
-        // Unpacking and packing work within each 128-bit lane, so the byte order comes out unchanged.
-        const __m256i lo = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(va, zero), wa),
-                                                              _mm256_mullo_epi16(_mm256_unpacklo_epi8(vb, zero), wb)),
-                                             8);
-        const __m256i hi = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(va, zero), wa),
-                                                              _mm256_mullo_epi16(_mm256_unpackhi_epi8(vb, zero), wb)),
-                                             8);
-        _mm256_stream_si256(reinterpret_cast<__m256i*>(o + i), _mm256_packus_epi16(lo, hi));
-    }
-    _mm_sfence();
-    return i;
-}
-#endif
-#endif
-
-} // namespace
-
-namespace {
-
-int blendWeight(double t) {
-    return std::clamp(int(t * 256 + 0.5), 0, 256);
-}
-
-// One run of `bytes` bytes through the fastest blend the processor has.
-void blendRun(const uchar* a, const uchar* b, uchar* o, size_t bytes, int w) {
-    size_t done = 0;
-#ifdef VELANTO_BLEND_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    done = avx2 ? blendAvx2(a, b, o, bytes, w) : blendSse2(a, b, o, bytes, w);
-#elif defined(VELANTO_BLEND_SIMD)
-    done = blendSse2(a, b, o, bytes, w);
-#endif
-    blendScalar(a, b, o, done, bytes, w);
-}
-
-} // namespace
-
-bool blendFramesInto(const QImage& from, const QImage& to, double t, QImage& target, QPoint offset,
-                     const QRegion& area) {
-    const bool opaqueTarget = target.format() == QImage::Format_RGB32 ||
-                              target.format() == QImage::Format_ARGB32_Premultiplied ||
-                              target.format() == QImage::Format_ARGB32;
-    if (from.size() != to.size() || from.format() != to.format() || to.depth() != 32 || !opaqueTarget)
-        return false;
-    const int w = blendWeight(t);
-    const QRect frameRect(offset, to.size());
-    for (const QRect& r : area) {
-        const QRect rect = r & frameRect & target.rect();
-        if (rect.isEmpty())
-            continue;
-        const size_t bytes = size_t(rect.width()) * 4;
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            const int sy = y - offset.y(), sx = rect.left() - offset.x();
-            uchar* out = target.scanLine(y) + rect.left() * 4;
-            // At either end of the fade the frame is one picture as it stands.
-            if (w == 0 || w == 256)
-                std::memcpy(out, (w == 0 ? from : to).constScanLine(sy) + sx * 4, bytes);
-            else
-                blendRun(from.constScanLine(sy) + sx * 4, to.constScanLine(sy) + sx * 4, out, bytes, w);
-        }
-    }
-    // Streaming stores bypass the caches: make them visible before anything reads the target.
-#ifdef VELANTO_BLEND_SIMD
-    _mm_sfence();
-#endif
-    return true;
-}
-
-void blendFrames(const QImage& from, const QImage& to, double t, QImage& out) {
-    if (out.size() != to.size() || out.format() != QImage::Format_ARGB32_Premultiplied)
-        out = QImage(to.size(), QImage::Format_ARGB32_Premultiplied);
-    out.setDevicePixelRatio(to.devicePixelRatio());
-    const int w = blendWeight(t);
-    if (from.size() != to.size() || from.format() != to.format() || w == 256) {
-        out = to.copy();
-        return;
-    }
-    blendRun(from.constBits(), to.constBits(), out.bits(), size_t(to.sizeInBytes()), w);
-}
 
 namespace {
 
@@ -214,10 +83,16 @@ void CrossFadeFrameView::setFrame(const Artwork& artworkIn, const FrameSettings&
         return;
     }
     _key = key;
-    // Fade from whatever is on screen now, a half-finished fade included.
-    QImage from = _current ? currentFrame() : QImage();
+    // Fade from whatever is on screen now, a half-finished fade included (packed like a composed frame).
+    QImage from = _current ? packOpaqueFrame(currentFrame()) : QImage();
+    const QString outgoing =
+        _current ? FrameCanvas::_getImageProvider(_current->artwork(), _fallbackSource) : QString();
     _fade.stop();
     delete _current;
+    // The painting faded away from is not shown again soon: its decode (tens of megabytes for a photograph on a 4K
+    // screen) need not stay beside the incoming one while that is composed.
+    if (!outgoing.isEmpty() && outgoing != FrameCanvas::_getImageProvider(artwork, _fallbackSource))
+        PaintingCache::instance().forget(outgoing);
     _from = std::move(from);
 
     _current = new FrameCanvas(artwork, settings, this);
@@ -256,26 +131,11 @@ void CrossFadeFrameView::_finishFade() {
 bool CrossFadeFrameView::_blendInto(QPainter& painter, const QRegion& region) {
     if (!_current || _from.isNull())
         return false;
-    QPaintDevice* device = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    if (!device || device->devType() != QInternal::Image)
-        return false;
     // Until the new picture is ready the fade holds the old one; the new canvas is not composed for it.
     const bool running = _fade.state() != QAbstractAnimation::Stopped;
     const QImage to = running ? _current->frame() : _from;
-    // Frame pixels map one to one onto device pixels only under a whole-pixel shift at the frames' own scale.
-    const QTransform transform = painter.deviceTransform();
-    const qreal ratio = to.devicePixelRatio();
-    if (transform.type() > QTransform::TxScale || !qFuzzyCompare(transform.m11(), ratio) ||
-        !qFuzzyCompare(transform.m22(), ratio) || transform.dx() != std::floor(transform.dx()) ||
-        transform.dy() != std::floor(transform.dy()))
-        return false;
-    const QPoint offset(int(transform.dx()), int(transform.dy()));
-    // Only what Qt repaints now: the system clip, or the event's region when there is none.
-    QRegion area = painter.paintEngine()->systemClip();
-    if (area.isEmpty())
-        area = transform.map(region);
     const double t = running ? _fade.currentValue().toDouble() : 0.0;
-    return blendFramesInto(_from, to, t, *static_cast<QImage*>(device), offset, area);
+    return paintFramesDirect(painter, region, _from, to, t);
 }
 
 QImage CrossFadeFrameView::currentFrame() {

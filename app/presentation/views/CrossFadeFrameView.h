@@ -5,6 +5,7 @@
 #include "core/models/Artwork.h"
 #include "core/models/FrameSettings.h"
 #include "domain/painters/HourClock.h"
+#include "imaging/FrameBlend.h"
 
 #include <QImage>
 #include <QPointer>
@@ -17,13 +18,6 @@ class QPainter;
 namespace velanto {
 
 class FrameCanvas;
-
-// out = from + (to - from) * t for opaque premultiplied frames of one size; `out` is reused when it fits.
-void blendFrames(const QImage& from, const QImage& to, double t, QImage& out);
-// The same blend written into `target` (a 32-bit image) with the frames' top left at `offset`, only inside `area`
-// (target pixels). False, with nothing written, when the frames or the target do not allow it.
-bool blendFramesInto(const QImage& from, const QImage& to, double t, QImage& target, QPoint offset,
-                     const QRegion& area);
 
 // Shows a FrameCanvas and cross-fades to a new one when the painting or the fit mode changes;
 // any other change updates the canvas in place. A fade frame only blends two cached pictures.

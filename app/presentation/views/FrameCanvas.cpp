@@ -4,10 +4,13 @@
 
 #include "core/diagnostics/Logging.h"
 #include "core/platform/LocalFileNames.h"
+#include "imaging/FrameBlend.h"
+#include "imaging/FrameMemory.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
@@ -202,7 +205,7 @@ void FrameCanvas::_attachAspectListener(const QString& source) {
             if (!out.picture.isFallback && out.picture.naturalSize.height() > 0)
                 layers.imageAspectRatio = double(out.picture.naturalSize.width()) / out.picture.naturalSize.height();
             out.inputs = inputs;
-            out.frame = FrameComposer().compose(layers, canvas, ratio);
+            out.frame = packOpaqueFrame(FrameComposer().compose(layers, canvas, ratio));
             return out;
         }));
 }
@@ -266,16 +269,19 @@ QImage FrameCanvas::frame() {
         // Let go of the stale frame first: the new one then reuses its memory instead of a second 4K frame living
         // alongside it (a fade that still shows it holds a reference of its own).
         _frame = QImage();
-        _frame = _composer.compose(layers, size(), ratio);
+        _frame = packOpaqueFrame(_composer.compose(layers, size(), ratio));
         _dirty = false;
     }
     return _frame;
 }
 
-void FrameCanvas::paintEvent(QPaintEvent*) {
+void FrameCanvas::paintEvent(QPaintEvent* event) {
     _ensureImage();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), frame());
+    const QImage shown = frame();
+    // Written straight into the backing store where it can be: Qt would draw a packed frame pixel by pixel.
+    if (!paintFramesDirect(painter, event->region(), shown, shown, 1.0))
+        painter.drawImage(QPointF(0, 0), shown);
     if (lcRender().isDebugEnabled() && isImageReady() && !_shownLogged) {
         _shownLogged = true;
         qCDebug(lcRender) << "painting shown" << _artwork.id;

@@ -187,9 +187,10 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
     const FrameSettings& settings = layers.settings;
     const FramePicture& picture = layers.picture;
     const bool hasImage = !picture.image.isNull() && !picture.naturalSize.isEmpty();
-    // The mat, or a painting cover-fitted past every edge, writes every pixel of a frame whose device size is exact;
-    // anything else starts from black.
-    const bool covered = settings.fitMode != ArtworkFitMode::samsungNoMat || hasImage;
+    // The mat, or an opaque painting cover-fitted past every edge, writes every pixel of a frame whose device size is
+    // exact; anything else starts from black (a pooled frame still holds an earlier picture).
+    const bool covered =
+        settings.fitMode != ArtworkFitMode::samsungNoMat || (hasImage && !picture.image.hasAlphaChannel());
     if (!covered || size.isEmpty() || QSizeF(device) != size * devicePixelRatio)
         frame.fill(Qt::black);
     if (size.isEmpty())

@@ -138,7 +138,8 @@ QFuture<void> PaintingCache::prepareFrame(const Artwork& artwork, const FrameSet
                 return;
             _preparingInputs = inputs;
         }
-        QImage frame = FrameComposer().compose(layers, canvas, devicePixelRatio);
+        // Packed as a canvas keeps its frames.
+        QImage frame = packOpaqueFrame(FrameComposer().compose(layers, canvas, devicePixelRatio));
         QMutexLocker lock(&_mutex);
         _preparingInputs.clear();
         // Kept for the canvas that waits for it, or for the first one to come.
@@ -226,6 +227,20 @@ void PaintingCache::dropAll() {
     emit dropped();
     // After the canvases have let go of their frames.
     releasePooledFrameMemory();
+}
+
+void PaintingCache::forget(const QString& source) {
+    std::list<Painting> gone;
+    {
+        QMutexLocker lock(&_mutex);
+        for (auto it = _paintings.begin(); it != _paintings.end();) {
+            const auto next = std::next(it);
+            if (it->source == source)
+                gone.splice(gone.end(), _paintings, it);
+            it = next;
+        }
+    }
+    // The pictures go (and their memory with them, unless a canvas still shows them) outside the lock.
 }
 
 int PaintingCache::paintingCount() const {

@@ -64,6 +64,8 @@ public:
     // Lets go of decoded paintings and grain and asks every canvas to drop its composed frames: for the
     // time the program sits in the tray.
     void dropAll();
+    // Lets go of `source`'s decoded pictures (canvases keep theirs): for a painting the show has faded away from.
+    void forget(const QString& source);
 
     int paintingCount() const;
     int grainCount() const;
