@@ -564,7 +564,7 @@ private slots:
         QCOMPARE(c.settings().fitMode, ArtworkFitMode::smartMat);
         QCOMPARE(c.transientStatus(), std::optional<QString>(QStringLiteral("Smart Mat")));
         c.toggleFitMode();
-        QCOMPARE(c.settings().fitMode, ArtworkFitMode::samsungNoMat);
+        QCOMPARE(c.settings().fitMode, ArtworkFitMode::edgeToEdge);
         QCOMPARE(c.transientStatus(), std::nullopt);
 
         QCOMPARE(changed.count(), 6 + 4 + 2 + 2 * 2);
@@ -629,10 +629,10 @@ private slots:
     void builtInLightTextsStartWithTheirEmoji() {
         const auto codePoints = [](const QString& text) { return text.toUcs4().first(3); };
         QCOMPARE(codePoints(ScreensaverController::builtInGalleryLightText()), (QList<uint>{0x1F5BC, 0xFE0F, ' '}));
-        QCOMPARE(codePoints(ScreensaverController::builtInNightLightText()), (QList<uint>{0x1F319, ' ', 'L'}));
+        QCOMPARE(codePoints(ScreensaverController::builtInNightLightText()), (QList<uint>{0x1F319, ' ', 'D'}));
         QCOMPARE(codePoints(ScreensaverController::builtInFullLightText()), (QList<uint>{0x2600, 0xFE0F, ' '}));
         QCOMPARE(ScreensaverController::builtInNightLightText().mid(3),
-                 QString::fromUtf8("Loş Galeri Gece Işığı (%72)"));
+                 QStringLiteral("Dim Gallery Night Light (72%)"));
     }
 
     void settingsChangesKeepQueueAndTimerConsistent() {

@@ -550,8 +550,7 @@ void ScreensaverController::toggleFitMode(const std::optional<QString>& statusTe
         return;
     }
     FrameSettings next = _settings;
-    next.fitMode =
-        next.fitMode == ArtworkFitMode::samsungNoMat ? ArtworkFitMode::smartMat : ArtworkFitMode::samsungNoMat;
+    next.fitMode = next.fitMode == ArtworkFitMode::edgeToEdge ? ArtworkFitMode::smartMat : ArtworkFitMode::edgeToEdge;
     updateSettings(next);
     showTransientStatus(statusText);
 }
@@ -569,15 +568,15 @@ void ScreensaverController::toggleCanvasTexture() {
 }
 
 QString ScreensaverController::builtInGalleryLightText() {
-    return QStringLiteral("\U0001F5BC\uFE0F Galeri Mat Tuval Işığı (%85 - Doğal Galeri)");
+    return QStringLiteral("\U0001F5BC\uFE0F Gallery Matte Canvas Light (85% - Natural Gallery)");
 }
 
 QString ScreensaverController::builtInNightLightText() {
-    return QStringLiteral("\U0001F319 Loş Galeri Gece Işığı (%72)");
+    return QStringLiteral("\U0001F319 Dim Gallery Night Light (72%)");
 }
 
 QString ScreensaverController::builtInFullLightText() {
-    return QStringLiteral("\u2600\uFE0F Tam Dijital Monitör Parlaklığı (%100)");
+    return QStringLiteral("\u2600\uFE0F Full Digital Monitor Brightness (100%)");
 }
 
 void ScreensaverController::cycleBacklightBrightness(const std::optional<QString>& fullText,

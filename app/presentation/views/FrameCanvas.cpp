@@ -87,7 +87,7 @@ QPointF FrameCanvas::_calculateFocalAlignment(const Artwork& artwork, double ima
     return {x, -0.1};
 }
 
-QColor FrameCanvas::_calculateArtModeModulateColor(double matteDimmingFactor, int hour) {
+QColor FrameCanvas::_calculateGalleryModulateColor(double matteDimmingFactor, int hour) {
     const bool night = isEveningOrNightHour(hour);
     double v = matteDimmingFactor;
     if (night)

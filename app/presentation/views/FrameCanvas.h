@@ -48,7 +48,7 @@ public:
     static QString composeInputsFor(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
                                     qreal devicePixelRatio, double imageAspectRatio, int hour);
     static QPointF _calculateFocalAlignment(const Artwork& artwork, double imageAspectRatio, double screenRatio);
-    static QColor _calculateArtModeModulateColor(double matteDimmingFactor, int hour);
+    static QColor _calculateGalleryModulateColor(double matteDimmingFactor, int hour);
 
 signals:
     // A decode for the current artwork has landed, or its fallback has.

@@ -125,7 +125,7 @@ QSize FrameComposer::decodeSize(const QSize& natural, const QSizeF& canvas, qrea
     if (natural.isEmpty() || canvas.isEmpty())
         return natural;
     double scale;
-    if (mode == ArtworkFitMode::samsungNoMat)
+    if (mode == ArtworkFitMode::edgeToEdge)
         scale = std::max(canvas.width() / natural.width(), canvas.height() / natural.height()) * fg::overscan;
     else
         scale = matScale(QSizeF(natural), canvas);
@@ -190,21 +190,21 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
     // The mat, or an opaque painting cover-fitted past every edge, writes every pixel of a frame whose device size is
     // exact; anything else starts from black (a pooled frame still holds an earlier picture).
     const bool covered =
-        settings.fitMode != ArtworkFitMode::samsungNoMat || (hasImage && !picture.image.hasAlphaChannel());
+        settings.fitMode != ArtworkFitMode::edgeToEdge || (hasImage && !picture.image.hasAlphaChannel());
     if (!covered || size.isEmpty() || QSizeF(device) != size * devicePixelRatio)
         frame.fill(Qt::black);
     if (size.isEmpty())
         return frame;
 
     const bool modulate = settings.enableAmbientDimming && !picture.isFallback;
-    const QColor modulateColor = FrameCanvas::_calculateArtModeModulateColor(settings.matteDimmingFactor, layers.hour);
+    const QColor modulateColor = FrameCanvas::_calculateGalleryModulateColor(settings.matteDimmingFactor, layers.hour);
     const QRectF canvas(QPointF(0, 0), size);
 
     QPainter p(&frame);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setClipRect(canvas);
 
-    if (settings.fitMode == ArtworkFitMode::samsungNoMat) {
+    if (settings.fitMode == ArtworkFitMode::edgeToEdge) {
         if (hasImage) {
             const QPointF alignment =
                 picture.isFallback ? QPointF(0, -0.05)
