@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "LifecycleFixture.h"
+#include "imaging/ImageSource.h"
 #include "multimonitor/SecondaryLaunchConfig.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
@@ -627,7 +628,7 @@ void TestLifecycleController::decodedPaintingsLeaveWithTheWindow() {
     PaintingCache& cache = PaintingCache::instance();
     const QString source = QStringLiteral(":/") + *app.screensaver.currentArtwork().assetPath;
     const FramePicture picture =
-        cache.picture(source, FrameCanvas::defaultFallbackSource(), QSizeF(320, 200), 1.0, ArtworkFitMode::smartMat);
+        cache.picture(source, defaultFallbackSource(), QSizeF(320, 200), 1.0, ArtworkFitMode::smartMat);
     QVERIFY(!picture.isFallback);
     cache.grain(QSizeF(320, 200), 1.0);
     QCOMPARE(cache.paintingCount(), 1);

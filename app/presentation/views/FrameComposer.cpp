@@ -10,6 +10,7 @@
 #include "imaging/ChannelTables.h"
 #include "imaging/FrameMemory.h"
 #include "imaging/GrainLayer.h"
+#include "imaging/ImageSource.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
@@ -276,8 +277,8 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
 
 QImage renderFramedPainting(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
                             qreal devicePixelRatio, int hour, const QString& fallbackSource) {
-    const QString fallback = fallbackSource.isEmpty() ? FrameCanvas::defaultFallbackSource() : fallbackSource;
-    const QString source = FrameCanvas::_getImageProvider(artwork, fallback);
+    const QString fallback = fallbackSource.isEmpty() ? defaultFallbackSource() : fallbackSource;
+    const QString source = imageSourceFor(artwork, fallback);
     const FramePicture picture =
         PaintingCache::instance().picture(source, fallback, QSizeF(size), devicePixelRatio, settings.fitMode);
     FrameLayers layers{artwork, settings, picture, artwork.aspectRatio, hour};
