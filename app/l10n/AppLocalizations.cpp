@@ -107,6 +107,28 @@ QString AppLocalizations::appVersionLabel(const QString& version) const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Velanto v%1", "appVersionLabel")).arg(version);
 }
 
+QString AppLocalizations::batteryAlways() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Always", "batteryAlways"));
+}
+
+QString AppLocalizations::batteryBelowPercent(int percent) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Below %1 %", "batteryBelowPercent")).arg(percent);
+}
+
+QString AppLocalizations::batteryLimitDesc() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                    "Below this charge the show does not start by itself, and a running show ends",
+                                    "batteryLimitDesc"));
+}
+
+QString AppLocalizations::batteryLimitTitle() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "On battery", "batteryLimitTitle"));
+}
+
+QString AppLocalizations::batteryNoLimit() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "No limit", "batteryNoLimit"));
+}
+
 QString AppLocalizations::bezelMatteWhite() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Gallery White", "bezelMatteWhite"));
 }
@@ -417,6 +439,23 @@ QString AppLocalizations::primaryMonitorBadge() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Primary", "primaryMonitorBadge"));
 }
 
+QString AppLocalizations::quietHoursDesc() const {
+    return _text(QT_TRANSLATE_NOOP3(
+        "AppLocalizations", "Every day during these hours the show does not start by itself", "quietHoursDesc"));
+}
+
+QString AppLocalizations::quietHoursFrom() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "From", "quietHoursFrom"));
+}
+
+QString AppLocalizations::quietHoursTitle() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Quiet hours", "quietHoursTitle"));
+}
+
+QString AppLocalizations::quietHoursUntil() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Until", "quietHoursUntil"));
+}
+
 QString AppLocalizations::resetSettingsButton() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Reset settings", "resetSettingsButton"));
 }
@@ -474,6 +513,10 @@ QString AppLocalizations::sectionMuseumCollections() const {
 
 QString AppLocalizations::sectionMyArtworks() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "MY ARTWORKS", "sectionMyArtworks"));
+}
+
+QString AppLocalizations::sectionQuietAndBattery() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "QUIET HOURS & BATTERY", "sectionQuietAndBattery"));
 }
 
 QString AppLocalizations::settingsSubtitle() const {
@@ -598,8 +641,18 @@ QString AppLocalizations::trayTooltipActive(int minutes) const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Velanto — Active (%1 min)", "trayTooltipActive")).arg(minutes);
 }
 
+QString AppLocalizations::trayTooltipOnBattery() const {
+    return _text(
+        QT_TRANSLATE_NOOP3("AppLocalizations", "Velanto — On battery: no automatic start", "trayTooltipOnBattery"));
+}
+
 QString AppLocalizations::trayTooltipPaused() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Velanto — Paused", "trayTooltipPaused"));
+}
+
+QString AppLocalizations::trayTooltipQuietUntil(const QString& time) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Velanto — Quiet hours until %1", "trayTooltipQuietUntil"))
+        .arg(time);
 }
 
 QString AppLocalizations::trayTooltipRunning() const {

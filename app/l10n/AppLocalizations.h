@@ -33,6 +33,11 @@ public:
     QString addArtworkFolderButton() const;
     QString appTitle() const;
     QString appVersionLabel(const QString& version) const;
+    QString batteryAlways() const;
+    QString batteryBelowPercent(int percent) const;
+    QString batteryLimitDesc() const;
+    QString batteryLimitTitle() const;
+    QString batteryNoLimit() const;
     QString bezelMatteWhite() const;
     QString bezelMonitorBezel() const;
     QString bezelNone() const;
@@ -103,6 +108,10 @@ public:
     QString previewSettingsTooltip() const;
     QString previewStartScreensaverTooltip() const;
     QString primaryMonitorBadge() const;
+    QString quietHoursDesc() const;
+    QString quietHoursFrom() const;
+    QString quietHoursTitle() const;
+    QString quietHoursUntil() const;
     QString resetSettingsButton() const;
     QString resetSettingsDone() const;
     QString edgeToEdgeModeNote() const;
@@ -117,6 +126,7 @@ public:
     QString sectionMatStyle() const;
     QString sectionMuseumCollections() const;
     QString sectionMyArtworks() const;
+    QString sectionQuietAndBattery() const;
     QString settingsSubtitle() const;
     QString settingsTitle() const;
     QString startScreensaverNowButton() const;
@@ -145,7 +155,9 @@ public:
     QString trayStartScreensaver() const;
     QString traySupport() const;
     QString trayTooltipActive(int minutes) const;
+    QString trayTooltipOnBattery() const;
     QString trayTooltipPaused() const;
+    QString trayTooltipQuietUntil(const QString& time) const;
     QString trayTooltipRunning() const;
     QString updateAvailableTitle(const QString& version) const;
     QString updateDismissButton() const;

@@ -60,7 +60,7 @@ public:
     QList<DisplayInfo> displays() const override { return {}; }
     bool isIdleDetectionUnsupported() const override { return false; }
     bool isPaused() const override { return false; }
-    QFuture<void> setPaused(bool) override { return {}; }
+    void setPaused(bool) override {}
     bool isLaunchAtLoginEnabled() const override { return false; }
     bool isAutostartSupported() const override { return false; }
     QFuture<void> setLaunchAtLogin(bool) override { return {}; }
@@ -70,7 +70,7 @@ public:
     bool hasCheckedForUpdates() const override { return false; }
     QFuture<std::optional<UpdateInfo>> checkForUpdates() override { return {}; }
     void dismissUpdate() override {}
-    QFuture<void> openDownloadPage() override { return {}; }
+    void openDownloadPage() override {}
 
 signals:
     void changed();

@@ -76,15 +76,18 @@ private slots:
     void verboseExplainsEachPoll() {
         auto velanto = program();
         velanto->start({"--background", "--verbose"});
-        // In the tray, before the countdown has passed: neither idle time nor inhibitors are asked yet.
-        const QString poll = QStringLiteral("velanto.idle: poll: tray, unlocked, ");
-        const QString err = waitForLines(*velanto, poll, 2);
-        QVERIFY2(err.count(poll) >= 2, qPrintable(err));
+        // In the tray, before the countdown has passed: neither idle time nor inhibitors are asked yet, and nothing
+        // is looked at again before the countdown can have passed, since nothing here can change before then.
+        const QString poll = QStringLiteral("velanto.idle: poll: ");
+        QString err = waitForLines(*velanto, poll, 1);
+        QTest::qWait(5000);
+        err += velanto->err();
+        QCOMPARE(err.count(poll), 1);
         QVERIFY2(
             err.contains(QRegularExpression(QStringLiteral(
                 R"(velanto\.idle: poll: tray, unlocked, \d+ s since the countdown began, threshold 180 s: waiting)"))),
             qPrintable(err));
-        // Neither logind nor a screensaver answers here: said once, not on every poll.
+        // Neither logind nor a screensaver is on the bus here: said once.
         QCOMPARE(err.count(QStringLiteral("velanto.idle: cannot tell whether the session is locked")), 1);
     }
 

@@ -26,7 +26,9 @@ namespace velanto::testing {
 // Everything the services were asked, in order, shared by all fakes.
 using CallLog = std::shared_ptr<QStringList>;
 
-// The session as a person would leave it: idle since a moment, maybe locked, maybe watching a fullscreen video.
+// The session as a person would leave it: idle since a moment, maybe locked, maybe watching a fullscreen video,
+// maybe on battery. With `announces` set it behaves as a desktop that announces its changes: a test changes the
+// state and calls announce().
 class FakePlatform : public PlatformService {
 public:
     explicit FakePlatform(CallLog log) : _log(std::move(log)) {}
@@ -34,25 +36,32 @@ public:
     IdleDuration idle = std::chrono::milliseconds(0);
     bool inhibited = false;
     bool locked = false;
+    PowerState power;
+    bool announces = false;
     int lockRequests = 0;
-    int lockQueries = 0;
     int inhibitionQueries = 0;
+    int idleQueries = 0;
+    std::optional<std::chrono::milliseconds> threshold;
 
-    QFuture<IdleDuration> idleDuration() override { return QtFuture::makeReadyFuture(idle); }
+    QFuture<IdleDuration> idleDuration() override {
+        ++idleQueries;
+        return QtFuture::makeReadyFuture(idle);
+    }
     QFuture<MediaInhibitionStatus> checkInhibition() override {
         ++inhibitionQueries;
         return QtFuture::makeReadyFuture(inhibited ? MediaInhibitionStatus::because(QStringLiteral("fullscreen"))
                                                    : MediaInhibitionStatus::notInhibited());
     }
-    QFuture<bool> isSystemLocked() override {
-        ++lockQueries;
-        return QtFuture::makeReadyFuture(locked);
-    }
+    bool isSystemLocked() override { return locked; }
+    PowerState powerState() override { return power; }
     QFuture<bool> lockScreen() override {
         ++lockRequests;
         _log->append(QStringLiteral("platform.lockScreen"));
         return QtFuture::makeReadyFuture(true);
     }
+    void setIdleThreshold(std::chrono::milliseconds value) override { threshold = value; }
+    bool announcesChanges() const override { return announces; }
+    void announce() { emit sessionChanged(); }
     void dispose() override { _log->append(QStringLiteral("platform.dispose")); }
 
 private:
@@ -177,8 +186,10 @@ struct Lifecycle {
             opened.append(url);
             return true;
         };
-        // Ticks come from the tests, not from the timer.
-        options.pollInterval = std::chrono::hours(1);
+        // Ticks come from the tests, not from the timer, unless a test asks for a timer of its own.
+        if (options.pollInterval == DesktopLifecycleController::defaultPollInterval) {
+            options.pollInterval = std::chrono::hours(1);
+        }
         controller = std::make_unique<DesktopLifecycleController>(screensaver, std::move(services), options);
         controller->coordinator().processStarter = [this](const QString&, const QStringList& arguments,
                                                           const QProcessEnvironment& environment, QObject* parent) {

@@ -8,6 +8,7 @@
 #include "presentation/views/PaintingCache.h"
 
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -85,9 +86,35 @@ std::unique_ptr<QTcpSocket> connectAsSecondary(const Lifecycle& app) {
     return socket;
 }
 
+// The poll's decisions as its debug lines say them, while it lives.
+class PollLog {
+public:
+    PollLog() {
+        current = this;
+        QLoggingCategory::setFilterRules(QStringLiteral("velanto.idle.debug=true"));
+        _previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtDebugMsg && current && text.startsWith(QLatin1String("poll:"))) {
+                ++current->polls;
+            }
+        });
+    }
+    ~PollLog() {
+        qInstallMessageHandler(_previous);
+        QLoggingCategory::setFilterRules(QString());
+        current = nullptr;
+    }
+    int polls = 0;
+
+private:
+    static inline PollLog* current = nullptr;
+    QtMessageHandler _previous;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Tick>)
+Q_DECLARE_METATYPE(velanto::FrameSettingsChanges)
+Q_DECLARE_METATYPE(velanto::PowerState)
 
 class TestLifecycleController : public QObject {
     Q_OBJECT
@@ -106,6 +133,12 @@ private slots:
     void dismissalWithoutATray_data();
     void dismissalWithoutATray();
     void idleThresholdSeamReplacesTheSetting();
+    void announcedChangesAreLookedAtAtOnceAndNothingElse();
+    void aDesktopThatDoesNotAnnounceIsAskedOnEveryTick();
+    void startHolds_data();
+    void startHolds();
+    void batteryDropEndsARunningShow();
+    void trayTooltipSaysUntilWhen();
     void oneShotQuitsAfterFirstDismissalAndQuitRunsOnce();
     void trayMenuDrivesTransitions();
     void trayLabelsFollowLanguageAndTimeout();
@@ -149,7 +182,7 @@ void TestLifecycleController::idlePoll() {
 
     Lifecycle app;
     app.initialize(mode);
-    QVERIFY(settle(app.controller->setPaused(paused)));
+    app.controller->setPaused(paused);
     for (int i = 0; i < ticks.size(); ++i) {
         const Tick& tick = ticks[i];
         app.platform->idle = tick.idle ? IdleDuration(*tick.idle) : IdleDuration();
@@ -215,7 +248,7 @@ void TestLifecycleController::manualStartWorksWhilePausedAndResumeRestartsCountd
 
     // Resumed at minute 10: the full threshold counts from then.
     app.now = app.start.addSecs(600);
-    QVERIFY(settle(app.controller->setPaused(false)));
+    app.controller->setPaused(false);
     app.pollAt(778s);
     QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
     app.pollAt(780s);
@@ -434,7 +467,7 @@ void TestLifecycleController::dismissalWithoutATray() {
     QCOMPARE(app.controller->mode(), after);
     // The window leaves the show before the session locks, whichever way it goes.
     QCOMPARE(app.log->value(0), windowCall);
-    QCOMPARE(app.platform->lockRequests, 1);
+    QTRY_COMPARE(app.platform->lockRequests, 1);
     QCOMPARE(app.exits, oneShot ? 1 : 0);
     QCOMPARE(app.tray->last->screensaverActive, false);
 }
@@ -477,7 +510,7 @@ void TestLifecycleController::oneShotQuitsAfterFirstDismissalAndQuitRunsOnce() {
     // A disposed controller makes no transition, and a second quit does nothing.
     QVERIFY(settle(app.controller->quitApp()));
     QVERIFY(settle(app.controller->enterScreensaverMode()));
-    QVERIFY(settle(app.controller->setPaused(true)));
+    app.controller->setPaused(true);
     QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
     QVERIFY(!app.controller->isPaused());
     QCOMPARE(app.exits, 1);
@@ -619,7 +652,7 @@ void TestLifecycleController::updateBanner() {
         app.controller->dismissUpdate();
         QVERIFY(!app.controller->shouldShowUpdateBanner());
         QCOMPARE(app.screensaver.settings().dismissedUpdateVersion, std::optional<QString>("9.0.0"));
-        QVERIFY(settle(app.controller->openDownloadPage()));
+        app.controller->openDownloadPage();
         QCOMPARE(app.opened, QList<QUrl>{QUrl(QStringLiteral("https://example.org/get"))});
     }
 }
@@ -688,3 +721,152 @@ void TestLifecycleController::decodedPaintingsLeaveWithTheWindow() {
 
 QTEST_MAIN(TestLifecycleController)
 #include "tst_lifecycle_controller.moc"
+
+// A desktop that announces its changes: the lock ends a show the moment it is announced, the countdown is looked at
+// again only when it can have passed, and the platform hears the user's own threshold.
+void TestLifecycleController::announcedChangesAreLookedAtAtOnceAndNothingElse() {
+    DesktopLifecycleController::Options options;
+    options.pollInterval = 10ms;
+    Lifecycle app(FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en")}), options);
+    app.platform->announces = true;
+    PollLog log;
+    app.initialize(DesktopAppMode::hiddenInTray);
+    QCOMPARE(app.platform->threshold, std::optional<std::chrono::milliseconds>(3min));
+    // Nothing can change before the three minutes are up; the 10 ms interval is only the shortest wait.
+    QVERIFY(app.controller->isPollTimerActive());
+    QTest::qWait(200);
+    QCOMPARE(log.polls, 1);
+    QCOMPARE(app.platform->inhibitionQueries, 0);
+
+    app.updateSettings({.idleTimeoutMinutes = 5});
+    QCOMPARE(app.platform->threshold, std::optional<std::chrono::milliseconds>(5min));
+
+    // Idle long enough, announced (the compositor's notification at the threshold): the show starts at once.
+    app.now = app.start.addSecs(300);
+    app.platform->idle = 300s;
+    app.platform->announce();
+    QTRY_COMPARE(app.controller->mode(), DesktopAppMode::screensaver);
+    // During the show nothing is looked at on a timer; the lock is announced and ends it without locking.
+    QVERIFY(!app.controller->isPollTimerActive());
+    app.platform->locked = true;
+    app.platform->announce();
+    QTRY_COMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+    QCOMPARE(app.platform->lockRequests, 0);
+    // Unlocking is announced too: the countdown starts again from that moment.
+    app.now = app.start.addSecs(400);
+    app.platform->locked = false;
+    app.platform->idle = 3600s;
+    app.platform->announce();
+    QTest::qWait(20);
+    app.pollAt(699s);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+    app.pollAt(700s);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::screensaver);
+}
+
+void TestLifecycleController::aDesktopThatDoesNotAnnounceIsAskedOnEveryTick() {
+    DesktopLifecycleController::Options options;
+    options.pollInterval = 10ms;
+    Lifecycle app(FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en")}), options);
+    PollLog log;
+    app.initialize(DesktopAppMode::hiddenInTray);
+    QTRY_VERIFY(log.polls >= 5);
+    // Past the countdown, each tick asks again.
+    app.now = app.start.addSecs(200);
+    app.platform->idle = 20s;
+    QTRY_VERIFY(app.platform->inhibitionQueries >= 3);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+}
+
+void TestLifecycleController::startHolds_data() {
+    QTest::addColumn<FrameSettingsChanges>("changes");
+    QTest::addColumn<PowerState>("power");
+    QTest::addColumn<int>("heldUntilSecond"); // the first tick (seconds after 10:00) at which the show may start
+
+    // The fixture's clock starts at 10:00 local time; ticks at 10:03, 10:30, 11:00 and 11:30.
+    QTest::newRow("nothing holds") << FrameSettingsChanges{} << PowerState{} << 180;
+    QTest::newRow("quiet 09:00-11:00") << FrameSettingsChanges{.quietHoursEnabled = true,
+                                                               .quietHoursStart = QStringLiteral("09:00"),
+                                                               .quietHoursEnd = QStringLiteral("11:00")}
+                                       << PowerState{} << 3600;
+    QTest::newRow("quiet across midnight, 22:00-10:30")
+        << FrameSettingsChanges{.quietHoursEnabled = true,
+                                .quietHoursStart = QStringLiteral("22:00"),
+                                .quietHoursEnd = QStringLiteral("10:30")}
+        << PowerState{} << 1800;
+    QTest::newRow("quiet hours set but off")
+        << FrameSettingsChanges{.quietHoursStart = QStringLiteral("09:00"), .quietHoursEnd = QStringLiteral("11:00")}
+        << PowerState{} << 180;
+    QTest::newRow("quiet period of no length") << FrameSettingsChanges{.quietHoursEnabled = true,
+                                                                       .quietHoursStart = QStringLiteral("10:00"),
+                                                                       .quietHoursEnd = QStringLiteral("10:00")}
+                                               << PowerState{} << 180;
+    QTest::newRow("battery below 20 %") << FrameSettingsChanges{} << PowerState{true, 15.0} << -1;
+    QTest::newRow("battery at 20 %") << FrameSettingsChanges{} << PowerState{true, 20.0} << 180;
+    QTest::newRow("low but charging") << FrameSettingsChanges{} << PowerState{false, 5.0} << 180;
+    QTest::newRow("no limit") << FrameSettingsChanges{.batteryMinimumPercent = 0} << PowerState{true, 3.0} << 180;
+    QTest::newRow("not on battery at all")
+        << FrameSettingsChanges{.pauseOnBattery = true} << PowerState{true, 90.0} << -1;
+    QTest::newRow("charge unknown") << FrameSettingsChanges{} << PowerState{true, std::nullopt} << 180;
+}
+
+// The real poll with the quiet hours and the battery as the settings and the platform give them.
+void TestLifecycleController::startHolds() {
+    QFETCH(FrameSettingsChanges, changes);
+    QFETCH(PowerState, power);
+    QFETCH(int, heldUntilSecond);
+
+    FrameSettingsChanges withLanguage = changes;
+    withLanguage.localeCode = QStringLiteral("en");
+    Lifecycle app(FrameSettings::defaults().copyWith(withLanguage));
+    app.platform->power = power;
+    app.initialize(DesktopAppMode::hiddenInTray);
+    for (const int second : {180, 1800, 3600, 5400}) {
+        app.platform->idle = std::chrono::seconds(second);
+        app.pollAt(std::chrono::seconds(second));
+        const bool expectShow = heldUntilSecond >= 0 && second >= heldUntilSecond;
+        QVERIFY2((app.controller->mode() == DesktopAppMode::screensaver) == expectShow,
+                 qPrintable(QString::number(second)));
+        if (expectShow) {
+            break;
+        }
+    }
+    // A held start asks nothing it does not need: neither inhibitors nor idle time while held.
+    if (heldUntilSecond < 0) {
+        QCOMPARE(app.platform->inhibitionQueries, 0);
+    }
+}
+
+void TestLifecycleController::batteryDropEndsARunningShow() {
+    Lifecycle app(FrameSettings::defaults().copyWith({.lockOnExit = true, .localeCode = QStringLiteral("en")}));
+    app.platform->announces = true;
+    app.platform->power = {true, 40.0};
+    app.initialize(DesktopAppMode::screensaver);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::screensaver);
+    app.platform->power = {true, 25.0};
+    app.platform->announce();
+    QTest::qWait(20);
+    QCOMPARE(app.controller->mode(), DesktopAppMode::screensaver);
+    app.platform->power = {true, 19.0};
+    app.platform->announce();
+    QTRY_COMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
+    // Ended as a key press ends it: the session is locked when the setting says so.
+    QTRY_COMPARE(app.platform->lockRequests, 1);
+}
+
+void TestLifecycleController::trayTooltipSaysUntilWhen() {
+    Lifecycle app(FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("de"),
+                                                      .quietHoursEnabled = true,
+                                                      .quietHoursStart = QStringLiteral("09:00"),
+                                                      .quietHoursEnd = QStringLiteral("11:00")}));
+    app.initialize(DesktopAppMode::hiddenInTray);
+    QCOMPARE(app.tray->last->labels.tooltipActive, QStringLiteral("Velanto — Ruhezeit bis 11:00"));
+
+    // Quiet hours switched off: the usual tooltip; on battery below the limit: it says so.
+    app.updateSettings({.quietHoursEnabled = false});
+    QTRY_COMPARE(app.tray->last->labels.tooltipActive, QStringLiteral("Velanto — Aktiv (3 Min.)"));
+    app.platform->power = {true, 10.0};
+    app.platform->announce();
+    QTRY_COMPARE(app.tray->last->labels.tooltipActive,
+                 QStringLiteral("Velanto — Akkubetrieb: kein automatischer Start"));
+}

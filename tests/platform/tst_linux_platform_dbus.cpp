@@ -8,6 +8,7 @@
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QMutex>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -69,33 +70,40 @@ constexpr Endpoint endpoints[] = {
      "org.freedesktop.PowerManagement.Inhibit", "HasInhibit", false},
     {"HasInhibition", "org.kde.Solid.PowerManagement.PolicyAgent", "/org/kde/Solid/PowerManagement/PolicyAgent",
      "org.kde.Solid.PowerManagement.PolicyAgent", "HasInhibition", false},
+    {"UPower", "org.freedesktop.UPower", "/org/freedesktop/UPower", "org.freedesktop.UPower", "GetAll", false},
+    {"Battery", "org.freedesktop.UPower", "/org/freedesktop/UPower/devices/DisplayDevice",
+     "org.freedesktop.UPower.Device", "GetAll", false},
 };
 
-// Calls in the order they arrived, across all stand-ins (they may be handled on Qt's D-Bus thread).
+// The stand-ins' answers, which a test may change, and the calls in the order they arrived, across all stand-ins
+// (they may be handled on Qt's D-Bus thread).
 struct CallLog {
     mutable QMutex mutex;
+    Answers answers;
     QList<std::pair<QString, QVariantList>> calls;
 };
 
 // One object path of a stand-in service; answers by the table it was given, records what it was asked.
 class FakeObject : public QDBusVirtualObject {
 public:
-    FakeObject(QString path, const Answers& answers, CallLog* log)
-        : _path(std::move(path)), _answers(answers), _log(log) {}
+    FakeObject(QString path, CallLog* log) : _path(std::move(path)), _log(log) {}
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         QString member = message.interface() + u'.' + message.member();
         if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") &&
             message.member() == QLatin1String("Get")) {
             member = message.arguments().value(0).toString() + u'.' + message.arguments().value(1).toString();
+        } else if (message.interface() == QLatin1String("org.freedesktop.DBus.Properties") &&
+                   message.member() == QLatin1String("GetAll")) {
+            member = message.arguments().value(0).toString() + QStringLiteral(".GetAll");
         }
         std::optional<Answer> answer;
         for (const Endpoint& e : endpoints) {
+            QMutexLocker lock(&_log->mutex);
             if (_path == QLatin1String(e.path) &&
                 member == QLatin1String(e.interface) + u'.' + QLatin1String(e.member) &&
-                _answers.contains(QLatin1String(e.key))) {
-                answer = _answers.value(QLatin1String(e.key));
-                QMutexLocker lock(&_log->mutex);
+                _log->answers.contains(QLatin1String(e.key))) {
+                answer = _log->answers.value(QLatin1String(e.key));
                 _log->calls.append({QLatin1String(e.key), message.arguments()});
             }
         }
@@ -115,7 +123,6 @@ public:
 
 private:
     QString _path;
-    Answers _answers;
     CallLog* _log;
 };
 
@@ -125,6 +132,7 @@ class FakeDesktop {
 public:
     explicit FakeDesktop(const Answers& answers) {
         static int serial = 0;
+        _log.answers = answers;
         _name = QStringLiteral("fake-desktop-%1").arg(++serial);
         _bus = std::make_unique<QDBusConnection>(QDBusConnection::connectToBus(QDBusConnection::SessionBus, _name));
         QMap<QString, QSet<QString>> paths;
@@ -139,7 +147,7 @@ public:
             }
             _services.append(it.key());
             for (const QString& path : it.value()) {
-                auto object = std::make_unique<FakeObject>(path, answers, &_log);
+                auto object = std::make_unique<FakeObject>(path, &_log);
                 _bus->registerVirtualObject(path, object.get());
                 _objects.push_back(std::move(object));
             }
@@ -161,6 +169,21 @@ public:
         }
         return keys;
     }
+    void setAnswer(const QString& key, const Answer& answer) {
+        QMutexLocker lock(&_log.mutex);
+        _log.answers.insert(key, answer);
+    }
+    // Announces a signal as the services do.
+    void emitSignal(const QString& path, const QString& interface, const QString& name, const QVariantList& args) {
+        QDBusMessage signal = QDBusMessage::createSignal(path, interface, name);
+        signal.setArguments(args);
+        _bus->send(signal);
+    }
+    // PropertiesChanged with one changed property.
+    void emitChanged(const QString& path, const QString& interface, const QString& property, const QVariant& value) {
+        emitSignal(path, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
+                   {interface, QVariantMap{{property, value}}, QStringList()});
+    }
     QVariantList argumentsOf(const QString& key) const {
         QMutexLocker lock(&_log.mutex);
         for (const auto& call : _log.calls) {
@@ -179,12 +202,20 @@ private:
     std::vector<std::unique_ptr<FakeObject>> _objects;
 };
 
+// Long enough for the service to have heard from the bus and read what the stand-ins say, a silent one included.
+constexpr std::chrono::milliseconds settleTime{400};
+
+void settle() {
+    QTest::qWait(static_cast<int>(settleTime.count()));
+}
+
 std::unique_ptr<PlatformServiceLinux> waylandService() {
     PlatformServiceLinuxOptions options;
     options.useX11 = false;
     options.waylandSession = true;
     // The compositor's idle protocols are tested with real compositors; here only the D-Bus services answer.
     options.useWayland = false;
+    options.dbusTimeout = settleTime / 2;
     // The private session bus plays the system bus too: logind cannot be faked on the real one.
     return std::make_unique<PlatformServiceLinux>(QDBusConnection::sessionBus(), QDBusConnection::sessionBus(),
                                                   options);
@@ -226,7 +257,8 @@ enum class Query { lock, idle, inhibition };
 void ask(PlatformServiceLinux& service, Query query) {
     switch (query) {
     case Query::lock:
-        await(service.isSystemLocked());
+        (void)service.isSystemLocked();
+        settle();
         break;
     case Query::idle:
         await(service.idleDuration());
@@ -265,7 +297,8 @@ private slots:
         QFETCH(Answers, answers);
         FakeDesktop desktop(answers);
         auto service = waylandService();
-        QTEST(await(service->isSystemLocked()), "locked");
+        settle();
+        QTEST(service->isSystemLocked(), "locked");
     }
 
     void lockScreen_data() {
@@ -295,6 +328,7 @@ private slots:
         QFETCH(QStringList, lockCalls);
         FakeDesktop desktop(answers);
         auto service = waylandService();
+        settle();
         QTEST(await(service->lockScreen()), "locked");
         QCOMPARE(desktop.calls().filter(QStringLiteral(".Lock")), lockCalls);
     }
@@ -392,16 +426,21 @@ private slots:
         QFETCH(Answers, answers);
         QFETCH(QString, warning);
         FakeDesktop desktop(answers);
+        WarningLog all;
         auto service = waylandService();
-        WarningLog log;
         for (int poll = 0; poll < 3; ++poll) {
             ask(*service, query);
         }
+        // Only what concerns the question asked: the service also says once at the start what it cannot know.
+        static const QMap<Query, QString> subject{{Query::lock, QStringLiteral("locked")},
+                                                  {Query::idle, QStringLiteral("idle time")},
+                                                  {Query::inhibition, QStringLiteral("inhibitors")}};
+        const QStringList lines = all.lines.filter(subject.value(query));
         if (warning.isEmpty()) {
-            QVERIFY2(log.lines.isEmpty(), qPrintable(log.lines.join(u'\n')));
+            QVERIFY2(lines.isEmpty(), qPrintable(lines.join(u'\n')));
         } else {
-            QCOMPARE(log.lines.size(), 1);
-            QVERIFY2(log.lines.first().startsWith(warning), qPrintable(log.lines.first()));
+            QCOMPARE(lines.size(), 1);
+            QVERIFY2(lines.first().startsWith(warning), qPrintable(lines.first()));
         }
     }
 
@@ -431,7 +470,8 @@ private slots:
                                      options);
         QCOMPARE(await(service.idleDuration()), IdleDuration());
         QCOMPARE(await(service.checkInhibition()), MediaInhibitionStatus::notInhibited());
-        QVERIFY(!await(service.isSystemLocked()));
+        QVERIFY(!service.isSystemLocked());
+        QCOMPARE(service.powerState(), PowerState());
         QVERIFY(!await(service.lockScreen()));
     }
 
@@ -441,7 +481,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", root.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_CACHE_HOME", root.filePath(QStringLiteral("cache")).toUtf8());
         auto service = waylandService();
-        const AppDirectories dirs = await(service->resolveAppDirectories());
+        const AppDirectories dirs = service->resolveAppDirectories();
         QCOMPARE(dirs.configDir, root.filePath(QStringLiteral("config/velanto")));
         QCOMPARE(dirs.cacheDir, root.filePath(QStringLiteral("cache/velanto")));
         qunsetenv("XDG_CONFIG_HOME");
@@ -449,14 +489,92 @@ private slots:
     }
 
     void serviceGoneWhileCallPendingCancels() {
-        FakeDesktop desktop(Answers{{"LockedHint", hang()}});
+        FakeDesktop desktop(Answers{{"IsInhibited", hang()}});
         auto service = waylandService();
-        QFuture<bool> pending = service->isSystemLocked();
-        QTRY_VERIFY(desktop.calls().contains(QStringLiteral("LockedHint")));
+        QFuture<MediaInhibitionStatus> pending = service->checkInhibition();
+        QTRY_VERIFY(desktop.calls().contains(QStringLiteral("IsInhibited")));
         service.reset();
         QTRY_VERIFY(pending.isFinished());
         QCOMPARE(pending.resultCount(), 0);
         QTest::qWait(600); // the late timeout must find nothing to touch
+    }
+
+    // logind and the screensaver announce the lock; the service follows without being asked, and says so.
+    void lockChangesAreAnnouncedNotAsked() {
+        FakeDesktop desktop(Answers{{"LockedHint", reply(false)}, {"GetActive", reply(false)}});
+        auto service = waylandService();
+        QSignalSpy changes(service.get(), &PlatformService::sessionChanged);
+        settle();
+        QVERIFY(!service->isSystemLocked());
+        const qsizetype askedAtStart = desktop.calls().size();
+
+        desktop.emitSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
+                           QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("ActiveChanged"), {true});
+        QTRY_VERIFY(service->isSystemLocked());
+        QCOMPARE(changes.size(), 1);
+        desktop.emitSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
+                           QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("ActiveChanged"), {false});
+        QTRY_VERIFY(!service->isSystemLocked());
+        QCOMPARE(desktop.calls().size(), askedAtStart);
+
+        // logind names its session by its own path; the change makes the service read its own session again.
+        desktop.setAnswer(QStringLiteral("LockedHint"), reply(true));
+        desktop.emitChanged(QStringLiteral("/org/freedesktop/login1/session/_32"),
+                            QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("LockedHint"), true);
+        QTRY_VERIFY(service->isSystemLocked());
+        QCOMPARE(changes.size(), 3);
+        QCOMPARE(desktop.calls().mid(askedAtStart), QStringList{"LockedHint"});
+        // Other properties of a session are none of its business.
+        desktop.emitChanged(QStringLiteral("/org/freedesktop/login1/session/_32"),
+                            QStringLiteral("org.freedesktop.login1.Session"), QStringLiteral("IdleHint"), true);
+        settle();
+        QCOMPARE(desktop.calls().size(), askedAtStart + 1);
+    }
+
+    // A service that is not on the bus is not asked; one that arrives is, and a locker that leaves unlocks.
+    void absentServicesAreNotAskedUntilTheyArrive() {
+        auto service = waylandService();
+        settle();
+        // Answered without a single call: nothing to wait for.
+        QVERIFY(service->checkInhibition().isFinished());
+        QVERIFY(service->idleDuration().isFinished());
+        QCOMPARE(service->idleDuration().result(), IdleDuration());
+
+        QSignalSpy changes(service.get(), &PlatformService::sessionChanged);
+        {
+            FakeDesktop desktop(Answers{{"IsInhibited", reply(true)}, {"GetActive", reply(true)}});
+            QTRY_VERIFY(service->isSystemLocked());
+            QVERIFY(changes.size() >= 1);
+            QFuture<MediaInhibitionStatus> asked = service->checkInhibition();
+            QCOMPARE(await(asked).reason, std::optional(PlatformServiceLinux::gnomeSessionInhibitReason));
+            QCOMPARE(desktop.calls().count(QStringLiteral("IsInhibited")), 1);
+        }
+        QTRY_VERIFY(!service->isSystemLocked());
+        QTRY_VERIFY(service->checkInhibition().isFinished());
+    }
+
+    // UPower announces the power source and the battery's charge.
+    void powerSourceFollowsUPower() {
+        FakeDesktop desktop(Answers{{"UPower", reply(QVariantMap{{QStringLiteral("OnBattery"), true}})},
+                                    {"Battery", reply(QVariantMap{{QStringLiteral("IsPresent"), true},
+                                                                  {QStringLiteral("Percentage"), 35.0}})}});
+        auto service = waylandService();
+        QSignalSpy changes(service.get(), &PlatformService::sessionChanged);
+        QTRY_COMPARE(service->powerState(), (PowerState{true, 35.0}));
+        const qsizetype before = changes.size();
+
+        desktop.emitChanged(QStringLiteral("/org/freedesktop/UPower/devices/DisplayDevice"),
+                            QStringLiteral("org.freedesktop.UPower.Device"), QStringLiteral("Percentage"), 12.5);
+        QTRY_COMPARE(service->powerState(), (PowerState{true, 12.5}));
+        desktop.emitChanged(QStringLiteral("/org/freedesktop/UPower"), QStringLiteral("org.freedesktop.UPower"),
+                            QStringLiteral("OnBattery"), false);
+        QTRY_COMPARE(service->powerState(), (PowerState{false, 12.5}));
+        QCOMPARE(changes.size(), before + 2);
+        // A device that is not the computer's own battery does not count.
+        desktop.emitChanged(QStringLiteral("/org/freedesktop/UPower/devices/mouse_0"),
+                            QStringLiteral("org.freedesktop.UPower.Device"), QStringLiteral("Percentage"), 3.0);
+        settle();
+        QCOMPARE(service->powerState(), (PowerState{false, 12.5}));
     }
 };
 

@@ -61,10 +61,7 @@ public:
     QList<DisplayInfo> displays() const override { return displayList; }
     bool isIdleDetectionUnsupported() const override { return idleUnsupported; }
     bool isPaused() const override { return paused; }
-    QFuture<void> setPaused(bool value) override {
-        pausedCalls.append(value);
-        return QtFuture::makeReadyFuture();
-    }
+    void setPaused(bool value) override { pausedCalls.append(value); }
     bool isLaunchAtLoginEnabled() const override { return launchAtLogin; }
     bool isAutostartSupported() const override { return autostartSupported; }
     QFuture<void> setLaunchAtLogin(bool value) override {
@@ -80,10 +77,7 @@ public:
         return QtFuture::makeReadyFuture(update);
     }
     void dismissUpdate() override { ++dismissUpdateCalls; }
-    QFuture<void> openDownloadPage() override {
-        ++downloadCalls;
-        return QtFuture::makeReadyFuture();
-    }
+    void openDownloadPage() override { ++downloadCalls; }
 
 signals:
     void changed();

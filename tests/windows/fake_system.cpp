@@ -14,7 +14,21 @@ std::int32_t notificationState = 5;
 std::int32_t lockResult = 1;
 std::int32_t lockCalls = 0;
 std::uint32_t seenCbSize = 0;
+std::int32_t powerResult = 1;
+std::uint8_t powerLine = 1;
+std::uint8_t powerFlag = 1;
+std::uint8_t powerPercent = 100;
 } // namespace
+
+// SYSTEM_POWER_STATUS as laid out in memory.
+struct FakePowerStatus {
+    std::uint8_t acLineStatus;
+    std::uint8_t batteryFlag;
+    std::uint8_t batteryLifePercent;
+    std::uint8_t systemStatusFlag;
+    std::uint32_t batteryLifeTime;
+    std::uint32_t batteryFullLifeTime;
+};
 
 struct FakeLastInputInfo {
     std::uint32_t cbSize;
@@ -45,6 +59,20 @@ __declspec(dllexport) std::int32_t LockWorkStation() {
     return lockResult;
 }
 
+__declspec(dllexport) std::int32_t GetSystemPowerStatus(FakePowerStatus* status) {
+    if (powerResult != 0) {
+        *status = {powerLine, powerFlag, powerPercent, 0, 0xFFFFFFFFu, 0xFFFFFFFFu};
+    }
+    return powerResult;
+}
+
+__declspec(dllexport) void fakeSetPower(std::int32_t result, std::uint8_t line, std::uint8_t flag,
+                                        std::uint8_t percent) {
+    powerResult = result;
+    powerLine = line;
+    powerFlag = flag;
+    powerPercent = percent;
+}
 __declspec(dllexport) void fakeSetIdle(std::int32_t result, std::uint32_t lastInput, std::uint32_t now) {
     lastInputResult = result;
     lastInputTick = lastInput;

@@ -22,6 +22,10 @@ struct FakeSystem {
     void setNotification(std::int32_t result, std::int32_t state) {
         get<void (*)(std::int32_t, std::int32_t)>("fakeSetNotification")(result, state);
     }
+    void setPower(int result, std::uint8_t line, std::uint8_t flag, std::uint8_t percent) {
+        get<void (*)(std::int32_t, std::uint8_t, std::uint8_t, std::uint8_t)>("fakeSetPower")(result, line, flag,
+                                                                                              percent);
+    }
     void setLock(int result) { get<void (*)(std::int32_t)>("fakeSetLock")(result); }
     int lockCalls() { return get<std::int32_t (*)()>("fakeLockCalls")(); }
     std::uint32_t seenCbSize() { return get<std::uint32_t (*)()>("fakeSeenCbSize")(); }
@@ -129,6 +133,33 @@ WT_TEST(lockScreenSkipsTheCallWhenAlreadyLocked) {
     WT_COMPARE(fake.lockCalls(), before + 3);
 }
 
+WT_TEST(powerStatusTable) {
+    struct Row {
+        const char* name;
+        int result;
+        std::uint8_t line, flag, percent;
+        bool onBattery;
+        int percentShown; // -1: none
+    };
+    const Row rows[] = {
+        {"on battery at 15 %", 1, 0, 2, 15, true, 15},
+        {"on mains, charging", 1, 1, 8, 60, false, 60},
+        {"desktop without a battery", 1, 1, 128, 255, false, -1},
+        {"line status unknown", 1, 255, 1, 80, false, 80},
+        {"charge unknown", 1, 0, 255, 255, true, -1},
+        {"query failed", 0, 0, 2, 5, false, -1},
+    };
+    FakeSystem fake;
+    WindowsPlatformCore core(fake.names());
+    for (const Row& row : rows) {
+        WT_CASE(row.name);
+        fake.setPower(row.result, row.line, row.flag, row.percent);
+        const PowerStatus status = core.powerStatus();
+        WT_COMPARE(status.onBattery, row.onBattery);
+        WT_COMPARE(status.batteryPercent.value_or(-1), row.percentShown);
+    }
+}
+
 WT_TEST(missingLibrariesAndExportsGiveNeutralResults) {
     WindowsPlatformCore missing(
         {L"velanto-no-such-user32.dll", L"velanto-no-such-kernel32.dll", L"velanto-no-such-shell32.dll"});
@@ -141,6 +172,7 @@ WT_TEST(missingLibrariesAndExportsGiveNeutralResults) {
         WT_COMPARE(core->checkInhibition().inhibited, false);
         WT_COMPARE(core->isSystemLocked(), false);
         WT_COMPARE(core->lockScreen(), false);
+        WT_COMPARE(core->powerStatus().onBattery, false);
     }
 }
 

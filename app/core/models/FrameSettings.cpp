@@ -13,6 +13,15 @@ const FrameSettings& FrameSettings::defaults() {
     return record;
 }
 
+std::optional<QTime> clockTimeFromText(const QString& text) {
+    // Exactly two digits, a colon and two digits: "7:00" or "07:00:00" would be read differently elsewhere.
+    if (text.size() != 5 || text[2] != u':') {
+        return std::nullopt;
+    }
+    const QTime time = QTime::fromString(text, QStringLiteral("HH:mm"));
+    return time.isValid() ? std::optional(time) : std::nullopt;
+}
+
 FrameSettings FrameSettings::copyWith(const FrameSettingsChanges& c) const {
     FrameSettings s = *this;
     s.bezelStyle = c.bezelStyle.value_or(bezelStyle);
@@ -33,6 +42,11 @@ FrameSettings FrameSettings::copyWith(const FrameSettingsChanges& c) const {
     s.orientationPreference = c.orientationPreference.value_or(orientationPreference);
     s.onboardingCompleted = c.onboardingCompleted.value_or(onboardingCompleted);
     s.dismissedUpdateVersion = c.dismissedUpdateVersion ? c.dismissedUpdateVersion : dismissedUpdateVersion;
+    s.quietHoursEnabled = c.quietHoursEnabled.value_or(quietHoursEnabled);
+    s.quietHoursStart = c.quietHoursStart.value_or(quietHoursStart);
+    s.quietHoursEnd = c.quietHoursEnd.value_or(quietHoursEnd);
+    s.batteryMinimumPercent = c.batteryMinimumPercent.value_or(batteryMinimumPercent);
+    s.pauseOnBattery = c.pauseOnBattery.value_or(pauseOnBattery);
     return s;
 }
 
@@ -63,6 +77,24 @@ Json FrameSettings::toJson() const {
     if (dismissedUpdateVersion) {
         j["dismissedUpdateVersion"] = toUtf8(*dismissedUpdateVersion);
     }
+    // Keys added later are written only when they differ from the default, so a file of someone who never
+    // touched them keeps its earlier form.
+    const FrameSettings& d = defaults();
+    if (quietHoursEnabled != d.quietHoursEnabled) {
+        j["quietHoursEnabled"] = quietHoursEnabled;
+    }
+    if (quietHoursStart != d.quietHoursStart) {
+        j["quietHoursStart"] = toUtf8(quietHoursStart);
+    }
+    if (quietHoursEnd != d.quietHoursEnd) {
+        j["quietHoursEnd"] = toUtf8(quietHoursEnd);
+    }
+    if (batteryMinimumPercent != d.batteryMinimumPercent) {
+        j["batteryMinimumPercent"] = batteryMinimumPercent;
+    }
+    if (pauseOnBattery != d.pauseOnBattery) {
+        j["pauseOnBattery"] = pauseOnBattery;
+    }
     return j;
 }
 
@@ -83,6 +115,36 @@ int _parseIdleTimeoutMinutes(const Json& value) {
         }
     }
     return 3;
+}
+
+// A JSON integer from the allowed list, else the default.
+int _parseBatteryMinimumPercent(const Json& value) {
+    if (!value.is_number_integer()) {
+        return FrameSettings::defaults().batteryMinimumPercent;
+    }
+    for (int allowed : allowedBatteryMinimumPercents) {
+        if (value.is_number_unsigned() ? value.get<std::uint64_t>() == static_cast<std::uint64_t>(allowed)
+                                       : value.get<std::int64_t>() == allowed) {
+            return allowed;
+        }
+    }
+    return FrameSettings::defaults().batteryMinimumPercent;
+}
+
+// A time of day in its stored form, else the default.
+QString _parseClockTime(const Json& object, const char* key, const QString& fallback) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) {
+        return fallback;
+    }
+    const QString text = QString::fromStdString(it->get<std::string>());
+    return clockTimeFromText(text) ? text : fallback;
+}
+
+// A boolean under a newer key; anything else is the default, so a bad value there never costs the whole file.
+bool _parseNewBool(const Json& object, const char* key, bool fallback) {
+    const auto it = object.find(key);
+    return it != object.end() && it->is_boolean() ? it->get<bool>() : fallback;
 }
 
 // Drops the fraction; values beyond int's range are held at its ends rather than overflowing.
@@ -141,6 +203,14 @@ std::optional<FrameSettings> FrameSettings::fromJson(const Json& object) {
     }
     const auto idle = object.find("idleTimeoutMinutes");
     s.idleTimeoutMinutes = idle == object.end() ? 3 : _parseIdleTimeoutMinutes(*idle);
+    s.quietHoursEnabled = _parseNewBool(object, "quietHoursEnabled", s.quietHoursEnabled);
+    s.quietHoursStart = _parseClockTime(object, "quietHoursStart", s.quietHoursStart);
+    s.quietHoursEnd = _parseClockTime(object, "quietHoursEnd", s.quietHoursEnd);
+    const auto battery = object.find("batteryMinimumPercent");
+    if (battery != object.end()) {
+        s.batteryMinimumPercent = _parseBatteryMinimumPercent(*battery);
+    }
+    s.pauseOnBattery = _parseNewBool(object, "pauseOnBattery", s.pauseOnBattery);
     return s;
 }
 

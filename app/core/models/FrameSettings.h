@@ -6,6 +6,7 @@
 #include "core/models/Orientation.h"
 
 #include <QString>
+#include <QTime>
 #include <optional>
 
 namespace velanto {
@@ -58,6 +59,11 @@ struct FrameSettingsChanges {
     std::optional<ArtworkOrientationPreference> orientationPreference;
     std::optional<bool> onboardingCompleted;
     std::optional<QString> dismissedUpdateVersion;
+    std::optional<bool> quietHoursEnabled;
+    std::optional<QString> quietHoursStart;
+    std::optional<QString> quietHoursEnd;
+    std::optional<int> batteryMinimumPercent;
+    std::optional<bool> pauseOnBattery;
     bool clearLocaleCode = false;
     bool clearSelectedDisplayId = false;
 };
@@ -83,6 +89,14 @@ struct FrameSettings {
     ArtworkOrientationPreference orientationPreference = ArtworkOrientationPreference::autoMatchScreen;
     bool onboardingCompleted = false;
     std::optional<QString> dismissedUpdateVersion;
+    // A daily period in local time ("HH:MM" on a 24-hour clock) when the show does not start by itself.
+    bool quietHoursEnabled = false;
+    QString quietHoursStart = QStringLiteral("23:00");
+    QString quietHoursEnd = QStringLiteral("07:00");
+    // On battery below this charge (0: never) the show does not start by itself and a running one ends.
+    int batteryMinimumPercent = 20;
+    // On battery at all the show does not start by itself.
+    bool pauseOnBattery = false;
 
     // The shared default record.
     static const FrameSettings& defaults();
@@ -96,5 +110,9 @@ struct FrameSettings {
 };
 
 inline constexpr std::array<int, 6> allowedIdleTimeoutMinutes{3, 5, 15, 30, 45, 60};
+inline constexpr std::array<int, 5> allowedBatteryMinimumPercents{0, 10, 20, 30, 50};
+
+// A time of day as the quiet hours store it, "HH:MM" on a 24-hour clock; nothing for any other text.
+std::optional<QTime> clockTimeFromText(const QString& text);
 
 } // namespace velanto

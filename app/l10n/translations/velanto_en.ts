@@ -633,5 +633,65 @@
         <comment>welcomeMuseumsTitle</comment>
         <translation>Paintings from Great Museums</translation>
     </message>
+    <message>
+        <source>QUIET HOURS &amp; BATTERY</source>
+        <comment>sectionQuietAndBattery</comment>
+        <translation>QUIET HOURS &amp; BATTERY</translation>
+    </message>
+    <message>
+        <source>Quiet hours</source>
+        <comment>quietHoursTitle</comment>
+        <translation>Quiet hours</translation>
+    </message>
+    <message>
+        <source>Every day during these hours the show does not start by itself</source>
+        <comment>quietHoursDesc</comment>
+        <translation>Every day during these hours the show does not start by itself</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>quietHoursFrom</comment>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <comment>quietHoursUntil</comment>
+        <translation>Until</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <comment>batteryLimitTitle</comment>
+        <translation>On battery</translation>
+    </message>
+    <message>
+        <source>Below this charge the show does not start by itself, and a running show ends</source>
+        <comment>batteryLimitDesc</comment>
+        <translation>Below this charge the show does not start by itself, and a running show ends</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <comment>batteryNoLimit</comment>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>Below %1 %</source>
+        <comment>batteryBelowPercent</comment>
+        <translation>Below %1 %</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <comment>batteryAlways</comment>
+        <translation>Always</translation>
+    </message>
+    <message>
+        <source>Velanto — Quiet hours until %1</source>
+        <comment>trayTooltipQuietUntil</comment>
+        <translation>Velanto — Quiet hours until %1</translation>
+    </message>
+    <message>
+        <source>Velanto — On battery: no automatic start</source>
+        <comment>trayTooltipOnBattery</comment>
+        <translation>Velanto — On battery: no automatic start</translation>
+    </message>
 </context>
 </TS>

@@ -633,5 +633,65 @@
         <comment>welcomeMuseumsTitle</comment>
         <translation>Tableaux des grands musées</translation>
     </message>
+    <message>
+        <source>QUIET HOURS &amp; BATTERY</source>
+        <comment>sectionQuietAndBattery</comment>
+        <translation>HEURES CALMES ET BATTERIE</translation>
+    </message>
+    <message>
+        <source>Quiet hours</source>
+        <comment>quietHoursTitle</comment>
+        <translation>Heures calmes</translation>
+    </message>
+    <message>
+        <source>Every day during these hours the show does not start by itself</source>
+        <comment>quietHoursDesc</comment>
+        <translation>Chaque jour, pendant ces heures, l’exposition ne démarre pas d’elle-même</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>quietHoursFrom</comment>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <comment>quietHoursUntil</comment>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <comment>batteryLimitTitle</comment>
+        <translation>Sur batterie</translation>
+    </message>
+    <message>
+        <source>Below this charge the show does not start by itself, and a running show ends</source>
+        <comment>batteryLimitDesc</comment>
+        <translation>Sous cette charge, l’exposition ne démarre pas d’elle-même et celle en cours s’arrête</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <comment>batteryNoLimit</comment>
+        <translation>Aucune limite</translation>
+    </message>
+    <message>
+        <source>Below %1 %</source>
+        <comment>batteryBelowPercent</comment>
+        <translation>Sous %1 %</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <comment>batteryAlways</comment>
+        <translation>Toujours</translation>
+    </message>
+    <message>
+        <source>Velanto — Quiet hours until %1</source>
+        <comment>trayTooltipQuietUntil</comment>
+        <translation>Velanto — Heures calmes jusqu’à %1</translation>
+    </message>
+    <message>
+        <source>Velanto — On battery: no automatic start</source>
+        <comment>trayTooltipOnBattery</comment>
+        <translation>Velanto — Sur batterie : pas de démarrage automatique</translation>
+    </message>
 </context>
 </TS>

@@ -633,5 +633,65 @@
         <comment>welcomeMuseumsTitle</comment>
         <translation>Dipinti dai grandi musei</translation>
     </message>
+    <message>
+        <source>QUIET HOURS &amp; BATTERY</source>
+        <comment>sectionQuietAndBattery</comment>
+        <translation>ORE DI QUIETE E BATTERIA</translation>
+    </message>
+    <message>
+        <source>Quiet hours</source>
+        <comment>quietHoursTitle</comment>
+        <translation>Ore di quiete</translation>
+    </message>
+    <message>
+        <source>Every day during these hours the show does not start by itself</source>
+        <comment>quietHoursDesc</comment>
+        <translation>Ogni giorno, in queste ore, la mostra non si avvia da sola</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>quietHoursFrom</comment>
+        <translation>Dalle</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <comment>quietHoursUntil</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <comment>batteryLimitTitle</comment>
+        <translation>A batteria</translation>
+    </message>
+    <message>
+        <source>Below this charge the show does not start by itself, and a running show ends</source>
+        <comment>batteryLimitDesc</comment>
+        <translation>Sotto questa carica la mostra non si avvia da sola e quella in corso termina</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <comment>batteryNoLimit</comment>
+        <translation>Nessun limite</translation>
+    </message>
+    <message>
+        <source>Below %1 %</source>
+        <comment>batteryBelowPercent</comment>
+        <translation>Sotto il %1%</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <comment>batteryAlways</comment>
+        <translation>Sempre</translation>
+    </message>
+    <message>
+        <source>Velanto — Quiet hours until %1</source>
+        <comment>trayTooltipQuietUntil</comment>
+        <translation>Velanto — Ore di quiete fino alle %1</translation>
+    </message>
+    <message>
+        <source>Velanto — On battery: no automatic start</source>
+        <comment>trayTooltipOnBattery</comment>
+        <translation>Velanto — A batteria: nessun avvio automatico</translation>
+    </message>
 </context>
 </TS>

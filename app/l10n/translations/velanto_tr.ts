@@ -633,5 +633,65 @@
         <comment>welcomeMuseumsTitle</comment>
         <translation>Büyük müzelerden tablolar</translation>
     </message>
+    <message>
+        <source>QUIET HOURS &amp; BATTERY</source>
+        <comment>sectionQuietAndBattery</comment>
+        <translation>SESSİZ SAATLER VE PİL</translation>
+    </message>
+    <message>
+        <source>Quiet hours</source>
+        <comment>quietHoursTitle</comment>
+        <translation>Sessiz saatler</translation>
+    </message>
+    <message>
+        <source>Every day during these hours the show does not start by itself</source>
+        <comment>quietHoursDesc</comment>
+        <translation>Her gün bu saatlerde gösteri kendiliğinden başlamaz</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>quietHoursFrom</comment>
+        <translation>Başlangıç</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <comment>quietHoursUntil</comment>
+        <translation>Bitiş</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <comment>batteryLimitTitle</comment>
+        <translation>Pille çalışırken</translation>
+    </message>
+    <message>
+        <source>Below this charge the show does not start by itself, and a running show ends</source>
+        <comment>batteryLimitDesc</comment>
+        <translation>Bu şarjın altında gösteri kendiliğinden başlamaz, süren gösteri de biter</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <comment>batteryNoLimit</comment>
+        <translation>Sınır yok</translation>
+    </message>
+    <message>
+        <source>Below %1 %</source>
+        <comment>batteryBelowPercent</comment>
+        <translation>%%1 altında</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <comment>batteryAlways</comment>
+        <translation>Her zaman</translation>
+    </message>
+    <message>
+        <source>Velanto — Quiet hours until %1</source>
+        <comment>trayTooltipQuietUntil</comment>
+        <translation>Velanto — Sessiz saatler (bitiş: %1)</translation>
+    </message>
+    <message>
+        <source>Velanto — On battery: no automatic start</source>
+        <comment>trayTooltipOnBattery</comment>
+        <translation>Velanto — Pil ile çalışıyor: otomatik başlama yok</translation>
+    </message>
 </context>
 </TS>

@@ -633,5 +633,65 @@
         <comment>welcomeMuseumsTitle</comment>
         <translation>来自著名博物馆的画作</translation>
     </message>
+    <message>
+        <source>QUIET HOURS &amp; BATTERY</source>
+        <comment>sectionQuietAndBattery</comment>
+        <translation>安静时段与电池</translation>
+    </message>
+    <message>
+        <source>Quiet hours</source>
+        <comment>quietHoursTitle</comment>
+        <translation>安静时段</translation>
+    </message>
+    <message>
+        <source>Every day during these hours the show does not start by itself</source>
+        <comment>quietHoursDesc</comment>
+        <translation>每天在这段时间内，展览不会自动开始</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <comment>quietHoursFrom</comment>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <comment>quietHoursUntil</comment>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>On battery</source>
+        <comment>batteryLimitTitle</comment>
+        <translation>使用电池时</translation>
+    </message>
+    <message>
+        <source>Below this charge the show does not start by itself, and a running show ends</source>
+        <comment>batteryLimitDesc</comment>
+        <translation>电量低于此值时，展览不会自动开始，正在进行的展览也会结束</translation>
+    </message>
+    <message>
+        <source>No limit</source>
+        <comment>batteryNoLimit</comment>
+        <translation>不限</translation>
+    </message>
+    <message>
+        <source>Below %1 %</source>
+        <comment>batteryBelowPercent</comment>
+        <translation>低于 %1%</translation>
+    </message>
+    <message>
+        <source>Always</source>
+        <comment>batteryAlways</comment>
+        <translation>始终</translation>
+    </message>
+    <message>
+        <source>Velanto — Quiet hours until %1</source>
+        <comment>trayTooltipQuietUntil</comment>
+        <translation>Velanto — 安静时段至 %1</translation>
+    </message>
+    <message>
+        <source>Velanto — On battery: no automatic start</source>
+        <comment>trayTooltipOnBattery</comment>
+        <translation>Velanto — 使用电池：不自动开始</translation>
+    </message>
 </context>
 </TS>

@@ -79,8 +79,15 @@ DesktopLifecycleController::DesktopLifecycleController(ScreensaverController& sc
     }
     _lastResumeTime = _now();
     _lastBusyTime = _lastResumeTime;
-    _pollTimer.setTimerType(Qt::CoarseTimer);
+    // One wake-up at the moment that matters rather than a tick every few seconds; a coarse timer could be
+    // late by a twentieth of a long wait.
+    _pollTimer.setSingleShot(true);
+    _pollTimer.setTimerType(Qt::PreciseTimer);
     connect(&_pollTimer, &QTimer::timeout, this, [this] { pollOnce(); });
+    _holdTimer.setSingleShot(true);
+    connect(&_holdTimer, &QTimer::timeout, this, &DesktopLifecycleController::_onSessionChanged);
+    connect(_services.platform.get(), &PlatformService::sessionChanged, this,
+            &DesktopLifecycleController::_onSessionChanged);
     connect(_updates, &UpdateCheck::changed, this, &DesktopLifecycleController::changed);
 }
 
@@ -125,11 +132,12 @@ QFuture<void> DesktopLifecycleController::initialize(DesktopAppMode mode) {
     _lastSelectedDisplayId = settings.selectedDisplayId;
 
     auto done = startDone();
-    // Three independent questions to the desktop, asked together; what fails to answer reads as false or unknown.
+    _sessionWasLocked = _services.platform->isSystemLocked();
+    _services.platform->setIdleThreshold(_idleThreshold());
+    // Two independent questions to the desktop, asked together; what fails to answer reads as false or unknown.
     whenAllFinished(
         this,
-        [this, done](std::optional<bool> locked, std::optional<bool> launchAtLogin, std::optional<IdleDuration> idle) {
-            _sessionWasLocked = locked.value_or(false);
+        [this, done](std::optional<bool> launchAtLogin, std::optional<IdleDuration> idle) {
             _isLaunchAtLoginEnabled = launchAtLogin.value_or(false);
             _isIdleDetectionUnsupported = !idle || !idle->has_value();
             refreshDisplays();
@@ -139,7 +147,7 @@ QFuture<void> DesktopLifecycleController::initialize(DesktopAppMode mode) {
                 done->finish();
             });
         },
-        _services.platform->isSystemLocked(), _services.autostart->isEnabled(), _services.platform->idleDuration());
+        _services.autostart->isEnabled(), _services.platform->idleDuration());
     return done->future();
 }
 
@@ -178,9 +186,10 @@ void DesktopLifecycleController::_enterStartMode(std::function<void()> then) {
 }
 
 void DesktopLifecycleController::_startRunning() {
+    _running = true;
+    _shownHold = startHold();
     _tray->sync();
-    _pollTimer.stop();
-    _pollTimer.start(_options.pollInterval);
+    pollOnce();
     // Not waited for: the answer arrives with a notification of its own. Its network start (TLS back end,
     // certificates, proxy) would hold up the first frame by tens of milliseconds.
     if (_options.afterFirstFrame) {
@@ -195,128 +204,181 @@ void DesktopLifecycleController::_startRunning() {
     emit changed();
 }
 
+std::chrono::milliseconds DesktopLifecycleController::_idleThreshold() const {
+    return _options.idleThreshold
+               ? *_options.idleThreshold
+               : std::chrono::milliseconds(std::chrono::minutes(_screensaver.settings().idleTimeoutMinutes));
+}
+
+void DesktopLifecycleController::_pollAfter(std::optional<std::chrono::milliseconds> delay) {
+    if (_disposed) {
+        return;
+    }
+    // A desktop that announces its changes is only looked at again when something can have changed by time
+    // alone; any other is asked on every tick.
+    if (!_services.platform->announcesChanges()) {
+        delay = _options.pollInterval;
+    }
+    if (!delay) {
+        _pollTimer.stop();
+        return;
+    }
+    _pollTimer.start(std::max(*delay, _options.pollInterval));
+}
+
 QFuture<void> DesktopLifecycleController::pollOnce() {
-    if (_pollInProgress || _disposed) {
+    if (_disposed) {
+        return ready();
+    }
+    if (_pollInProgress) {
+        // What changed meanwhile is looked at once this poll has ended.
+        _pollAgain = true;
         return ready();
     }
     _pollInProgress = true;
     auto done = startDone();
-    QFuture<void> step;
+    const auto finish = [this, done](std::optional<std::chrono::milliseconds> next) {
+        _pollInProgress = false;
+        _pollAfter(next);
+        done->finish();
+        if (std::exchange(_pollAgain, false)) {
+            pollOnce();
+        }
+    };
+    const auto finishAfter = [this, finish](const QFuture<void>& step) {
+        afterVoid(step, this, [finish] { finish(std::nullopt); });
+    };
+
     const QDateTime now = _now();
+    const bool locked = _services.platform->isSystemLocked();
+    const std::chrono::milliseconds threshold = _idleThreshold();
+    const qint64 thresholdSeconds = seconds(threshold);
+    const auto since = [now](const QDateTime& then) { return std::chrono::milliseconds(then.msecsTo(now)); };
+    const std::optional<StartHold> hold =
+        velanto::startHold(_screensaver.settings(), _services.platform->powerState(), now);
+
     if (_mode == DesktopAppMode::screensaver) {
-        auto inner = startDone();
-        step = inner->future();
-        whenFinished(_services.platform->isSystemLocked(), this, [this, inner](std::optional<bool> locked) {
-            if (!locked.value_or(false)) {
-                qCDebug(lcIdle) << "poll: showing, unlocked: the show goes on";
-                inner->finish();
-                return;
-            }
+        if (locked) {
             qCDebug(lcIdle) << "poll: showing, locked: ending the show without a lock request";
             _sessionWasLocked = true;
             // Leaving because of the lock must not lock again.
-            afterVoid(dismissScreensaver(false), this, [inner] { inner->finish(); });
-        });
-    } else if (_isPaused || _mode != DesktopAppMode::hiddenInTray) {
+            finishAfter(dismissScreensaver(false));
+        } else if (hold && hold->endsShow) {
+            qCDebug(lcIdle).noquote() << "poll: showing," << hold->reason << ": ending the show";
+            finishAfter(dismissScreensaver(true));
+        } else {
+            qCDebug(lcIdle) << "poll: showing, unlocked: the show goes on";
+            finish(std::nullopt);
+        }
+        return done->future();
+    }
+    if (_isPaused || _mode != DesktopAppMode::hiddenInTray) {
         qCDebug(lcIdle) << (_isPaused ? "poll: paused by the user: no automatic start"
                                       : "poll: the preview window is open: no automatic start from there");
-        step = ready();
-    } else {
-        step = _pollTray(now);
+        finish(std::nullopt);
+        return done->future();
     }
-    afterVoid(step, this, [this, done] {
-        _pollInProgress = false;
-        done->finish();
-    });
-    return done->future();
-}
-
-QFuture<void> DesktopLifecycleController::_pollTray(const QDateTime& now) {
-    auto done = startDone();
-    whenFinished(_services.platform->isSystemLocked(), this, [this, done, now](std::optional<bool> locked) {
-        const std::chrono::microseconds threshold =
-            _options.idleThreshold
-                ? std::chrono::microseconds(*_options.idleThreshold)
-                : std::chrono::microseconds(std::chrono::minutes(_screensaver.settings().idleTimeoutMinutes));
-        const qint64 thresholdSeconds = std::chrono::duration_cast<std::chrono::seconds>(threshold).count();
-        if (locked.value_or(false)) {
-            qCDebug(lcIdle) << "poll: tray, locked: waiting for the session to be unlocked";
-            _sessionWasLocked = true;
-            done->finish();
-            return;
-        }
-        // The first unlocked poll after a lock restarts the countdown instead of activating.
-        if (_sessionWasLocked) {
-            qCDebug(lcIdle).nospace() << "poll: tray, unlocked after a lock, threshold " << thresholdSeconds
-                                      << " s: the countdown starts again";
-            _sessionWasLocked = false;
-            _lastResumeTime = now;
-            _lastBusyTime = now;
-            done->finish();
-            return;
-        }
-        const auto since = [now](const QDateTime& then) { return std::chrono::milliseconds(then.msecsTo(now)); };
-        if (since(_lastResumeTime) < threshold) {
-            qCDebug(lcIdle).nospace() << "poll: tray, unlocked, " << seconds(since(_lastResumeTime))
-                                      << " s since the countdown began, threshold " << thresholdSeconds
-                                      << " s: waiting";
-            done->finish();
-            return;
-        }
-        whenFinished(
-            _services.platform->checkInhibition(), this,
-            [this, done, now, threshold, thresholdSeconds, since](std::optional<MediaInhibitionStatus> inhibition) {
-                if (inhibition && inhibition->inhibited) {
-                    qCDebug(lcIdle).nospace().noquote()
-                        << "poll: tray, unlocked, inhibited ("
-                        << inhibition->reason.value_or(QStringLiteral("no reason given")) << "), threshold "
-                        << thresholdSeconds << " s: the countdown starts again";
-                    _lastBusyTime = now;
-                    done->finish();
-                    return;
-                }
-                // After a presentation ends a full threshold must pass again.
-                if (since(_lastBusyTime) < threshold) {
-                    qCDebug(lcIdle).nospace()
-                        << "poll: tray, unlocked, not inhibited, " << seconds(since(_lastBusyTime))
-                        << " s since the last inhibition, threshold " << thresholdSeconds << " s: waiting";
-                    done->finish();
-                    return;
-                }
-                afterVoid(_pollIdle(threshold), this, [done] { done->finish(); });
-            });
-    });
-    return done->future();
-}
-
-QFuture<void> DesktopLifecycleController::_pollIdle(std::chrono::microseconds threshold) {
-    auto done = startDone();
-    whenFinished(_services.platform->idleDuration(), this, [this, done, threshold](std::optional<IdleDuration> r) {
-        const IdleDuration idle = r ? *r : IdleDuration();
-        const std::chrono::milliseconds idleTime = idle.value_or(std::chrono::milliseconds::zero());
-        const bool idleLongEnough = idle.has_value() && idleTime >= threshold;
-        if (!idle.has_value() != _isIdleDetectionUnsupported) {
-            _isIdleDetectionUnsupported = !idle.has_value();
-            emit changed();
-        }
-        if (lcIdle().isDebugEnabled()) {
-            const qint64 thresholdSeconds = std::chrono::duration_cast<std::chrono::seconds>(threshold).count();
+    if (locked) {
+        qCDebug(lcIdle) << "poll: tray, locked: waiting for the session to be unlocked";
+        _sessionWasLocked = true;
+        finish(std::nullopt);
+        return done->future();
+    }
+    // The first unlocked poll after a lock restarts the countdown instead of activating.
+    if (_sessionWasLocked) {
+        qCDebug(lcIdle).nospace() << "poll: tray, unlocked after a lock, threshold " << thresholdSeconds
+                                  << " s: the countdown starts again";
+        _sessionWasLocked = false;
+        _lastResumeTime = now;
+        _lastBusyTime = now;
+        finish(threshold);
+        return done->future();
+    }
+    if (since(_lastResumeTime) < threshold) {
+        qCDebug(lcIdle).nospace() << "poll: tray, unlocked, " << seconds(since(_lastResumeTime))
+                                  << " s since the countdown began, threshold " << thresholdSeconds << " s: waiting";
+        finish(threshold - since(_lastResumeTime));
+        return done->future();
+    }
+    if (hold) {
+        qCDebug(lcIdle).noquote().nospace() << "poll: tray, unlocked, " << hold->reason << ": no automatic start";
+        finish(hold->until ? std::optional(std::chrono::milliseconds(now.msecsTo(*hold->until))) : std::nullopt);
+        return done->future();
+    }
+    // What cannot be announced is asked now, both questions at once.
+    whenAllFinished(
+        this,
+        [this, now, threshold, thresholdSeconds, since, finish](std::optional<MediaInhibitionStatus> inhibition,
+                                                                std::optional<IdleDuration> answer) {
+            if (inhibition && inhibition->inhibited) {
+                qCDebug(lcIdle).nospace().noquote()
+                    << "poll: tray, unlocked, inhibited ("
+                    << inhibition->reason.value_or(QStringLiteral("no reason given")) << "), threshold "
+                    << thresholdSeconds << " s: the countdown starts again";
+                _lastBusyTime = now;
+                // Inhibitors are not announced: asked again on every tick while one is held.
+                finish(_options.pollInterval);
+                return;
+            }
+            // After a presentation ends a full threshold must pass again.
+            if (since(_lastBusyTime) < threshold) {
+                qCDebug(lcIdle).nospace()
+                    << "poll: tray, unlocked, not inhibited, " << seconds(since(_lastBusyTime))
+                    << " s since the last inhibition, threshold " << thresholdSeconds << " s: waiting";
+                finish(threshold - since(_lastBusyTime));
+                return;
+            }
+            const IdleDuration idle = answer ? *answer : IdleDuration();
+            if (!idle.has_value() != _isIdleDetectionUnsupported) {
+                _isIdleDetectionUnsupported = !idle.has_value();
+                emit changed();
+            }
             if (!idle) {
                 qCDebug(lcIdle).nospace() << "poll: tray, unlocked, not inhibited, idle time unknown, threshold "
                                           << thresholdSeconds << " s: no automatic start";
-            } else {
-                qCDebug(lcIdle).nospace()
-                    << "poll: tray, unlocked, not inhibited, idle " << seconds(idleTime) << " s, threshold "
-                    << thresholdSeconds << " s: " << (idleLongEnough ? "starting the show" : "waiting");
+                // A source of idle time that appears is announced; until then, asked once per threshold.
+                finish(threshold);
+                return;
             }
-        }
-        if (idleLongEnough && !_disposed && _mode == DesktopAppMode::hiddenInTray) {
-            afterVoid(enterScreensaverMode(), this, [done] { done->finish(); });
-            return;
-        }
-        done->finish();
-    });
+            const bool idleLongEnough = *idle >= threshold;
+            qCDebug(lcIdle).nospace() << "poll: tray, unlocked, not inhibited, idle " << seconds(*idle)
+                                      << " s, threshold " << thresholdSeconds
+                                      << " s: " << (idleLongEnough ? "starting the show" : "waiting");
+            if (idleLongEnough && !_disposed && _mode == DesktopAppMode::hiddenInTray) {
+                afterVoid(enterScreensaverMode(), this, [finish] { finish(std::nullopt); });
+                return;
+            }
+            // The earliest moment the idle time can reach the threshold.
+            finish(threshold - *idle);
+        },
+        _services.platform->checkInhibition(), _services.platform->idleDuration());
     return done->future();
+}
+
+std::optional<StartHold> DesktopLifecycleController::startHold() const {
+    return velanto::startHold(_screensaver.settings(), _services.platform->powerState(), _now());
+}
+
+void DesktopLifecycleController::_onSessionChanged() {
+    if (_disposed || !_running) {
+        return;
+    }
+    // What the tray says follows the quiet hours and the battery; its next change is set up here too.
+    const QDateTime now = _now();
+    const std::optional<StartHold> hold = startHold();
+    const auto shownAs = [](const std::optional<StartHold>& h) {
+        return h ? std::optional(std::pair(h->kind, h->until)) : std::nullopt;
+    };
+    if (shownAs(hold) != shownAs(_shownHold)) {
+        _shownHold = hold;
+        emit changed();
+    }
+    if (const auto next = nextQuietHoursChange(_screensaver.settings(), now)) {
+        _holdTimer.start(std::max<qint64>(now.msecsTo(*next), 1000));
+    } else {
+        _holdTimer.stop();
+    }
+    pollOnce();
 }
 
 QFuture<void> DesktopLifecycleController::enterScreensaverMode() {
@@ -331,6 +393,7 @@ QFuture<void> DesktopLifecycleController::enterScreensaverMode() {
     _mode = DesktopAppMode::screensaver;
     _hasPendingSettingsRequest = false;
     _screensaver.setAutoCyclePaused(false);
+    _pollAfter(std::nullopt);
     auto done = startDone();
     afterVoid(_activateScreensaverWindow(), this, [this, done] {
         emit changed();
@@ -449,6 +512,7 @@ QFuture<void> DesktopLifecycleController::hideToTray() {
     _services.window->hideToTray();
     // Nothing is on screen in the tray; the window is hidden first so its canvases let go as well.
     PaintingCache::instance().dropAll();
+    _pollAfter(_idleThreshold());
     emit changed();
     return stopped;
 }
@@ -464,6 +528,7 @@ QFuture<void> DesktopLifecycleController::openPreviewWindow(bool openSettings) {
     _hasPendingSettingsRequest = openSettings;
     _screensaver.setAutoCyclePaused(false);
     _services.window->showPreviewWindow();
+    _pollAfter(std::nullopt);
     emit changed();
     return stopped;
 }
@@ -474,7 +539,18 @@ void DesktopLifecycleController::consumeSettingsRequest() {
 
 void DesktopLifecycleController::_onScreensaverSettingsChanged() {
     const FrameSettings& settings = _screensaver.settings();
-    if (_mode != DesktopAppMode::screensaver || _disposed) {
+    if (_disposed) {
+        return;
+    }
+    // The idle threshold, the quiet hours and the battery limit decide when the show may start.
+    const auto startRules = std::tuple(_idleThreshold(), settings.quietHoursEnabled, settings.quietHoursStart,
+                                       settings.quietHoursEnd, settings.batteryMinimumPercent, settings.pauseOnBattery);
+    if (startRules != _lastStartRules) {
+        _lastStartRules = startRules;
+        _services.platform->setIdleThreshold(_idleThreshold());
+        _onSessionChanged();
+    }
+    if (_mode != DesktopAppMode::screensaver) {
         return;
     }
     if (std::optional(settings.monitorMode) == _lastMonitorMode &&
@@ -527,9 +603,9 @@ void DesktopLifecycleController::_handleSecondaryCommand(SecondaryDisplayCommand
     }
 }
 
-QFuture<void> DesktopLifecycleController::setPaused(bool paused) {
+void DesktopLifecycleController::setPaused(bool paused) {
     if (paused == _isPaused || _disposed) {
-        return ready();
+        return;
     }
     _isPaused = paused;
     // The full idle threshold counts from the moment of resuming.
@@ -538,12 +614,12 @@ QFuture<void> DesktopLifecycleController::setPaused(bool paused) {
         _lastResumeTime = now;
         _lastBusyTime = now;
     }
+    _pollAfter(paused ? std::nullopt : std::optional(_idleThreshold()));
     emit changed();
-    return ready();
 }
 
-QFuture<void> DesktopLifecycleController::togglePaused() {
-    return setPaused(!_isPaused);
+void DesktopLifecycleController::togglePaused() {
+    setPaused(!_isPaused);
 }
 
 QFuture<void> DesktopLifecycleController::setLaunchAtLogin(bool enabled) {
@@ -598,12 +674,13 @@ void DesktopLifecycleController::dismissUpdate() {
     }
 }
 
-QFuture<void> DesktopLifecycleController::openDownloadPage() {
-    const std::optional<UpdateInfo> update = _updates->availableUpdate();
-    return update ? _openExternalUrl(QUrl(update->downloadUrl)) : ready();
+void DesktopLifecycleController::openDownloadPage() {
+    if (const std::optional<UpdateInfo> update = _updates->availableUpdate()) {
+        _openExternalUrl(QUrl(update->downloadUrl));
+    }
 }
 
-QFuture<void> DesktopLifecycleController::_openExternalUrl(const QUrl& url) {
+void DesktopLifecycleController::_openExternalUrl(const QUrl& url) {
     // Handed to the desktop's opener as one address; no command interpreter sees it.
     try {
         if (!_options.urlOpener(url)) {
@@ -612,7 +689,6 @@ QFuture<void> DesktopLifecycleController::_openExternalUrl(const QUrl& url) {
     } catch (...) {
         qCWarning(lcTray) << "opening" << url.toDisplayString() << "failed";
     }
-    return ready();
 }
 
 QUrl DesktopLifecycleController::_supportMailLink() const {
@@ -623,8 +699,8 @@ QUrl DesktopLifecycleController::_supportMailLink() const {
     return link;
 }
 
-QFuture<void> DesktopLifecycleController::openSupport() {
-    return _openExternalUrl(_supportMailLink());
+void DesktopLifecycleController::openSupport() {
+    _openExternalUrl(_supportMailLink());
 }
 
 QFuture<void> DesktopLifecycleController::quitApp() {
@@ -646,6 +722,7 @@ QFuture<void> DesktopLifecycleController::disposeResources() {
     }
     _resourcesDisposed = true;
     _pollTimer.stop();
+    _holdTimer.stop();
     _tray->detach();
     disconnect(_screensaverListener);
     auto done = startDone();

@@ -9,6 +9,7 @@
 #include "core/update/UpdateInfo.h"
 #include "multimonitor/SecondaryDisplayProtocol.h"
 #include "presentation/controllers/ScreenLifecycle.h"
+#include "presentation/controllers/StartConditions.h"
 
 #include <QDateTime>
 #include <QFuture>
@@ -22,6 +23,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 namespace velanto {
 
@@ -90,16 +92,16 @@ public:
     QFuture<void> hideToTray();
     QFuture<void> openPreviewWindow(bool openSettings = false);
     void consumeSettingsRequest() override;
-    QFuture<void> setPaused(bool paused) override;
-    QFuture<void> togglePaused();
+    void setPaused(bool paused) override;
+    void togglePaused();
     QFuture<void> setLaunchAtLogin(bool enabled) override;
     QFuture<void> toggleLaunchAtLogin();
     void refreshDisplays();
     QFuture<std::optional<UpdateInfo>> checkForUpdates() override;
     void dismissUpdate() override;
-    QFuture<void> openDownloadPage() override;
+    void openDownloadPage() override;
     // A mail to the support address, in the desktop's mail program.
-    QFuture<void> openSupport();
+    void openSupport();
     QFuture<void> quitApp();
     QFuture<void> disposeResources();
 
@@ -118,6 +120,9 @@ public:
     bool hasCheckedForUpdates() const override;
     bool shouldShowUpdateBanner() const override;
     bool isPollTimerActive() const { return _pollTimer.isActive(); }
+    // What keeps the show from starting by itself just now (quiet hours, the battery), if anything; the tray says
+    // until when.
+    std::optional<StartHold> startHold() const;
     std::chrono::milliseconds pollInterval() const { return _options.pollInterval; }
     QString supportEmail() const { return _options.supportEmail; }
 
@@ -133,13 +138,16 @@ private:
     void _connectServices();
     void _enterStartMode(std::function<void()> then);
     void _startRunning();
-    QFuture<void> _pollTray(const QDateTime& now);
-    QFuture<void> _pollIdle(std::chrono::microseconds threshold);
+    // The user's idle threshold (or the test seam's).
+    std::chrono::milliseconds _idleThreshold() const;
+    // Looks again after `delay` (at the soonest one poll interval), or only when the desktop announces a change.
+    void _pollAfter(std::optional<std::chrono::milliseconds> delay);
+    void _onSessionChanged();
     QFuture<void> _activateScreensaverWindow();
     QList<SecondaryDisplayState> _buildSecondaryDisplayStates();
     void _handleSecondaryCommand(SecondaryDisplayCommand command);
     void _onScreensaverSettingsChanged();
-    QFuture<void> _openExternalUrl(const QUrl& url);
+    void _openExternalUrl(const QUrl& url);
     // The mail link of the support address with its subject.
     QUrl _supportMailLink() const;
 
@@ -160,6 +168,10 @@ private:
     bool _sessionWasLocked = false;
     bool _isIdleDetectionUnsupported = false;
     bool _pollInProgress = false;
+    // Something changed while a poll was asking; looked at once it ends.
+    bool _pollAgain = false;
+    // Set up and polling: announcements from the desktop before then wait for the first poll.
+    bool _running = false;
     bool _disposed = false;
     bool _resourcesDisposed = false;
     std::optional<MonitorSelectionMode> _lastMonitorMode;
@@ -168,7 +180,13 @@ private:
     QList<DisplayInfo> _secondaryDisplays;
     QDateTime _lastResumeTime;
     QDateTime _lastBusyTime;
+    // Single-shot: set for the next moment anything can change by time alone.
     QTimer _pollTimer;
+    // When the quiet hours or the battery hold last changed what the tray says.
+    QTimer _holdTimer;
+    std::optional<StartHold> _shownHold;
+    // The settings that decide when the show may start, as last applied.
+    std::tuple<std::chrono::milliseconds, bool, QString, QString, int, bool> _lastStartRules;
     QMetaObject::Connection _screensaverListener;
 };
 

@@ -33,7 +33,7 @@ public:
     virtual QList<DisplayInfo> displays() const = 0;
     virtual bool isIdleDetectionUnsupported() const = 0;
     virtual bool isPaused() const = 0;
-    virtual QFuture<void> setPaused(bool paused) = 0;
+    virtual void setPaused(bool paused) = 0;
     virtual bool isLaunchAtLoginEnabled() const = 0;
     virtual bool isAutostartSupported() const = 0;
     virtual QFuture<void> setLaunchAtLogin(bool enabled) = 0;
@@ -44,7 +44,7 @@ public:
     virtual bool hasCheckedForUpdates() const = 0;
     virtual QFuture<std::optional<UpdateInfo>> checkForUpdates() = 0;
     virtual void dismissUpdate() = 0;
-    virtual QFuture<void> openDownloadPage() = 0;
+    virtual void openDownloadPage() = 0;
 };
 
 } // namespace velanto

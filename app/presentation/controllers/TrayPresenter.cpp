@@ -6,6 +6,8 @@
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
 
+#include <QLocale>
+
 namespace velanto {
 
 TrayPresenter::TrayPresenter(TrayService& tray, DesktopLifecycleController& lifecycle,
@@ -50,6 +52,17 @@ TrayLabels TrayPresenter::_buildTrayLabels() const {
     labels.support = texts->traySupport();
     labels.quit = texts->trayQuit();
     labels.tooltipActive = texts->trayTooltipActive(_screensaver.settings().idleTimeoutMinutes);
+    // While the quiet hours or the battery hold the show back, the tooltip says so, and until when where that is
+    // a time.
+    if (const std::optional<StartHold> hold = _lifecycle.startHold()) {
+        if (hold->kind == StartHold::Kind::battery) {
+            labels.tooltipActive = texts->trayTooltipOnBattery();
+        } else if (hold->until) {
+            const QLocale locale(texts->languageCode());
+            labels.tooltipActive =
+                texts->trayTooltipQuietUntil(locale.toString(hold->until->toLocalTime().time(), QLocale::ShortFormat));
+        }
+    }
     labels.tooltipPaused = texts->trayTooltipPaused();
     labels.tooltipRunning = texts->trayTooltipRunning();
     return labels;
@@ -57,11 +70,15 @@ TrayLabels TrayPresenter::_buildTrayLabels() const {
 
 void TrayPresenter::sync() {
     const FrameSettings& settings = _screensaver.settings();
-    // The texts are made again only when their language or minutes change, not on every notification.
+    const std::optional<StartHold> hold = _lifecycle.startHold();
+    const auto holdShown =
+        hold ? std::optional(std::pair(int(hold->kind), hold->until.value_or(QDateTime()))) : std::nullopt;
+    // The texts are made again only when their language, minutes or hold change, not on every notification.
     if (!_shown || settings.idleTimeoutMinutes != _labelsIdleTimeoutMinutes ||
-        settings.localeCode != _labelsLocaleCode) {
+        settings.localeCode != _labelsLocaleCode || holdShown != _labelsHold) {
         _labelsIdleTimeoutMinutes = settings.idleTimeoutMinutes;
         _labelsLocaleCode = settings.localeCode;
+        _labelsHold = holdShown;
         _labels = _buildTrayLabels();
     }
     const Shown now{_lifecycle.isAutostartSupported(), _lifecycle.isPaused(),

@@ -4,10 +4,12 @@
 
 #include "core/platform/TrayService.h"
 
+#include <QDateTime>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
 #include <optional>
+#include <utility>
 
 namespace velanto {
 
@@ -51,9 +53,10 @@ private:
     QMetaObject::Connection _lifecycleListener;
     QMetaObject::Connection _settingsListener;
     std::optional<Shown> _shown;
-    // The idle timeout and language the labels were last made for.
+    // The idle timeout, language and start hold the labels were last made for.
     int _labelsIdleTimeoutMinutes = 0;
     std::optional<QString> _labelsLocaleCode;
+    std::optional<std::pair<int, QDateTime>> _labelsHold;
     TrayLabels _labels;
 };
 

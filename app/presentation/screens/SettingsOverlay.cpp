@@ -206,6 +206,7 @@ void SettingsOverlay::_build() {
     _addMyArtworks();
     _addMuseumCollections();
     _addDesktopAndSystem();
+    _addQuietHoursAndBattery();
     _addLanguage();
     _addStartAndClose();
     _addUpdates();
@@ -657,6 +658,68 @@ void SettingsOverlay::_addMuseumCollections() {
 }
 
 // Lock on exit, pause and launch at login; the last two are the lifecycle's.
+// When the show may not start by itself: a daily quiet period, and a limit on battery.
+void SettingsOverlay::_addQuietHoursAndBattery() {
+    const AppLocalizations& t = *_texts;
+    _addSection(t.sectionQuietAndBattery(), true);
+    _column->addWidget(_switchRow(
+        t.quietHoursTitle(), t.quietHoursDesc(), nullptr, [this] { return _controller.settings().quietHoursEnabled; },
+        [this](bool on) { _writeSettings({.quietHoursEnabled = on}); }));
+    const auto timeChips = [this](const QString& label, const auto& times, const char* name, bool start) {
+        auto* row = new QWidget(_content);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(12);
+        QLabel* caption = _note(label, gallery::dimGrey, 12);
+        caption->setParent(row);
+        caption->setMinimumWidth(64);
+        layout->addWidget(caption);
+        std::vector<std::pair<QString, QString>> choices;
+        for (const char* time : times) {
+            choices.emplace_back(QString::fromLatin1(time), QString::fromLatin1(time));
+        }
+        QWidget* chips = _choiceChips<QString>(
+            choices,
+            [this, start] {
+                return start ? _controller.settings().quietHoursStart : _controller.settings().quietHoursEnd;
+            },
+            [this, start](QString time) {
+                _writeSettings(start ? FrameSettingsChanges{.quietHoursStart = time}
+                                     : FrameSettingsChanges{.quietHoursEnd = time});
+            });
+        chips->setParent(row);
+        chips->setObjectName(QString::fromLatin1(name));
+        layout->addWidget(chips, 1);
+        _column->addWidget(row);
+        _refreshers.push_back([this, row] { row->setVisible(_controller.settings().quietHoursEnabled); });
+    };
+    timeChips(t.quietHoursFrom(), quietHoursStarts, "quietHoursStartChips", true);
+    timeChips(t.quietHoursUntil(), quietHoursEnds, "quietHoursEndChips", false);
+
+    _column->addWidget(_note(t.batteryLimitTitle(), gallery::ivory, 14));
+    // One row for both settings: no limit, a charge, or on battery at all (-1).
+    std::vector<std::pair<int, QString>> limits{{0, t.batteryNoLimit()}};
+    for (int percent : allowedBatteryMinimumPercents) {
+        if (percent > 0) {
+            limits.emplace_back(percent, t.batteryBelowPercent(percent));
+        }
+    }
+    limits.emplace_back(-1, t.batteryAlways());
+    QWidget* chips = _choiceChips<int>(
+        limits,
+        [this] {
+            const FrameSettings& s = _controller.settings();
+            return s.pauseOnBattery ? -1 : s.batteryMinimumPercent;
+        },
+        [this](int limit) {
+            _writeSettings(limit < 0 ? FrameSettingsChanges{.pauseOnBattery = true}
+                                     : FrameSettingsChanges{.batteryMinimumPercent = limit, .pauseOnBattery = false});
+        });
+    chips->setObjectName(u"batteryLimitChips"_qs);
+    _column->addWidget(chips);
+    _column->addWidget(_note(t.batteryLimitDesc(), gallery::dimGrey, 12));
+}
+
 void SettingsOverlay::_addDesktopAndSystem() {
     const AppLocalizations& t = *_texts;
     _addSection(t.sectionDesktopSystem(), true);

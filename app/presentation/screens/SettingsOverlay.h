@@ -35,6 +35,9 @@ public:
     static constexpr int outerMargin = 24;
 
     static constexpr std::array<int, 5> rotationSeconds{60, 180, 300, 600, 900};
+    // The quiet hours' ends offered as chips; a stored time that is not among them stays as it is.
+    static constexpr std::array<const char*, 4> quietHoursStarts{"21:00", "22:00", "23:00", "00:00"};
+    static constexpr std::array<const char*, 4> quietHoursEnds{"06:00", "07:00", "08:00", "09:00"};
 
     SettingsOverlay(ScreensaverController& controller, ScreenLifecycle& lifecycle, FilePickerService& filePicker,
                     std::function<void()> onClose, QWidget* parent = nullptr);
@@ -69,6 +72,7 @@ private:
     void _addMyArtworks();
     void _addMuseumCollections();
     void _addDesktopAndSystem();
+    void _addQuietHoursAndBattery();
     void _addLanguage();
     void _addStartAndClose();
     void _addUpdates();

@@ -7,13 +7,17 @@
 
 #include <QByteArray>
 #include <QDBusConnection>
-#include <QObject>
+#include <QDBusMessage>
+#include <QList>
+#include <QVariantMap>
 #include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace velanto {
 
+class BusPresence;
 class WaylandIdleSource;
 class X11Desktop;
 
@@ -29,18 +33,20 @@ struct PlatformServiceLinuxOptions {
     bool useWayland = true;
     // Empty: $WAYLAND_DISPLAY.
     QByteArray waylandDisplay;
-    // How long the seat must be still before the compositor says so. Idle times below it read as zero, so it
-    // must not exceed the shortest threshold; as short as the poll, so a test threshold of seconds works too.
+    // How long the seat must be still before the compositor says so, until setIdleThreshold() names the user's
+    // own threshold. Idle times below it read as zero.
     std::chrono::milliseconds idleNotificationTimeout{2000};
-    // The poll runs every two seconds; a service that hangs must not hold it up for longer than this.
+    // A service that hangs must not hold a decision up for longer than this.
     std::chrono::milliseconds dbusTimeout{500};
 };
 
 // Idle time from the X server's MIT-SCREEN-SAVER counter (X11) or the compositor (ext-idle-notify-v1, else
 // org_kde_kwin_idle, else Mutter's IdleMonitor, else org.freedesktop.ScreenSaver); inhibition from a foreign fullscreen
-// window (EWMH) or an idle inhibitor known to the session; lock state and locking through logind's session object, else
-// the screensaver service. The buses are handed in so that tests can put their own services on a private bus.
-class PlatformServiceLinux : public QObject, public PlatformService {
+// window (EWMH) or an idle inhibitor known to the session; lock state from logind's session object and the screensaver
+// service, which announce its changes; the power source from UPower, which announces its changes too. Services that
+// are not on the bus are not asked until the bus says they arrived. The buses are handed in so that tests can put
+// their own services on a private bus.
+class PlatformServiceLinux : public PlatformService {
     Q_OBJECT
 public:
     PlatformServiceLinux(QDBusConnection systemBus, QDBusConnection sessionBus,
@@ -49,8 +55,11 @@ public:
 
     QFuture<IdleDuration> idleDuration() override;
     QFuture<MediaInhibitionStatus> checkInhibition() override;
-    QFuture<bool> isSystemLocked() override;
+    bool isSystemLocked() override { return _logindLocked || _screenSaverActive; }
+    PowerState powerState() override { return _power; }
     QFuture<bool> lockScreen() override;
+    void setIdleThreshold(std::chrono::milliseconds threshold) override;
+    bool announcesChanges() const override { return true; }
     void dispose() override;
 
     static const QString fullscreenWindowReason;
@@ -61,22 +70,54 @@ public:
     // The compositor's idle source once it has been asked for; null before, or when it cannot be reached.
     WaylandIdleSource* waylandIdleSource() const { return _waylandIdle.get(); }
 
+private slots:
+    void _onLogindProperties(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
+    void _onScreenSaverActiveChanged(bool active);
+    void _onUPowerProperties(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
+    void _onBatteryProperties(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
+
 private:
     X11Desktop* _x11();
     WaylandIdleSource* _wayland();
     QFuture<IdleDuration> _idleFromDBus(const QString& localFailure);
+    void _onSystemService(const QString& name, bool present);
+    void _onSessionService(const QString& name, bool present);
+    void _readLockedHint();
+    void _readScreenSaverActive();
+    void _readPower();
+    void _applyPower(const QVariantMap& properties);
+    // Runs `change` and announces the session when the lock state or the power source differs afterwards.
+    template <typename F> void _changing(F change);
+    void _warnIfLockUnknowable();
+    struct BusCall {
+        QDBusConnection bus;
+        QString service;
+        QDBusMessage call;
+    };
+    // Sends every call at once; `done` gets the replies (or errors) in the calls' order once the last has come.
+    void _askAll(const QList<BusCall>& calls, std::function<void(const QList<QDBusMessage>&)> done);
 
     QDBusConnection _systemBus;
     QDBusConnection _sessionBus;
     PlatformServiceLinuxOptions _options;
+    BusPresence* _systemServices;
+    BusPresence* _sessionServices;
     std::unique_ptr<X11Desktop> _x11Desktop;
     bool _x11Tried = false;
-    // Each failing query warns once, not on every poll.
+    bool _logindLocked = false;
+    bool _screenSaverActive = false;
+    PowerState _power;
+    // The battery's own figures, kept apart until both are known.
+    bool _batteryPresent = false;
+    double _batteryPercent = 0;
+    // Each failing query warns once, not on every decision.
     RepeatedFailure _idleFailure;
     RepeatedFailure _lockFailure;
+    bool _lockUnknowableWarned = false;
     std::array<RepeatedFailure, 3> _inhibitFailures;
     std::unique_ptr<WaylandIdleSource> _waylandIdle;
     bool _waylandTried = false;
+    std::optional<std::chrono::milliseconds> _idleThreshold;
 };
 
 } // namespace velanto

@@ -104,6 +104,13 @@ void WaylandIdleSource::_onGlobal(wl_registry* registry, uint32_t name, const ch
 void WaylandIdleSource::_onGlobalsListed() {
     wl_callback_destroy(_sync);
     _sync = nullptr;
+    _arm();
+    qCDebug(lcWayland) << "Idle notifications through" << protocolName(_protocol) << "with a timeout of"
+                       << _notificationTimeout.count() << "ms";
+    _finishWaiting();
+}
+
+void WaylandIdleSource::_arm() {
     const auto timeout = static_cast<uint32_t>(_notificationTimeout.count());
     if (_seat && _extNotifier) {
         _extNotification = ext_idle_notifier_v1_get_idle_notification(_extNotifier, timeout, _seat);
@@ -115,9 +122,31 @@ void WaylandIdleSource::_onGlobalsListed() {
         _protocol = Protocol::kdeIdle;
     }
     wl_display_flush(_display);
-    qCDebug(lcWayland) << "Idle notifications through" << protocolName(_protocol) << "with a timeout of"
-                       << _notificationTimeout.count() << "ms";
-    _finishWaiting();
+}
+
+void WaylandIdleSource::setNotificationTimeout(std::chrono::milliseconds timeout) {
+    if (timeout == _notificationTimeout) {
+        return;
+    }
+    _notificationTimeout = timeout;
+    // Before the globals are listed the first notification takes the new timeout anyway.
+    if (!_display || _protocol == Protocol::none) {
+        return;
+    }
+    if (_extNotification) {
+        ext_idle_notification_v1_destroy(_extNotification);
+        _extNotification = nullptr;
+    }
+    if (_kdeTimeout) {
+        org_kde_kwin_idle_timeout_release(_kdeTimeout);
+        _kdeTimeout = nullptr;
+    }
+    const bool wasIdle = std::exchange(_idle, false);
+    _arm();
+    qCDebug(lcWayland) << "Idle notifications now after" << _notificationTimeout.count() << "ms";
+    if (wasIdle) {
+        emit idleChanged(false);
+    }
 }
 
 void WaylandIdleSource::_onIdle() {

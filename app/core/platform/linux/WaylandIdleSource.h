@@ -30,10 +30,11 @@ class QSocketNotifier;
 namespace velanto {
 
 // Idle time from the compositor, on a Wayland connection of its own (Qt's may not even be Wayland, and is not
-// ours to read), driven from the event loop. It holds one idle notification with a short timeout: while the
-// notification is idle, the idle time is the timeout plus the time since it fired; any activity makes it zero
-// again. Compositors hold the notification back while an idle inhibitor (a video player, a presentation) is
-// active, so inhibition needs no separate question here.
+// ours to read), driven from the event loop. It holds one idle notification: while the notification is idle, the
+// idle time is the timeout plus the time since it fired; any activity makes it zero again. Compositors hold the
+// notification back while an idle inhibitor (a video player, a presentation) is active, so inhibition needs no
+// separate question here, provided the timeout is the user's own threshold: a notification already sent is not
+// taken back when an inhibitor arrives later.
 class WaylandIdleSource : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +57,10 @@ public:
 
     static const char* protocolName(Protocol protocol);
 
+    // Asks the compositor anew for a notification after `timeout` of stillness; until it comes the seat counts
+    // as active.
+    void setNotificationTimeout(std::chrono::milliseconds timeout);
+
 signals:
     void idleChanged(bool idle);
 
@@ -65,6 +70,8 @@ private:
     void _start(std::chrono::milliseconds answerTimeout);
     void _onGlobal(wl_registry* registry, uint32_t name, const char* interface, uint32_t version);
     void _onGlobalsListed();
+    // Asks for the notification with the current timeout.
+    void _arm();
     void _onIdle();
     void _onResumed();
     void _dispatch();

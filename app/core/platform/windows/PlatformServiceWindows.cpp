@@ -17,8 +17,14 @@ QFuture<MediaInhibitionStatus> PlatformServiceWindows::checkInhibition() {
                                          : MediaInhibitionStatus::notInhibited());
 }
 
-QFuture<bool> PlatformServiceWindows::isSystemLocked() {
-    return QtFuture::makeReadyFuture(_core.isSystemLocked());
+PowerState PlatformServiceWindows::powerState() {
+    const win32::PowerStatus status = _core.powerStatus();
+    PowerState state;
+    state.onBattery = status.onBattery;
+    if (status.batteryPercent) {
+        state.batteryPercent = *status.batteryPercent;
+    }
+    return state;
 }
 
 QFuture<bool> PlatformServiceWindows::lockScreen() {

@@ -16,7 +16,8 @@ public:
 
     QFuture<IdleDuration> idleDuration() override;
     QFuture<MediaInhibitionStatus> checkInhibition() override;
-    QFuture<bool> isSystemLocked() override;
+    bool isSystemLocked() override { return _core.isSystemLocked(); }
+    PowerState powerState() override;
     QFuture<bool> lockScreen() override;
     // Releases nothing: the libraries stay loaded until the process ends, so later calls still work.
     void dispose() override {}

@@ -18,6 +18,7 @@ using GetLastInputInfoFn = BOOL(WINAPI*)(NativeLastInputInfo*);
 using GetTickCountFn = DWORD(WINAPI*)();
 using QueryNotificationStateFn = HRESULT(WINAPI*)(std::int32_t*);
 using LockWorkStationFn = BOOL(WINAPI*)();
+using GetSystemPowerStatusFn = BOOL(WINAPI*)(SYSTEM_POWER_STATUS*);
 
 template <typename Fn> Fn lookup(void* module, const char* name) {
     if (module == nullptr) {
@@ -52,6 +53,16 @@ InhibitionVerdict inhibitionForNotificationState(std::optional<std::int32_t> sta
 
 bool isLockedNotificationState(std::optional<std::int32_t> state) {
     return state && *state == kNotPresent;
+}
+
+PowerStatus powerStatusFrom(std::uint8_t acLineStatus, std::uint8_t batteryFlag, std::uint8_t batteryLifePercent) {
+    PowerStatus status;
+    status.onBattery = acLineStatus == 0;
+    const bool noBattery = batteryFlag == 128 || batteryFlag == 255;
+    if (!noBattery && batteryLifePercent <= 100) {
+        status.batteryPercent = batteryLifePercent;
+    }
+    return status;
 }
 
 WindowsPlatformCore::WindowsPlatformCore(SystemLibraryNames names) : _names(std::move(names)) {}
@@ -111,6 +122,15 @@ bool WindowsPlatformCore::lockScreen() {
     }
     auto lockWorkStation = lookup<LockWorkStationFn>(_openUser32(), "LockWorkStation");
     return lockWorkStation != nullptr && lockWorkStation() != 0;
+}
+
+PowerStatus WindowsPlatformCore::powerStatus() {
+    auto query = lookup<GetSystemPowerStatusFn>(_openKernel32(), "GetSystemPowerStatus");
+    SYSTEM_POWER_STATUS status{};
+    if (query == nullptr || query(&status) == 0) {
+        return {};
+    }
+    return powerStatusFrom(status.ACLineStatus, status.BatteryFlag, status.BatteryLifePercent);
 }
 
 } // namespace velanto::win32

@@ -21,6 +21,15 @@ struct InhibitionVerdict {
     const char* reason = nullptr; // null exactly when not inhibited
 };
 
+// The power source as GetSystemPowerStatus reports it.
+struct PowerStatus {
+    bool onBattery = false;
+    std::optional<int> batteryPercent; // none without a battery, or when the system does not know
+};
+// From SYSTEM_POWER_STATUS: ACLineStatus 0 is battery power (1 mains, 255 unknown); BatteryFlag 128 means no
+// system battery (255 unknown); BatteryLifePercent 255 is unknown.
+PowerStatus powerStatusFrom(std::uint8_t acLineStatus, std::uint8_t batteryFlag, std::uint8_t batteryLifePercent);
+
 // Tick counts wrap after about 49.7 days; unsigned subtraction still gives the true gap.
 constexpr std::uint32_t idleMillisecondsSince(std::uint32_t tickNow, std::uint32_t lastInputTick) {
     return tickNow - lastInputTick;
@@ -42,6 +51,8 @@ public:
     InhibitionVerdict checkInhibition();
     bool isSystemLocked();
     bool lockScreen();
+    // Mains power and no battery when the query fails.
+    PowerStatus powerStatus();
 
 private:
     void* _openUser32();
