@@ -3,6 +3,8 @@
 #include "RenderProbe.h"
 #include "domain/painters/CanvasTexturePainter.h"
 #include "domain/painters/MuseumPlaque.h"
+#include "imaging/ChannelTables.h"
+#include "imaging/ImageSource.h"
 #include "presentation/views/FrameCanvas.h"
 
 #include <QFile>
@@ -141,11 +143,11 @@ private slots:
         const QString path = solid(QStringLiteral("mine.png"), QSize(8, 8), Qt::red);
         Artwork a = personal(QStringLiteral("p1"), path);
         a.assetPath = QStringLiteral("assets/paintings/x.jpg");
-        QCOMPARE(FrameCanvas::_getImageProvider(a, QStringLiteral("fb")), path);
+        QCOMPARE(imageSourceFor(a, QStringLiteral("fb")), path);
         QVERIFY(QFile::remove(path));
-        QCOMPARE(FrameCanvas::_getImageProvider(a, QStringLiteral("fb")), QStringLiteral(":/assets/paintings/x.jpg"));
+        QCOMPARE(imageSourceFor(a, QStringLiteral("fb")), QStringLiteral(":/assets/paintings/x.jpg"));
         a.assetPath.reset();
-        QCOMPARE(FrameCanvas::_getImageProvider(a, QStringLiteral("fb")), QStringLiteral("fb"));
+        QCOMPARE(imageSourceFor(a, QStringLiteral("fb")), QStringLiteral("fb"));
     }
 
     void matColors_data() {
@@ -328,8 +330,8 @@ private slots:
         {
             QPainter p(&actual);
             p.setClipRect(whole);
-            FrameComposer::_dimAndWash(p, actual, dim ? std::optional<QColor>(modulate) : std::nullopt, area,
-                                       wash ? area : QRectF(), whole, painting);
+            dimAndWash(p, actual, dim ? std::optional<QColor>(modulate) : std::nullopt, area,
+                       CanvasTexturePainter::washColor(), wash ? area : QRectF(), whole, painting);
         }
         int differing = 0;
         for (int y = 0; y < actual.height(); ++y)
@@ -438,7 +440,7 @@ private slots:
         FrameCanvas canvas(personal(QStringLiteral("gone"), _dir.filePath(QStringLiteral("gone.png"))),
                            bare(ArtworkFitMode::edgeToEdge));
         const QImage image = renderCanvas(canvas, QSize(160, 120));
-        const bool shipped = QFile::exists(FrameCanvas::defaultFallbackSource());
+        const bool shipped = QFile::exists(defaultFallbackSource());
         const QColor center = probe::at(image, {80, 60});
         if (shipped)
             QVERIFY(center != QColor(Qt::black));
