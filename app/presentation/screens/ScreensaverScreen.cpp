@@ -14,6 +14,7 @@
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -181,9 +182,9 @@ void ScreensaverScreen::_createLayers() {
     auto* nav = new QHBoxLayout(_navBar);
     nav->setContentsMargins(0, 0, 0, 0);
     nav->setSpacing(16);
-    auto* previous = new GalleryCircleButton(Glyph::chevronLeft, navDiameter, 24, _navBar);
+    auto* previous = _previousButton = new GalleryCircleButton(Glyph::chevronLeft, navDiameter, 24, _navBar);
     previous->setObjectName(QStringLiteral("previousArrow"));
-    auto* next = new GalleryCircleButton(Glyph::chevronRight, navDiameter, 24, _navBar);
+    auto* next = _nextButton = new GalleryCircleButton(Glyph::chevronRight, navDiameter, 24, _navBar);
     next->setObjectName(QStringLiteral("nextArrow"));
     nav->addWidget(previous);
     nav->addWidget(next);
@@ -232,6 +233,7 @@ void ScreensaverScreen::_addMuseumOffer() {
     texts->addWidget(_welcomeMuseumsDesc);
     layout->addLayout(texts, 1);
     _welcomeMuseums = new GallerySwitch(row);
+    _welcomeMuseums->describeBy(_welcomeMuseumsTitle, _welcomeMuseumsDesc);
     _welcomeMuseums->setObjectName(QStringLiteral("welcomeMuseumsSwitch"));
     layout->addWidget(_welcomeMuseums, 0, Qt::AlignVCenter);
     _welcomeCard->addExtraRow(row);
@@ -254,6 +256,8 @@ void ScreensaverScreen::_applyTexts() {
     }
     _startButton->setToolTip(t->previewStartScreensaverTooltip());
     _settingsButton->setToolTip(t->previewSettingsTooltip());
+    _previousButton->setAccessibleName(t->previousArtworkButton());
+    _nextButton->setAccessibleName(t->nextArtworkButton());
     _welcomeCard->setContent(Glyph::museum, t->onboardingTitle(), t->onboardingBody(), QString(),
                              t->onboardingOpenSettingsButton(), t->onboardingGotItButton());
     if (_welcomeMuseums) {
@@ -355,7 +359,10 @@ void ScreensaverScreen::_rebuild() {
 
     _scrim->setVisible(_settingsOpen);
     if (_settingsOpen) {
-        if (languageChanged) {
+        if (languageChanged && _panel) {
+            // The panel is made anew in the new language; the keyboard keeps its place in it.
+            const QList<QWidget*> stops = galleryFocusStops({_panel});
+            _panelFocusToRestore = stops.indexOf(galleryStopFor(QApplication::focusWidget(), stops));
             _dropPanel();
         }
         if (!_panel) {
@@ -381,6 +388,13 @@ void ScreensaverScreen::_rebuild() {
 
     setCursor(showMode && !_settingsOpen ? Qt::BlankCursor : Qt::ArrowCursor);
     _layoutLayers();
+    if (_panelFocusToRestore >= 0 && _panel) {
+        const QList<QWidget*> stops = galleryFocusStops({_panel});
+        if (_panelFocusToRestore < stops.size()) {
+            stops.at(_panelFocusToRestore)->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    _panelFocusToRestore = -1;
 }
 
 void ScreensaverScreen::_dropPanel() {
@@ -494,6 +508,31 @@ bool ScreensaverScreen::eventFilter(QObject* watched, QEvent* event) {
         _handlePointerMove(position);
     }
     return false;
+}
+
+QList<QWidget*> ScreensaverScreen::_focusLayers() const {
+    if (_forcedUpdate->isVisible()) {
+        return {_forcedUpdate};
+    }
+    if (_settingsOpen) {
+        return {_panel.data()};
+    }
+    // Reading order: the banner at the top left, the buttons at the top right, the welcome card, the arrows.
+    return {_updateBanner, _previewBar, _welcomeCard, _navBar};
+}
+
+bool ScreensaverScreen::focusNextPrevChild(bool next) {
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    const QList<QWidget*> stops = galleryFocusStops(_focusLayers());
+    if (stops.isEmpty()) {
+        _focusNode->setFocus(reason);
+        return true;
+    }
+    const qsizetype at = stops.indexOf(galleryStopFor(QApplication::focusWidget(), stops));
+    const qsizetype count = stops.size();
+    const qsizetype target = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : -1) + count) % count;
+    stops.at(target)->setFocus(reason);
+    return true;
 }
 
 // --- listeners ---
