@@ -61,7 +61,7 @@ public:
     // that nothing needs asking between the controller's own deadlines; false: the controller asks on a timer.
     virtual bool announcesChanges() const { return false; }
     // The per-user directories; every system answers with resolveDefaultAppDirectories(), tests with their own.
-    virtual AppDirectories resolveAppDirectories() { return resolveDefaultAppDirectories(); }
+    virtual AppDirectories resolveAppDirectories();
     virtual void dispose() = 0;
 
 signals:
