@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
+#include "IdleInhibitor.h"
 #include "TestCompositor.h"
 #include "core/platform/linux/PlatformServiceLinux.h"
 #include "core/platform/linux/WaylandIdleSource.h"
@@ -93,6 +94,41 @@ private slots:
                 return idle && *idle < notificationTimeout;
             },
             10000));
+    }
+
+    // A video player that starts inhibiting after the seat went still (but before the chosen minutes are up) keeps
+    // the show off: the compositor is asked to notify at the threshold itself, and holds that back for an inhibitor.
+    void inhibitorArrivingAfterStillnessHoldsTheShowOff() {
+        if (_compositor->kind() == TestCompositor::Kind::mutter) {
+            QSKIP("mutter hands inhibitors to the GNOME session manager, which velanto asks over D-Bus instead");
+        }
+        constexpr auto threshold = 3s;
+        auto platform = service();
+        platform->setIdleThreshold(threshold);
+        QVERIFY(await(platform->idleDuration()).has_value());
+        QVERIFY(_compositor->tapKey(keyEscape));
+        QElapsedTimer still;
+        still.start();
+        // Past the short notification of old, which the compositor would not take back.
+        QTest::qWait(1500);
+        QString error;
+        auto inhibitor = IdleInhibitor::show(_compositor->socketPath(), &error);
+        QVERIFY2(inhibitor, qPrintable(error));
+        // Well past the threshold, the seat still does not count as idle long enough.
+        while (still.elapsed() < 7000) {
+            const IdleDuration idle = await(platform->idleDuration());
+            QVERIFY(idle);
+            QVERIFY2(*idle < threshold, qPrintable(QStringLiteral("idle %1 ms while inhibited").arg(idle->count())));
+            QTest::qWait(250);
+        }
+        // Let go of it: the threshold passes again.
+        inhibitor->release();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const IdleDuration idle = await(platform->idleDuration());
+                return idle && *idle >= threshold;
+            },
+            15000));
     }
 
     // Runs last: the compositor goes away under a live service, which must neither crash nor keep reporting.
