@@ -6,10 +6,14 @@
 //   M1 resident memory of a 4K show in each screen's process (the main one and a secondary), on one painting and
 //      sampled through several cross-fades (target <= 130 MiB at the peak). Needs an X server with two 3840x2160
 //      monitors.
-//   P5 sitting in the tray with a real tray host (trayer) and a long idle timeout: CPU (target <= 0.03 % of a core),
-//      RSS and PSS against a bare Qt tray program (targets <= 1.2x), sampled through the whole run. Needs X.
-// scripts/bench.sh runs it under Xvfb. Usage: bench_program [start-runs] [tray-seconds] [show-seconds]
-// BENCH_PARTS=start,memory,tray (any of them, comma-separated) runs only those parts.
+//   P5 sitting in the tray with a real tray host (trayer) and a long idle timeout, beside a bare Qt tray program in
+//      the same run: CPU (targets <= 1.5x the bare tray and <= 0.03 % of a core), RSS and PSS (targets <= 1.2x).
+//      Twice: on a bus with nothing behind logind and the screensaver service, and with stand-ins providing both
+//      (desktop_services; the session bus stands in for the system bus). Then a show with one painting standing
+//      still beside the bare tray (CPU target <= 1.5x, the same as the tray). CPU is read from the scheduler's
+//      nanosecond counters of every thread. Needs X and a session bus (scripts/bench.sh runs it in both).
+// Usage: bench_program [start-runs] [tray-seconds] [show-seconds]; "bench_program 1 20 10" is a short run.
+// BENCH_PARTS=start,memory,tray,still (any of them, comma-separated) runs only those parts.
 #include "../BenchHarness.h"
 
 #include <QCoreApplication>
@@ -100,6 +104,36 @@ Usage usageOf(qint64 pid) {
     usage.pssMiB = kibField(readProc(pid, "smaps_rollup"), "Pss:");
     return usage;
 }
+
+// Nanoseconds on a processor of the process's threads since start(), from the scheduler's own counters (the
+// tick-based utime and stime are 10 ms coarse, more than a quiet tray spends in minutes). Threads come and go
+// (a pool's idle workers expire): each is followed from the sample it first appears in to the last it was seen in.
+class CpuMeter {
+public:
+    explicit CpuMeter(qint64 pid) : _pid(pid) { sample(false); }
+    // Adds what every thread ran since the previous sample.
+    void sample(bool count = true) {
+        const QString tasks = QStringLiteral("/proc/%1/task").arg(_pid);
+        for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile file(tasks + u'/' + task + QStringLiteral("/schedstat"));
+            if (!file.open(QIODevice::ReadOnly)) {
+                continue;
+            }
+            const double ran = file.readAll().split(' ').value(0).toDouble();
+            const auto seen = _seen.find(task);
+            if (count) {
+                _total += ran - (seen == _seen.end() ? 0 : seen->second);
+            }
+            _seen[task] = ran;
+        }
+    }
+    double nanoseconds() const { return _total; }
+
+private:
+    qint64 _pid;
+    std::map<QString, double> _seen;
+    double _total = 0;
+};
 
 std::vector<qint64> childrenOf(qint64 parent) {
     std::vector<qint64> children;
@@ -217,70 +251,102 @@ void benchShowMemory(int seconds, int cycleSeconds) {
     show.waitForFinished(10000);
 }
 
-void benchTray(int seconds) {
+// The session bus the benchmark runs on plays the system bus too, so the machine's own logind stays out of it;
+// with `services` the stand-ins answer as logind and the screensaver service there.
+QProcessEnvironment onPrivateBuses(QProcessEnvironment environment) {
+    environment.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"),
+                       environment.value(QStringLiteral("DBUS_SESSION_BUS_ADDRESS")));
+    return environment;
+}
+
+// CPU of `ours` against the bare tray over the same seconds: the ratio (target 1.5x) and the share of a core
+// (target 0.03 %).
+void reportCpu(const QString& name, double oursNs, double bareNs, double elapsedSeconds) {
+    const double oursPercent = 100.0 * oursNs / 1e9 / elapsedSeconds;
+    const double barePercent = 100.0 * bareNs / 1e9 / elapsedSeconds;
+    const double ratio = bareNs > 0 ? oursNs / bareNs : 0;
+    const bool ratioOk = bareNs > 0 && ratio <= 1.5;
+    std::printf("%s over %.0f s: %.1f ms of CPU (%.4f %% of a core), bare Qt tray %.1f ms (%.4f %%); ratio %.2fx, "
+                "target <= 1.50x %s; target <= 0.03 %% %s [load %.1f]\n",
+                qPrintable(name), elapsedSeconds, oursNs / 1e6, oursPercent, bareNs / 1e6, barePercent, ratio,
+                ratioOk ? "ok" : "MISSED", oursPercent <= 0.03 ? "ok" : "MISSED", bench::loadAverage());
+    std::fflush(stdout);
+}
+
+// `arguments` and `settings` say what velanto does meanwhile: sit in the tray, or show one painting.
+void benchIdleCost(const QString& name, const QStringList& arguments, const QByteArray& settings, bool services,
+                   int seconds) {
     const QString trayer = QStandardPaths::findExecutable(QStringLiteral("trayer"));
-    if (qEnvironmentVariableIsEmpty("DISPLAY") || trayer.isEmpty()) {
-        std::printf("P5: needs an X server and a tray host (trayer); left out\n");
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || trayer.isEmpty() ||
+        qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")) {
+        std::printf("%s: needs an X server, a session bus and a tray host (trayer); left out\n", qPrintable(name));
         return;
+    }
+    QProcess stand;
+    if (services) {
+        stand.setProcessEnvironment(onPrivateBuses(QProcessEnvironment::systemEnvironment()));
+        stand.start(QStringLiteral(DESKTOP_SERVICES_EXE), {});
+        if (!stand.waitForStarted()) {
+            std::printf("%s: the stand-in desktop services did not start\n", qPrintable(name));
+            return;
+        }
     }
     QProcess host;
     host.start(trayer, {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
                         QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("request"),
                         QStringLiteral("--height"), QStringLiteral("24")});
     if (!host.waitForStarted()) {
-        std::printf("P5: the tray host did not start\n");
+        std::printf("%s: the tray host did not start\n", qPrintable(name));
         return;
     }
     QThread::sleep(1);
     QTemporaryDir dirA;
     QTemporaryDir dirB;
-    QProcess tray;
-    // An hour before the show would start: the whole run is spent in the tray.
-    tray.setProcessEnvironment(isolated(dirA, R"({"idleTimeoutMinutes": 60, "onboardingCompleted": true})"));
-    tray.start(QStringLiteral(VELANTO_EXE), {QStringLiteral("--background")});
+    QProcess ours;
+    ours.setProcessEnvironment(onPrivateBuses(isolated(dirA, settings)));
+    ours.start(QStringLiteral(VELANTO_EXE), arguments);
     QProcess baseline;
-    baseline.setProcessEnvironment(isolated(dirB));
+    baseline.setProcessEnvironment(onPrivateBuses(isolated(dirB)));
     baseline.start(QStringLiteral(BARE_TRAY_EXE), {});
-    if (!tray.waitForStarted() || !baseline.waitForStarted()) {
-        std::printf("P5: could not start the tray programs\n");
+    if (!ours.waitForStarted() || !baseline.waitForStarted()) {
+        std::printf("%s: could not start the programs\n", qPrintable(name));
         return;
     }
-    // Start-up work is not what the tray costs; the update check ends within its 5 s limit.
+    // Start-up work is not what sitting there costs; the update check ends within its 5 s limit.
     QThread::sleep(8);
-    const Usage trayStart = usageOf(tray.processId());
-    const Usage baseStart = usageOf(baseline.processId());
+    CpuMeter oursCpu(ours.processId());
+    CpuMeter bareCpu(baseline.processId());
     bench::Samples rss, baseRss, pss, basePss;
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < seconds * 1000) {
         QThread::sleep(5);
-        const Usage a = usageOf(tray.processId()), b = usageOf(baseline.processId());
+        ours.readAll();
+        oursCpu.sample();
+        bareCpu.sample();
+        const Usage a = usageOf(ours.processId()), b = usageOf(baseline.processId());
         rss.values.push_back(a.rssMiB);
         pss.values.push_back(a.pssMiB);
         baseRss.values.push_back(b.rssMiB);
         basePss.values.push_back(b.pssMiB);
     }
     const double elapsed = double(clock.elapsed()) / 1000.0;
-    const Usage trayEnd = usageOf(tray.processId());
-    const Usage baseEnd = usageOf(baseline.processId());
-    const bool stillInTray = tray.state() == QProcess::Running;
-    tray.kill();
-    baseline.kill();
-    host.kill();
-    tray.waitForFinished();
-    baseline.waitForFinished();
-    host.waitForFinished();
-    if (!stillInTray) {
-        std::printf("P5: velanto ended during the run\n");
+    const bool stillThere = ours.state() == QProcess::Running;
+    for (QProcess* process : {&ours, &baseline, &host, &stand}) {
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished();
+        }
+    }
+    if (!stillThere) {
+        std::printf("%s: velanto ended during the run\n", qPrintable(name));
         return;
     }
-    bench::Samples cpu;
-    cpu.values.push_back(100.0 * (trayEnd.cpuSeconds - trayStart.cpuSeconds) / elapsed);
-    std::printf("P5 in the tray for %.0f s: bare Qt tray CPU %.4f %% of a core; threads %d vs %d\n", elapsed,
-                100.0 * (baseEnd.cpuSeconds - baseStart.cpuSeconds) / elapsed, trayEnd.threads, baseEnd.threads);
-    bench::reportLimit("P5 CPU in the tray", cpu, 0.03, "% of a core");
-    bench::report("P5 RSS in the tray", rss, baseRss, 1.2, "MiB");
-    bench::report("P5 PSS in the tray", pss, basePss, 1.2, "MiB");
+    reportCpu(name + QStringLiteral(" CPU"), oursCpu.nanoseconds(), bareCpu.nanoseconds(), elapsed);
+    if (arguments.contains(QStringLiteral("--background"))) {
+        bench::report(qPrintable(name + QStringLiteral(" RSS")), rss, baseRss, 1.2, "MiB");
+        bench::report(qPrintable(name + QStringLiteral(" PSS")), pss, basePss, 1.2, "MiB");
+    }
 }
 
 } // namespace
@@ -290,14 +356,26 @@ int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const int traySeconds = argc > 2 ? std::max(10, atoi(argv[2])) : 300;
     const int showSeconds = argc > 3 ? std::max(5, atoi(argv[3])) : 20;
-    const QStringList parts = qEnvironmentVariable("BENCH_PARTS", QStringLiteral("start,memory,tray")).split(u',');
+    const QStringList parts =
+        qEnvironmentVariable("BENCH_PARTS", QStringLiteral("start,memory,tray,still")).split(u',');
     if (parts.contains(QStringLiteral("start")))
         benchStart(runs);
     if (parts.contains(QStringLiteral("memory"))) {
         benchShowMemory(std::max(5, showSeconds / 2), 600);
         benchShowMemory(showSeconds, 4);
     }
-    if (parts.contains(QStringLiteral("tray")))
-        benchTray(traySeconds);
+    // An hour before the show would start: the whole run is spent in the tray.
+    const QByteArray inTray = R"({"idleTimeoutMinutes": 60, "onboardingCompleted": true})";
+    if (parts.contains(QStringLiteral("tray"))) {
+        benchIdleCost(QStringLiteral("P5 in the tray, no logind or screensaver service"), {"--background"}, inTray,
+                      false, traySeconds);
+        benchIdleCost(QStringLiteral("P5 in the tray, logind and screensaver service present"), {"--background"},
+                      inTray, true, traySeconds);
+    }
+    // One painting for the whole run: no rotation, no fade.
+    if (parts.contains(QStringLiteral("still")))
+        benchIdleCost(QStringLiteral("P5 a painting standing still in a show"), {"--screensaver"},
+                      R"({"autoCycleSeconds": 3600, "idleTimeoutMinutes": 60, "onboardingCompleted": true})", true,
+                      traySeconds);
     return 0;
 }

@@ -281,6 +281,17 @@ class TestWaylandSession : public QObject {
         return false;
     }
 
+    // As logind does: the hint changes and the change is announced on the session's own path.
+    void setSessionLocked(bool locked) {
+        _logind.locked = locked;
+        QDBusMessage changed = QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/login1/session/_31"),
+                                                          QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                          QStringLiteral("PropertiesChanged"));
+        changed << QStringLiteral("org.freedesktop.login1.Session")
+                << QVariantMap{{QStringLiteral("LockedHint"), locked}} << QStringList();
+        _system.send(changed);
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(_dir.isValid());
@@ -379,9 +390,9 @@ private slots:
         const auto unregister = qScopeGuard([&] {
             _session.unregisterService(QStringLiteral("org.kde.StatusNotifierWatcher"));
             _session.unregisterObject(QStringLiteral("/StatusNotifierWatcher"));
-            _logind.locked = false;
+            setSessionLocked(false);
         });
-        _logind.locked = false;
+        setSessionLocked(false);
         _logind.lockCalls = 0;
 
         auto run = program(R"({"monitorMode": "primaryOnly", "lockOnExit": true, "localeCode": "en"})", false);
@@ -404,7 +415,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(trayToolTip(_session, item), QStringLiteral("Velanto \u2014 Art Frame Active"),
                                   20000);
 
-        _logind.locked = true;
+        setSessionLocked(true);
         QTRY_VERIFY_WITH_TIMEOUT(shownWindows(*run).isEmpty(), 20000);
         QCOMPARE(run->process.state(), QProcess::Running);
         QCOMPARE(_logind.lockCalls.load(), 0);
