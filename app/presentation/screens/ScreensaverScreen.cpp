@@ -5,6 +5,7 @@
 #include "collections/CollectionManager.h"
 #include "collections/MuseumSource.h"
 #include "core/platform/FilePickerService.h"
+#include "presentation/controllers/PresentationActionRunner.h"
 #include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/screens/GalleryWidgets.h"
@@ -31,10 +32,6 @@ namespace {
 constexpr int edgeMargin = 20;
 constexpr int hudDiameter = 44;
 constexpr int navDiameter = 52;
-
-// The status line's texts when no text table could be had.
-const QString fallbackSmartMatTitle = QStringLiteral("Museum Passepartout");
-const QString fallbackEdgeToEdgeTitle = QStringLiteral("Edge-to-Edge");
 
 // A flat translucent black sheet; optionally a click target.
 class Backdrop : public QWidget {
@@ -613,49 +610,23 @@ bool ScreensaverScreen::_handleKeyEvent(QKeyEvent* event) {
         }
         _setSettingsOpen(!_settingsOpen);
         return true;
-    case Qt::Key_C: {
-        const bool toMat = _controller.settings().fitMode == ArtworkFitMode::edgeToEdge;
-        if (_texts) {
-            _controller.toggleFitMode(toMat ? _texts->fitModeSmartMatTitle() : _texts->fitModeEdgeToEdgeTitle());
-        } else {
-            _controller.toggleFitMode(toMat ? fallbackSmartMatTitle : fallbackEdgeToEdgeTitle);
-        }
-        return true;
+    default:
+        break;
     }
-    case Qt::Key_Right:
-        _controller.nextArtwork();
-        return true;
-    case Qt::Key_Left:
-        _controller.previousArtwork();
-        return true;
-    case Qt::Key_F:
-        _controller.cycleFrameStyle();
-        return true;
-    case Qt::Key_M:
-        _controller.cycleMatStyle();
-        return true;
-    case Qt::Key_I:
-        _controller.togglePlaque();
-        return true;
-    case Qt::Key_T:
-        _controller.toggleCanvasTexture();
-        return true;
-    case Qt::Key_B:
-        if (_texts) {
-            _controller.cycleBacklightBrightness(_texts->statusLightFull(), _texts->statusLightGallery(),
-                                                 _texts->statusLightDimNight());
-        } else {
-            _controller.cycleBacklightBrightness();
-        }
-        return true;
-    case Qt::Key_Q:
+    // Every other key of the show is in the show's one table, shared with the secondary monitors.
+    const std::optional<PresentationAction> action = presentationActionForKey(event->key());
+    if (!action) {
+        return false;
+    }
+    if (*action == PresentationAction::dismiss) {
+        // Q: in the preview it does nothing.
         if (showMode) {
             _requestExit();
         }
         return true;
-    default:
-        return false;
     }
+    runPresentationAction(_controller, *action, _texts.get());
+    return true;
 }
 
 void ScreensaverScreen::_handlePointerDown(Qt::MouseButtons buttons) {
