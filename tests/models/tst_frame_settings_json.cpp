@@ -127,6 +127,22 @@ private slots:
             << with(R"("selectedDisplayId":"")") << expect({.selectedDisplayId = QString()});
         QTest::newRow("update version array") << with(R"("dismissedUpdateVersion":["1.4.0"])") << fails;
         QTest::newRow("unknown key") << with(R"("theme":{"dark":[true]})") << defaults;
+
+        // Keys added later: a damaged value reads as the default and never costs the other settings.
+        QTest::newRow("quiet hours on") << with(R"("quietHoursEnabled":true)") << expect({.quietHoursEnabled = true});
+        QTest::newRow("quiet hours text") << with(R"("quietHoursEnabled":"true")") << defaults;
+        QTest::newRow("quiet from 22:30")
+            << with(R"("quietHoursStart":"22:30")") << expect({.quietHoursStart = QStringLiteral("22:30")});
+        QTest::newRow("quiet from 7:00") << with(R"("quietHoursStart":"7:00")") << defaults;
+        QTest::newRow("quiet from 24:00") << with(R"("quietHoursStart":"24:00")") << defaults;
+        QTest::newRow("quiet until 07:00:00") << with(R"("quietHoursEnd":"07:00:00")") << defaults;
+        QTest::newRow("quiet until number") << with(R"("quietHoursEnd":700)") << defaults;
+        QTest::newRow("battery 30") << with(R"("batteryMinimumPercent":30)") << expect({.batteryMinimumPercent = 30});
+        QTest::newRow("battery 0") << with(R"("batteryMinimumPercent":0)") << expect({.batteryMinimumPercent = 0});
+        QTest::newRow("battery 25") << with(R"("batteryMinimumPercent":25)") << defaults;
+        QTest::newRow("battery 30.0") << with(R"("batteryMinimumPercent":30.0)") << defaults;
+        QTest::newRow("pause on battery") << with(R"("pauseOnBattery":true)") << expect({.pauseOnBattery = true});
+        QTest::newRow("pause on battery null") << with(R"("pauseOnBattery":null)") << defaults;
     }
     void readsOneMember() {
         QFETCH(QString, json);
@@ -163,6 +179,26 @@ private slots:
                               "matteDimmingFactor", "lockOnExit", "localeCode", "monitorMode", "selectedDisplayId",
                               "dualMonitorPairing", "orientationPreference", "onboardingCompleted",
                               "dismissedUpdateVersion"}));
+    }
+
+    // The keys added later appear in a file only once they differ from their defaults, after the earlier keys.
+    void addedKeysAreWrittenOnlyWhenChanged() {
+        QCOMPARE(
+            keysOf(
+                FrameSettings::defaults().copyWith({.quietHoursEnabled = false, .batteryMinimumPercent = 20}).toJson()),
+            keysOf(FrameSettings::defaults().toJson()));
+        const Json changed = FrameSettings::defaults()
+                                 .copyWith({.quietHoursEnabled = true,
+                                            .quietHoursStart = QStringLiteral("22:00"),
+                                            .quietHoursEnd = QStringLiteral("06:30"),
+                                            .batteryMinimumPercent = 10,
+                                            .pauseOnBattery = true})
+                                 .toJson();
+        QCOMPARE(keysOf(changed).mid(keysOf(FrameSettings::defaults().toJson()).size()),
+                 QStringList({"quietHoursEnabled", "quietHoursStart", "quietHoursEnd", "batteryMinimumPercent",
+                              "pauseOnBattery"}));
+        QCOMPARE(changed.at("quietHoursEnd").get<std::string>(), std::string("06:30"));
+        QCOMPARE(changed.at("batteryMinimumPercent").get<int>(), 10);
     }
 
     void roundTripsThroughText_data() {

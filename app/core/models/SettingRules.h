@@ -93,8 +93,8 @@ bool isClockTime(const QString& text);
 template <const auto& fallback> struct AddedClockTime {
     static bool read(const Json& object, const char* key, QString& value) {
         const auto it = object.find(key);
-        const QString text = it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>())
-                                                                    : QString();
+        const QString text =
+            it != object.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
         value = isClockTime(text) ? text : QString::fromLatin1(fallback);
         return true;
     }
