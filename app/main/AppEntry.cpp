@@ -29,6 +29,7 @@
 #include "presentation/views/PaintingCache.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -45,6 +46,39 @@
 namespace velanto {
 
 namespace {
+
+// Watches the whole application: opaque children paint in place of the widget itself.
+class FirstFrameFilter : public QObject {
+public:
+    FirstFrameFilter(QWidget* widget, std::function<void()> then)
+        : QObject(widget), _widget(widget), _then(std::move(then)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !_then || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* painted = static_cast<QWidget*>(watched);
+        if (painted == _widget || _widget->isAncestorOf(painted)) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After the paint has finished.
+            QTimer::singleShot(0, _widget, std::move(_then));
+            _then = nullptr;
+        }
+        return false;
+    }
+
+private:
+    QWidget* _widget;
+    std::function<void()> _then;
+};
+
+// Calls `then` once, on the event loop, after `widget` has painted for the first time.
+void afterFirstFrame(QWidget* widget, std::function<void()> then) {
+    new FirstFrameFilter(widget, std::move(then));
+}
 
 // Start-up work that the window's first frame does not need: held until that frame is on screen (or, should it
 // never come, a few seconds), then run in the order it was handed over.
