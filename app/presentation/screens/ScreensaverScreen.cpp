@@ -495,7 +495,10 @@ void ScreensaverScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     _watchWindow();
     _rebuild();
-    // Focus asked for while the window was still hidden went nowhere; without it the keys do nothing.
+    // Focus asked for while the window was still hidden went nowhere; without it the keys do nothing. The window
+    // keeps a focus given before it is active for the moment it becomes active, so the first key of a show that
+    // is still starting reaches the screen.
+    _focusNode->setFocus(Qt::OtherFocusReason);
     _requestKeyboardFocus();
 }
 
@@ -599,10 +602,19 @@ void ScreensaverScreen::keyPressEvent(QKeyEvent* event) {
 
 bool ScreensaverScreen::_handleKeyEvent(QKeyEvent* event) {
     // Held keys act once; the layout's meaning of the key counts, not its position.
-    if (event->type() != QEvent::KeyPress || event->isAutoRepeat() || _controller.isLoading()) {
+    if (event->type() != QEvent::KeyPress || event->isAutoRepeat()) {
         return false;
     }
     const bool showMode = _isScreensaverMode();
+    if (_controller.isLoading()) {
+        // Nothing to change yet; a show still loading ends as any other does.
+        const int key = event->key();
+        if (showMode && (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Q)) {
+            _requestExit();
+            return true;
+        }
+        return false;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         if (_settingsOpen) {
@@ -646,6 +658,10 @@ bool ScreensaverScreen::_handleKeyEvent(QKeyEvent* event) {
 
 void ScreensaverScreen::_handlePointerDown(Qt::MouseButtons buttons) {
     if (_controller.isLoading()) {
+        // Only the show's own exit: a loading screen has no panel to open.
+        if (_isScreensaverMode() && buttons == Qt::LeftButton) {
+            _requestExit();
+        }
         return;
     }
     if (buttons == Qt::RightButton) {
@@ -658,7 +674,7 @@ void ScreensaverScreen::_handlePointerDown(Qt::MouseButtons buttons) {
 }
 
 void ScreensaverScreen::_handlePointerMove(const QPointF& position) {
-    if (_controller.isLoading() || !_isScreensaverMode() || _settingsOpen) {
+    if (!_isScreensaverMode() || _settingsOpen) {
         return;
     }
     if (!_firstPointerPosition) {
