@@ -100,6 +100,10 @@ public:
     QFuture<std::optional<UpdateInfo>> checkForUpdates() override;
     void dismissUpdate() override;
     void openDownloadPage() override;
+    // The painting on the main monitor (the one the tray and scripts speak of): hide it for good, or mark or unmark
+    // it as a favourite, with the status line in the settings' language.
+    void hideCurrentPainting();
+    void toggleFavouriteCurrentPainting();
     // A mail to the support address, in the desktop's mail program.
     void openSupport();
     QFuture<void> quitApp();
@@ -145,7 +149,8 @@ private:
     void _onSessionChanged();
     QFuture<void> _activateScreensaverWindow();
     QList<SecondaryDisplayState> _buildSecondaryDisplayStates();
-    void _handleSecondaryCommand(SecondaryDisplayCommand command);
+    // `artworkId`: the painting the sending monitor shows.
+    void _handleSecondaryCommand(SecondaryDisplayCommand command, const QString& artworkId = QString());
     void _onScreensaverSettingsChanged();
     void _openExternalUrl(const QUrl& url);
     // The mail link of the support address with its subject.

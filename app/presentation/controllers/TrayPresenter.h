@@ -58,6 +58,7 @@ private:
     std::optional<QString> _labelsLocaleCode;
     std::optional<std::pair<int, QDateTime>> _labelsHold;
     TrayLabels _labels;
+    std::optional<bool> _shownFavourite;
 };
 
 } // namespace velanto
