@@ -702,6 +702,8 @@
         <source>Velanto — On battery: no automatic start</source>
         <comment>trayTooltipOnBattery</comment>
         <translation>Velanto — On battery: no automatic start</translation>
+    </message>
+    <message>
         <source>Credit</source>
         <comment>aboutCreditLabel</comment>
         <translation>Credit</translation>

@@ -702,6 +702,8 @@
         <source>Velanto — On battery: no automatic start</source>
         <comment>trayTooltipOnBattery</comment>
         <translation>Velanto — A batteria: nessun avvio automatico</translation>
+    </message>
+    <message>
         <source>Credit</source>
         <comment>aboutCreditLabel</comment>
         <translation>Provenienza</translation>

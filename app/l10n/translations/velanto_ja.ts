@@ -702,6 +702,8 @@
         <source>Velanto — On battery: no automatic start</source>
         <comment>trayTooltipOnBattery</comment>
         <translation>Velanto — バッテリー駆動中：自動開始なし</translation>
+    </message>
+    <message>
         <source>Credit</source>
         <comment>aboutCreditLabel</comment>
         <translation>クレジット</translation>

@@ -702,6 +702,8 @@
         <source>Velanto — On battery: no automatic start</source>
         <comment>trayTooltipOnBattery</comment>
         <translation>Velanto — Pil ile çalışıyor: otomatik başlama yok</translation>
+    </message>
+    <message>
         <source>Credit</source>
         <comment>aboutCreditLabel</comment>
         <translation>Künye</translation>
