@@ -68,6 +68,9 @@ public:
     QList<Artwork> loadCustomArtworks();
     StorageStatus _saveCustomArtworksList(const QList<Artwork>& artworks);
     StorageStatus clearCustomArtworks();
+    // Takes one personal artwork out of the list (its image file stays where it is); nothing to do when the list
+    // does not hold it.
+    StorageStatus removeCustomArtwork(const QString& id);
 
     // Nothing (without an error) when the file is missing, not an accepted image or already in the list.
     QFuture<StorageResult<Artwork>> addCustomArtworkFile(const QString& path, const QString& museumLabel);

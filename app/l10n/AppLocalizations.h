@@ -43,6 +43,7 @@ public:
     QString clearCustomArtworksButton() const;
     QString closeButton() const;
     QString customArtworkMuseumLabel() const;
+    QString customArtworkRemovedStatus(const QString& title) const;
     QString customArtworksNoneFound() const;
     QString dualMonitorPairingLabel() const;
     QString dualPairingIndependent() const;
@@ -102,6 +103,8 @@ public:
     QString orientationPortraitOnly() const;
     QString orientationPreferenceLabel() const;
     QString previousArtworkButton() const;
+    QString removeCustomArtworkButton(const QString& title) const;
+    QString removeCurrentCustomArtworkButton() const;
     QString previewSettingsTooltip() const;
     QString previewStartScreensaverTooltip() const;
     QString primaryMonitorBadge() const;
