@@ -55,6 +55,7 @@ public:
     QString clearCustomArtworksButton() const;
     QString closeButton() const;
     QString customArtworkMuseumLabel() const;
+    QString customArtworkRemovedStatus(const QString& title) const;
     QString customArtworksNoneFound() const;
     QString dualMonitorPairingLabel() const;
     QString dualPairingIndependent() const;
@@ -129,6 +130,8 @@ public:
     QString quietHoursFrom() const;
     QString quietHoursTitle() const;
     QString quietHoursUntil() const;
+    QString removeCurrentCustomArtworkButton() const;
+    QString removeCustomArtworkButton(const QString& title) const;
     QString resetSettingsButton() const;
     QString resetSettingsDone() const;
     QString rotationAllPaintings() const;
