@@ -205,7 +205,7 @@ private slots:
     void hiddenMuseumPaintingsGoForGoodAndFavouritesStay() {
         const QString hidden = QStringLiteral("met-436535");
         const QString favourite = QStringLiteral("cma-129541");
-        const QString museumsFolder = _dir->filePath(QStringLiteral("cache/museums"));
+        const QString museumsFolder = _profile->museumsFolder();
         {
             ArtworkRepository repository(directories());
             FrameSettings settings = FrameSettings::defaults();
