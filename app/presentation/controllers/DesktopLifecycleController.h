@@ -140,6 +140,8 @@ private:
     QDateTime _now() const;
     // The start-up steps after the desktop has answered: the services' callbacks, the first mode, then the poll.
     void _connectServices();
+    // The monitors changed: the show covers them again as they are now, and the panel lists them.
+    void _onDisplaysChanged();
     void _enterStartMode(std::function<void()> then);
     void _startRunning();
     // The user's idle threshold (or the test seam's).
@@ -192,6 +194,8 @@ private:
     std::optional<StartHold> _shownHold;
     // The settings that decide when the show may start, as last applied.
     std::tuple<std::chrono::milliseconds, bool, QString, QString, int, bool> _lastStartRules;
+    // Gathers the burst of screen changes one monitor change brings into one new layout.
+    QTimer _displaySettle;
     QMetaObject::Connection _screensaverListener;
 };
 
