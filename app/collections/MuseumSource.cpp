@@ -142,7 +142,8 @@ public:
         }
         const std::size_t first = static_cast<std::size_t>(page) * static_cast<std::size_t>(pageSize);
         for (std::size_t i = first; i < ids.size() && i < first + static_cast<std::size_t>(pageSize); ++i) {
-            if (ids[i].is_number_integer()) {
+            // The museum numbers its objects from 1.
+            if (ids[i].is_number_integer() && ids[i].get<qint64>() > 0) {
                 result.objectIds.append(QString::number(ids[i].get<qint64>()));
             }
         }
@@ -159,10 +160,11 @@ public:
             return std::nullopt;
         }
         MuseumRecord record;
-        record.objectId = idAt(body, "objectID");
-        if (!isSafeObjectId(record.objectId)) {
+        const auto number = integerAt(body, "objectID");
+        if (!number || *number <= 0) {
             return std::nullopt;
         }
+        record.objectId = QString::number(*number);
         record.title = textAt(body, "title");
         record.artist = textAt(body, "artistDisplayName");
         record.year = textAt(body, "objectDate");

@@ -84,6 +84,7 @@ public:
     QString museumStatusOff() const;
     QString museumStatusRateLimited(const QString& museums) const;
     QString museumStatusRunning(int done, int total) const;
+    QString museumStatusTimedOut(const QString& museums) const;
     QString museumStatusUnavailable(const QString& museums) const;
     QString museumStatusUnreachable(const QString& museums) const;
     QString myArtworksCount(int count) const;
@@ -153,6 +154,7 @@ public:
     QString updateForcedBody() const;
     QString updateForcedTitle() const;
     QString upToDateStatus() const;
+    QString updateCheckFailedStatus() const;
     QString welcomeMuseumsDesc() const;
     QString welcomeMuseumsTitle() const;
 

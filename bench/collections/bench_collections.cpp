@@ -271,7 +271,7 @@ void benchResize(const QString& folder) {
         QSize stored;
         const double ours = medianMs(7, [&] {
             QFile::copy(original, part); // preparePainting removes the download it is given
-            stored = preparePainting(part, out, longSide, 1).storedSize;
+            stored = preparePainting(part, out, longSide, {}).storedSize;
         });
         // The copy is not part of the work: take it out again.
         const double copyMs = medianMs(7, [&] {

@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(controller.currentArtwork().id, onTheWall);
     }
 
-    // A museum whose refresh ended with nothing usable (it answered with errors) waits a day like the others
+    // A museum whose refresh ended with nothing usable (it turned the requests away) waits a day like the others
     // instead of being asked again at every hourly check.
     void museumThatAnsweredErrorsWaitsADay() {
         CollectionManager collections(options());
@@ -245,7 +245,7 @@ private slots:
         _museums->overrides.insert(QStringLiteral("/cma-api/"), {testsupport::HttpReply{500, {}, "down"}});
         turnOn(collections, {QStringLiteral("cma")});
         QVERIFY(testsupport::waitUntil([&] { return !collections.isRefreshing(); }));
-        QCOMPARE(collections.lastStatus().outcomes.value(QStringLiteral("cma")).kind, SourceOutcome::Kind::unavailable);
+        QCOMPARE(collections.lastStatus().outcomes.value(QStringLiteral("cma")).kind, SourceOutcome::Kind::rateLimited);
         QCOMPARE(collections.paintingCount(QStringLiteral("cma")), 0);
         QVERIFY(!scheduler.isRefreshDue());
         now = now.addDays(1).addSecs(60);

@@ -8,8 +8,10 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QPromise>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -38,6 +40,37 @@ RefreshRequest testRequest(int perMuseum = 2) {
 bool finish(QFuture<void> future, int ms = 90000) {
     return testsupport::waitUntil([&] { return future.isFinished(); }, ms);
 }
+
+// The log lines written while it lives, the collections' debug lines included.
+class LogCapture {
+public:
+    LogCapture() {
+        QLoggingCategory::setFilterRules(QStringLiteral("velanto.collections.debug=true"));
+        _lines = &lines;
+        _previous = qInstallMessageHandler(&LogCapture::_take);
+    }
+    ~LogCapture() {
+        qInstallMessageHandler(_previous);
+        _lines = nullptr;
+        QLoggingCategory::setFilterRules(QString());
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    bool has(const QString& part) const {
+        return std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.contains(part); });
+    }
+    QStringList lines;
+
+private:
+    static void _take(QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (_lines) {
+            _lines->append(message);
+        }
+    }
+    static inline QStringList* _lines = nullptr;
+    static inline QtMessageHandler _previous = nullptr;
+};
 
 QStringList idsOf(const QList<Artwork>& artworks) {
     QStringList ids;
@@ -233,17 +266,217 @@ private slots:
         }
     }
 
+    // On a mat a painting is never enlarged, so the Art Institute's 1,686 px images are sharp there at any screen
+    // size; edge to edge they are taken only where they cover the screen without visible enlargement.
+    void sizeRuleFollowsHowPaintingsAreShown_data() {
+        QTest::addColumn<bool>("edgeToEdge");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList both{"aic-27992", "aic-28560"};
+        QTest::newRow("on a mat, 4K") << false << QSize(3840, 2160) << both;
+        QTest::newRow("edge to edge, 4K") << true << QSize(3840, 2160) << QStringList{};
+        QTest::newRow("edge to edge, 1080p") << true << QSize(1920, 1080) << both;
+    }
+    void sizeRuleFollowsHowPaintingsAreShown() {
+        QFETCH(bool, edgeToEdge);
+        QFETCH(QSize, screen);
+        QFETCH(QStringList, stored);
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("aic")});
+        RefreshRequest request; // the sizes of a 4K screen unless the row says otherwise
+        request.newPerMuseum = 3;
+        request.edgeToEdge = edgeToEdge;
+        request.targetLongSide = screen.width();
+        request.targetShortSide = screen.height();
+        QVERIFY(finish(manager.refresh(request)));
+        QCOMPARE(idsOf(manager.artworks()), stored);
+        QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("aic")).kind, SourceOutcome::Kind::ok);
+        // Never enlarged when stored.
+        for (const Artwork& a : manager.artworks()) {
+            QCOMPARE(storedSize(*a.localFilePath).width(), 1686);
+        }
+    }
+
+    // 403, 429 and 5xx say "not now", not "no such object": nothing is passed for good, the next refresh asks again.
+    void turnedAwayRequestsAreAskedAgain_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<HttpReply>("reply");
+        QTest::newRow("records forbidden") << "/objects/" << HttpReply{403, {}, "Forbidden"};
+        QTest::newRow("records rate limited for an hour")
+            << "/objects/" << HttpReply{429, {{"Retry-After", "3600"}}, "Too Many Requests"};
+        QTest::newRow("records unavailable") << "/objects/" << HttpReply{503, {}, "Service Unavailable"};
+        QTest::newRow("image forbidden") << "DT1567" << HttpReply{403, {}, "Forbidden"};
+        QTest::newRow("listing failing") << "/search" << HttpReply{500, {}, "oops"};
+    }
+    void turnedAwayRequestsAreAskedAgain() {
+        QFETCH(QString, path);
+        QFETCH(HttpReply, reply);
+        _museums->overrides.insert(path, QList<HttpReply>(10, reply));
+        {
+            CollectionManager manager(options());
+            enable(manager, {QStringLiteral("met")});
+            QVERIFY(finish(manager.refresh(testRequest(2))));
+            QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")),
+                     (SourceOutcome{SourceOutcome::Kind::rateLimited, 0}));
+            QVERIFY(manager.artworks().isEmpty());
+        }
+        CollectionIndex index(museumsFolder());
+        QVERIFY(index.load());
+        QCOMPARE(index.progressOf(QStringLiteral("met")).passed, QStringList{});
+
+        _museums->overrides.clear();
+        CollectionManager manager(options());
+        QVERIFY(finish(manager.refresh(testRequest(2))));
+        QCOMPARE(idsOf(manager.artworks()), (QStringList{"met-436105", "met-436535"}));
+    }
+
+    // A transfer that stops sending is a time-out, not a show that interrupted the refresh.
+    void stalledDownloadIsATimeOut() {
+        _museums->overrides.insert(QStringLiteral("DT1567"), {HttpReply{200, {}, {}, HttpReply::Body::silent}});
+        CollectionManager::Options o = options();
+        o.network.inactivityMs = 400;
+        CollectionManager manager(o);
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(2))));
+        QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::timedOut);
+        // Not stamped as done: the next chance tries again.
+        QVERIFY(!manager.lastRefreshAt(QStringLiteral("met")).has_value());
+    }
+
+    // The partial file is created afresh: a link planted at its name is neither followed nor written through.
+    void partialDownloadNeverWritesThroughALink() {
+#ifdef Q_OS_WIN
+        QSKIP("links need privileges on Windows");
+#endif
+        QDir().mkpath(museumsFolder());
+        const QString outside = _dir->filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        const QString existing = outside + QStringLiteral("/existing.txt");
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("keep me");
+        }
+        QVERIFY(QFile::link(outside + QStringLiteral("/created.txt"),
+                            museumsFolder() + QStringLiteral("/met-436535.part")));
+        QVERIFY(QFile::link(existing, museumsFolder() + QStringLiteral("/met-436105.part")));
+
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(2))));
+        QCOMPARE(idsOf(manager.artworks()), (QStringList{"met-436105", "met-436535"}));
+        QVERIFY(!QFileInfo::exists(outside + QStringLiteral("/created.txt")));
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep me"));
+        QCOMPARE(folderFiles(), (QStringList{"index.json", "met-436105.jpg", "met-436535.jpg"}));
+    }
+
+    // A collections.json that cannot be used is kept as it was before anything replaces it, and the log says so.
+    void damagedSettingsAreKept_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("not JSON") << QByteArray("{\"museums\": {\"met\": tru") << true;
+        QTest::newRow("nested too deep") << QByteArray(100000, '[') + QByteArray(100000, ']') << true;
+        QTest::newRow("not an object") << QByteArray("[true]") << true;
+        QTest::newRow("wrong type") << QByteArray(R"({"museums":{"met":"yes"},"diskBudgetMegabytes":2048})") << true;
+        QTest::newRow("budget not offered") << QByteArray(R"({"diskBudgetMegabytes":3})") << true;
+        QTest::newRow("a newer version's key")
+            << QByteArray(R"({"museums":{"met":true,"louvre":true},"diskBudgetMegabytes":2048})") << false;
+    }
+    void damagedSettingsAreKept() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, damaged);
+        const QString config = _dir->filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(config));
+        const QString path = config + QStringLiteral("/collections.json");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        LogCapture log;
+        CollectionManager manager(options());
+        QCOMPARE(log.has(QStringLiteral("collections.json is damaged")), damaged);
+        manager.setSettings(manager.settings().withMuseum(QStringLiteral("cma"), true));
+        QCOMPARE(QFileInfo::exists(path + QStringLiteral(".damaged")), damaged);
+        if (damaged) {
+            QFile copy(path + QStringLiteral(".damaged"));
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), content);
+            // Kept once: the next change writes over its own file only.
+            manager.setSettings(manager.settings().withMuseum(QStringLiteral("aic"), true));
+            QCOMPARE(QDir(config).entryList({QStringLiteral("collections.json*")}, QDir::Files),
+                     (QStringList{"collections.json", "collections.json.damaged"}));
+        }
+        QCOMPARE(CollectionSettings::load(config).isEnabled(QStringLiteral("cma")), true);
+    }
+
+    // The log names what really happened.
+    void failuresAreLoggedForWhatTheyAre() {
+        LogCapture log;
+        _museums->overrides.insert(
+            QStringLiteral("DT1567"),
+            QList<HttpReply>(10, HttpReply{302, {{"Location", "{origin}/met-images/again/DT1567.jpg"}}, {}}));
+        _museums->overrides.insert(
+            QStringLiteral("/objects/436105"),
+            {HttpReply{200,
+                       {{"Content-Type", "application/json"}},
+                       R"({"objectID":436105,"isPublicDomain":true,"objectName":"Painting","primaryImage":""})"}});
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(2))));
+        QVERIFY2(log.has(QStringLiteral("436535 passed: image download refused or failed")),
+                 qPrintable(log.lines.join(u'\n')));
+        QVERIFY2(log.has(QStringLiteral("DT1567.jpg redirected")), qPrintable(log.lines.join(u'\n')));
+        QVERIFY2(!log.has(QStringLiteral("HTTP 100")) && !log.has(QStringLiteral("HTTP 3")),
+                 qPrintable(log.lines.join(u'\n')));
+        QVERIFY2(log.has(QStringLiteral("436105 passed: no image")), qPrintable(log.lines.join(u'\n')));
+    }
+
+    // The museum numbers its objects from 1; anything else never becomes a request or a file.
+    void negativeObjectIdsAreRefused() {
+        _museums->overrides.insert(
+            QStringLiteral("/search"),
+            QList<HttpReply>(
+                2, HttpReply{200, {{"Content-Type", "application/json"}}, R"({"total":3,"objectIDs":[-3,0,436535]})"}));
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(3))));
+        QCOMPARE(idsOf(manager.artworks()), QStringList{"met-436535"});
+        QVERIFY(_museums->server.requestsFor(QStringLiteral("/objects/-3")).isEmpty());
+        QVERIFY(_museums->server.requestsFor(QStringLiteral("/objects/0")).isEmpty());
+    }
+
+    // An original that says nothing of its size ahead is judged by its first bytes: one too small for the screen
+    // ends there instead of arriving whole and being thrown away.
+    void smallOriginalStopsAfterItsFirstBytes() {
+        const QByteArray small = paintingJpeg("john_frederick_kensett_the_sea.jpg", 1200) + QByteArray(4 << 20, '\0');
+        _museums->overrides.insert(QStringLiteral("small-437329"),
+                                   {HttpReply{200, {{"Content-Type", "image/jpeg"}}, small, HttpReply::Body::paced}});
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(3))));
+        QVERIFY(!idsOf(manager.artworks()).contains(QStringLiteral("met-437329")));
+        CollectionIndex index(museumsFolder());
+        QVERIFY(index.load());
+        QVERIFY(index.wasPassed(QStringLiteral("met"), QStringLiteral("437329")));
+        const qint64 sent =
+            _museums->server.pacedBytesSent.value(QStringLiteral("/met-images/CRDImages/ep/original/small-437329.jpg"));
+        QVERIFY2(sent > 0 && sent < small.size() / 4, qPrintable(QString::number(sent)));
+    }
+
     void brokenListingKeepsTheCollection_data() {
         QTest::addColumn<HttpReply>("reply");
         QTest::addColumn<SourceOutcome::Kind>("kind");
-        QTest::newRow("server error") << HttpReply{500, {}, "oops"} << SourceOutcome::Kind::unavailable;
+        QTest::newRow("server error") << HttpReply{500, {}, "oops"} << SourceOutcome::Kind::rateLimited;
         QTest::newRow("not found") << HttpReply{404, {}, "{}"} << SourceOutcome::Kind::unavailable;
         QTest::newRow("not JSON") << HttpReply{200, {}, "<html>maintenance</html>"} << SourceOutcome::Kind::unavailable;
         QTest::newRow("nested too deep") << HttpReply{200, {}, QByteArray(100000, '[')}
                                          << SourceOutcome::Kind::unavailable;
         QTest::newRow("changed API") << HttpReply{200, {}, "{\"results\":[1,2,3]}"} << SourceOutcome::Kind::unavailable;
         QTest::newRow("never answers") << HttpReply{200, {}, {}, HttpReply::Body::silent}
-                                       << SourceOutcome::Kind::offline;
+                                       << SourceOutcome::Kind::timedOut;
     }
     void brokenListingKeepsTheCollection() {
         QFETCH(HttpReply, reply);

@@ -288,8 +288,12 @@ private slots:
             << Outcomes{{u"cma"_qs, o(K::unavailable)}, {u"aic"_qs, o(K::unavailable)}, {u"met"_qs, o(K::ok)}}
             << u"Art Institute of Chicago and The Cleveland Museum of Art did not answer as expected; trying again "
                "tomorrow"_qs;
-        QTest::newRow("rate limited") << Outcomes{{u"aic"_qs, o(K::rateLimited)}}
-                                      << u"Art Institute of Chicago asked Velanto to wait; trying again later"_qs;
+        QTest::newRow("turned away")
+            << Outcomes{{u"aic"_qs, o(K::rateLimited)}}
+            << u"Art Institute of Chicago is not answering at the moment; trying again later"_qs;
+        QTest::newRow("stalled, not paused by a show")
+            << Outcomes{{u"met"_qs, o(K::timedOut)}, {u"cma"_qs, o(K::rateLimited)}}
+            << met + u" stopped sending part way; trying again later"_qs;
         QTest::newRow("budget full over offline") << Outcomes{{u"met"_qs, o(K::budgetFull)}, {u"cma"_qs, o(K::offline)}}
                                                   << u"The disk space is used up: choose more or remove paintings"_qs;
         QTest::newRow("metered") << Outcomes{{u"met"_qs, o(K::metered)}} << u"Skipped on a metered connection"_qs;

@@ -114,6 +114,9 @@ private:
             if (request.path.contains(it.key()) && !it.value().isEmpty()) {
                 HttpReply reply = it.value().takeFirst();
                 reply.body.replace("{origin}", server.origin().toLatin1());
+                for (auto& header : reply.headers) {
+                    header.second.replace("{origin}", server.origin().toLatin1());
+                }
                 return reply;
             }
         }

@@ -146,6 +146,8 @@ QString refreshStatusLine(const AppLocalizations& t, const RefreshStatus& status
         problem = offline.size() == status.outcomes.size()
                       ? t.museumStatusNoConnection()
                       : t.museumStatusUnreachable(locale.createSeparatedList(offline));
+    } else if (const QStringList stalled = museumsWith(Kind::timedOut); !stalled.isEmpty()) {
+        problem = t.museumStatusTimedOut(locale.createSeparatedList(stalled));
     } else if (const QStringList limited = museumsWith(Kind::rateLimited); !limited.isEmpty()) {
         problem = t.museumStatusRateLimited(locale.createSeparatedList(limited));
     } else if (const QStringList failed = museumsWith(Kind::unavailable); !failed.isEmpty()) {

@@ -724,7 +724,8 @@ void SettingsOverlay::_addStartAndClose() {
     _column->addWidget(close);
 }
 
-// A known update with its download, then the running version, "Up to date" and the check button.
+// A known update with its download, then the running version, "Up to date" (or that the check failed) and the
+// check button.
 void SettingsOverlay::_addUpdates() {
     const AppLocalizations& t = *_texts;
     auto* box = new TintedBox(QColor(201, 164, 96, 34), QColor(201, 164, 96, 120), _content);
@@ -777,6 +778,9 @@ void SettingsOverlay::_addUpdates() {
         }
         const bool checking = _lifecycle.isCheckingForUpdates();
         upToDate->setVisible(_lifecycle.hasCheckedForUpdates() && !update && !checking);
+        const bool failed = _lifecycle.lastUpdateCheckFailed();
+        upToDate->setText(failed ? _texts->updateCheckFailedStatus() : _texts->upToDateStatus());
+        upToDate->setStyleSheet(colorCss(failed ? gallery::dimGrey : gallery::brass));
         check->setBusy(checking);
         check->setEnabled(!checking);
     });
