@@ -10,6 +10,9 @@
 #   scripts/setup.sh test      install the test tools too, build everything plainly and with sanitizers, run
 #                              every test in both and the Windows units under Wine
 #   scripts/setup.sh deps [run|test]   only install the packages (default: test, which includes run)
+#   scripts/setup.sh deps windows      install what the Windows build needs, then build its toolchain (Qt and
+#                              libjpeg-turbo from Debian's source packages, for MinGW-w64) into a cache
+#                              folder (scripts/windows-toolchain.sh; about 40 minutes on 6 cores)
 # VELANTO_JOBS limits the parallel compile jobs (default: every core).
 set -euo pipefail
 
@@ -48,6 +51,17 @@ test_packages=(
     g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64
     # benchmarks: real photographs to decode and import, a real tray host
     mate-backgrounds trayer
+    # the Windows installer, made and installed under Wine in the tests when the Windows toolchain is cached
+    nsis
+)
+
+# The Windows toolchain, built from Debian's source packages (scripts/windows-toolchain.sh), and the installer.
+windows_packages=(
+    dpkg-dev g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
+    # libjpeg-turbo's SIMD code; the installer
+    nasm nsis
+    # the program's tests under Wine
+    wine wine64 xvfb xauth
 )
 
 # Installs whichever of the named packages are missing.
@@ -75,7 +89,11 @@ install_deps() {
     case "${1:-test}" in
         run) install_packages "${run_packages[@]}" ;;
         test) install_packages "${run_packages[@]}" "${test_packages[@]}" ;;
-        *) echo "deps: run or test" >&2; exit 2 ;;
+        windows)
+            install_packages "${run_packages[@]}" "${windows_packages[@]}"
+            scripts/windows-toolchain.sh >/dev/null
+            ;;
+        *) echo "deps: run, test or windows" >&2; exit 2 ;;
     esac
 }
 

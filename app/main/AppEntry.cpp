@@ -6,14 +6,14 @@
 #include "collections/LocalEndpoints.h"
 #include "core/diagnostics/Logging.h"
 #include "core/platform/AppDirectories.h"
+#include "core/platform/AutostartService.h"
+#include "core/platform/DisplayServiceDesktop.h"
 #include "core/platform/HostSurface.h"
 #include "core/platform/InstanceService.h"
-#include "core/platform/NativeAutostartService.h"
-#include "core/platform/NativeDesktopTrayService.h"
-#include "core/platform/NativeDesktopWindowService.h"
-#include "core/platform/NativeDisplayService.h"
 #include "core/platform/PlatformService.h"
 #include "core/platform/SingleInstanceGuard.h"
+#include "core/platform/TrayServiceDesktop.h"
+#include "core/platform/WindowServiceDesktop.h"
 #include "core/update/UpdateService.h"
 #include "data/ArtworkRepository.h"
 #include "main/DeferredRootView.h"
@@ -21,8 +21,8 @@
 #include "main/RootView.h"
 #include "main/SmokeTest.h"
 #include "main/SmokeTestConfig.h"
-#include "multimonitor/SlaveLaunchConfig.h"
-#include "multimonitor/SlaveScreensaverApp.h"
+#include "multimonitor/SecondaryLaunchConfig.h"
+#include "multimonitor/SecondaryScreensaverApp.h"
 #include "presentation/controllers/CollectionRefreshScheduler.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
@@ -164,10 +164,10 @@ InstanceActions instanceActions(DesktopLifecycleController& lifecycle) {
 
 std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger& messenger, HostSurface& host) {
     // Taken out of the environment in every process, so that nothing started from here inherits it.
-    const QString sessionToken = SlaveLaunchConfig::takeTokenFromEnvironment();
+    const QString sessionToken = SecondaryLaunchConfig::takeTokenFromEnvironment();
     // A secondary display process does nothing else.
-    if (const auto slave = SlaveLaunchConfig::tryParseArgs(arguments, sessionToken)) {
-        runSlaveDisplayApp(*slave, &messenger, host);
+    if (const auto secondary = SecondaryLaunchConfig::tryParseArgs(arguments, sessionToken)) {
+        runSecondaryDisplayApp(*secondary, &messenger, host);
         return std::nullopt;
     }
 
@@ -223,21 +223,21 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
         // takes the frame at its first paint when nothing it depends on has changed meanwhile.
         const QScreen* screen = host.window() ? host.window()->screen() : nullptr;
         PaintingCache::instance().prepareFrame(process->screensaver->currentArtwork(), process->screensaver->settings(),
-                                               NativeDesktopWindowService::previewSize,
+                                               WindowServiceDesktop::previewSize,
                                                screen ? screen->devicePixelRatio() : 1.0);
     }
 
     DesktopLifecycleController::Services services;
     services.platform = std::move(platform);
-    services.tray = std::make_unique<NativeDesktopTrayService>();
-    services.autostart = std::make_unique<NativeAutostartService>(QCoreApplication::applicationFilePath(),
-                                                                  QProcessEnvironment::systemEnvironment());
+    services.tray = std::make_unique<TrayServiceDesktop>();
+    services.autostart = std::make_unique<AutostartService>(QCoreApplication::applicationFilePath(),
+                                                            QProcessEnvironment::systemEnvironment());
     if (!smoke.enabled) {
         services.update = std::make_unique<UpdateService>();
     }
     QWidget* window = host.window();
-    services.window = std::make_unique<NativeDesktopWindowService>(&messenger, [window] { return window; });
-    services.display = std::make_unique<NativeDisplayService>();
+    services.window = std::make_unique<WindowServiceDesktop>(&messenger, [window] { return window; });
+    services.display = std::make_unique<DisplayServiceDesktop>();
     services.guard = std::move(guard);
 
     DesktopLifecycleController::Options options;

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "LifecycleFixture.h"
-#include "multimonitor/SlaveLaunchConfig.h"
+#include "imaging/ImageSource.h"
+#include "multimonitor/SecondaryLaunchConfig.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
@@ -239,7 +240,7 @@ void TestLifecycleController::monitorLayout() {
 
     Lifecycle app(FrameSettings::defaults().copyWith(
         {.localeCode = QStringLiteral("en"), .monitorMode = monitorMode, .selectedDisplayId = selected}));
-    app.displays->displays = monitors;
+    app.displays->monitors = monitors;
     app.initialize(DesktopAppMode::preview);
     QVERIFY(settle(app.controller->enterScreensaverMode()));
 
@@ -251,7 +252,7 @@ void TestLifecycleController::monitorLayout() {
     QCOMPARE(ids, secondaryIds);
     QCOMPARE(app.secondaryLaunches.size(), secondaryIds.size());
     for (int i = 0; i < secondaryIds.size(); ++i) {
-        const auto launched = SlaveLaunchConfig::tryParseArgs(app.secondaryLaunches[i], app.secondaryTokens[i]);
+        const auto launched = SecondaryLaunchConfig::tryParseArgs(app.secondaryLaunches[i], app.secondaryTokens[i]);
         QVERIFY(launched);
         QCOMPARE(launched->display.id, secondaryIds[i]);
     }
@@ -268,7 +269,7 @@ void TestLifecycleController::monitorLayout() {
 void TestLifecycleController::layoutFollowsSettingsDuringShow() {
     Lifecycle app(FrameSettings::defaults().copyWith(
         {.localeCode = QStringLiteral("en"), .monitorMode = MonitorSelectionMode::allMonitors}));
-    app.displays->displays = {display(QStringLiteral("1"), 0, 1920, 1080, true),
+    app.displays->monitors = {display(QStringLiteral("1"), 0, 1920, 1080, true),
                               display(QStringLiteral("2"), 1, 1920, 1080, false)};
     app.initialize(DesktopAppMode::screensaver);
     QTRY_COMPARE(app.runningSecondaries(), 1);
@@ -298,7 +299,7 @@ void TestLifecycleController::secondaryCommands() {
     Lifecycle app;
     app.initialize(DesktopAppMode::screensaver);
 
-    QCOMPARE(app.screensaver.settings().fitMode, ArtworkFitMode::samsungNoMat);
+    QCOMPARE(app.screensaver.settings().fitMode, ArtworkFitMode::edgeToEdge);
     app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::toggleFitMode);
     QCOMPARE(app.screensaver.settings().fitMode, ArtworkFitMode::smartMat);
     QCOMPARE(app.screensaver.transientStatus(), std::optional<QString>(QStringLiteral("Museum Passepartout")));
@@ -447,7 +448,7 @@ void TestLifecycleController::oneShotQuitsAfterFirstDismissalAndQuitRunsOnce() {
 
 void TestLifecycleController::trayMenuDrivesTransitions() {
     Lifecycle app;
-    app.displays->displays = {display(QStringLiteral("1"), 0, 1920, 1080, true)};
+    app.displays->monitors = {display(QStringLiteral("1"), 0, 1920, 1080, true)};
     app.initialize(DesktopAppMode::preview);
     QVERIFY(app.log->contains(QStringLiteral("window.preview")));
     QVERIFY(!app.window->startedHidden);
@@ -630,13 +631,13 @@ void TestLifecycleController::decodedPaintingsLeaveWithTheWindow() {
     QFETCH(bool, emptied);
 
     Lifecycle app;
-    app.displays->displays = {display(QStringLiteral("1"), 0, 1920, 1080, true)};
+    app.displays->monitors = {display(QStringLiteral("1"), 0, 1920, 1080, true)};
     app.initialize(DesktopAppMode::screensaver);
 
     PaintingCache& cache = PaintingCache::instance();
     const QString source = QStringLiteral(":/") + *app.screensaver.currentArtwork().assetPath;
     const FramePicture picture =
-        cache.picture(source, FrameCanvas::defaultFallbackSource(), QSizeF(320, 200), 1.0, ArtworkFitMode::smartMat);
+        cache.picture(source, defaultFallbackSource(), QSizeF(320, 200), 1.0, ArtworkFitMode::smartMat);
     QVERIFY(!picture.isFallback);
     cache.grain(QSizeF(320, 200), 1.0);
     QCOMPARE(cache.paintingCount(), 1);

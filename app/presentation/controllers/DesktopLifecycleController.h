@@ -28,7 +28,7 @@ class TestLifecycleController; // plays the secondary monitors' commands
 namespace velanto {
 
 class DisplayService;
-class NativeAutostartService;
+class AutostartService;
 class PlatformService;
 class ProcessSecondaryDisplayCoordinator;
 class ScreensaverController;
@@ -58,7 +58,7 @@ public:
         std::unique_ptr<WindowService> window;
         std::unique_ptr<TrayService> tray;
         std::unique_ptr<DisplayService> display;
-        std::unique_ptr<NativeAutostartService> autostart;
+        std::unique_ptr<AutostartService> autostart;
         std::unique_ptr<UpdateService> update;      // none in a smoke test
         std::unique_ptr<SingleInstanceGuard> guard; // none when the lock was skipped
     };

@@ -10,6 +10,7 @@
 #include "imaging/ChannelTables.h"
 #include "imaging/FrameMemory.h"
 #include "imaging/GrainLayer.h"
+#include "imaging/ImageSource.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
@@ -125,7 +126,7 @@ QSize FrameComposer::decodeSize(const QSize& natural, const QSizeF& canvas, qrea
     if (natural.isEmpty() || canvas.isEmpty())
         return natural;
     double scale;
-    if (mode == ArtworkFitMode::samsungNoMat)
+    if (mode == ArtworkFitMode::edgeToEdge)
         scale = std::max(canvas.width() / natural.width(), canvas.height() / natural.height()) * fg::overscan;
     else
         scale = matScale(QSizeF(natural), canvas);
@@ -190,21 +191,21 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
     // The mat, or an opaque painting cover-fitted past every edge, writes every pixel of a frame whose device size is
     // exact; anything else starts from black (a pooled frame still holds an earlier picture).
     const bool covered =
-        settings.fitMode != ArtworkFitMode::samsungNoMat || (hasImage && !picture.image.hasAlphaChannel());
+        settings.fitMode != ArtworkFitMode::edgeToEdge || (hasImage && !picture.image.hasAlphaChannel());
     if (!covered || size.isEmpty() || QSizeF(device) != size * devicePixelRatio)
         frame.fill(Qt::black);
     if (size.isEmpty())
         return frame;
 
     const bool modulate = settings.enableAmbientDimming && !picture.isFallback;
-    const QColor modulateColor = FrameCanvas::_calculateArtModeModulateColor(settings.matteDimmingFactor, layers.hour);
+    const QColor modulateColor = FrameCanvas::_calculateGalleryModulateColor(settings.matteDimmingFactor, layers.hour);
     const QRectF canvas(QPointF(0, 0), size);
 
     QPainter p(&frame);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setClipRect(canvas);
 
-    if (settings.fitMode == ArtworkFitMode::samsungNoMat) {
+    if (settings.fitMode == ArtworkFitMode::edgeToEdge) {
         if (hasImage) {
             const QPointF alignment =
                 picture.isFallback ? QPointF(0, -0.05)
@@ -276,8 +277,8 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
 
 QImage renderFramedPainting(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
                             qreal devicePixelRatio, int hour, const QString& fallbackSource) {
-    const QString fallback = fallbackSource.isEmpty() ? FrameCanvas::defaultFallbackSource() : fallbackSource;
-    const QString source = FrameCanvas::_getImageProvider(artwork, fallback);
+    const QString fallback = fallbackSource.isEmpty() ? defaultFallbackSource() : fallbackSource;
+    const QString source = imageSourceFor(artwork, fallback);
     const FramePicture picture =
         PaintingCache::instance().picture(source, fallback, QSizeF(size), devicePixelRatio, settings.fitMode);
     FrameLayers layers{artwork, settings, picture, artwork.aspectRatio, hour};
