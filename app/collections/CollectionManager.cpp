@@ -38,12 +38,7 @@ CollectionManager::CollectionManager(Options options, QObject* parent)
     : QObject(parent), _options(std::move(options)),
       _settings(CollectionSettings::load(_options.configDir, &_settingsDamaged)),
       _index(_options.cacheDir + QStringLiteral("/museums")), _queue(new DownloadQueue(_options.network, this)) {
-    auto endpointsFor = [this](const QString& id, MuseumEndpoints fallback) {
-        return _options.endpoints.value(id, std::move(fallback));
-    };
-    _sources.push_back(makeMetSource(endpointsFor(QStringLiteral("met"), metEndpoints())));
-    _sources.push_back(makeAicSource(endpointsFor(QStringLiteral("aic"), aicEndpoints())));
-    _sources.push_back(makeCmaSource(endpointsFor(QStringLiteral("cma"), cmaEndpoints())));
+    _sources = makeSources(_options.endpoints);
     if (!_index.load()) {
         // Damaged: start empty and clear the files it owned, so nothing sits outside the budget.
         _index.reconcile();
@@ -253,6 +248,7 @@ void CollectionManager::_nextSource() {
         return;
     }
     _run->museum = _run->museums.takeFirst();
+    _current().setImageLongSide(_run->request.targetLongSide);
     _run->added = 0;
     _run->pages = 0;
     _run->candidates.clear();
@@ -340,11 +336,12 @@ void CollectionManager::_nextListing() {
         }
         progress.slice = 0;
         progress.page = 0;
+        progress.cursor.clear();
     }
     ++_run->pages;
     const int slice = progress.slice;
     const int page = progress.page;
-    const QUrl url = museum.listingUrl(slice, page, _options.pageSize);
+    const QUrl url = museum.listingUrl(slice, page, _options.pageSize, progress.cursor);
     auto handle = [this, slice, page](const Json& body) {
         MuseumSource& museum = _current();
         const auto listing = museum.parseListing(body, page, _options.pageSize);
@@ -353,12 +350,20 @@ void CollectionManager::_nextListing() {
             _endSource(SourceOutcome::Kind::unavailable);
             return;
         }
+        if (listing->busy) {
+            qCDebug(lcCollections) << _run->museum << "is busy; asking again at the next refresh";
+            _run->listings.clear();
+            _endSource(SourceOutcome::Kind::rateLimited);
+            return;
+        }
         SourceProgress& progress = _index.progress(_run->museum);
         if (listing->more) {
             progress.page = page + 1;
+            progress.cursor = listing->cursor;
         } else {
             progress.slice = slice + 1;
             progress.page = 0;
+            progress.cursor.clear();
         }
         for (const QString& id : listing->objectIds) {
             _run->candidates.push_back({id, std::nullopt});
@@ -550,7 +555,7 @@ void CollectionManager::_stored(const MuseumRecord& record, const QString& file,
     painting.artist = record.artist;
     painting.year = record.year;
     painting.medium = record.medium;
-    painting.museum = _current().museumName();
+    painting.museum = record.holdingMuseum.isEmpty() ? _current().museumName() : record.holdingMuseum;
     painting.file = file;
     painting.width = size.width();
     painting.height = size.height();

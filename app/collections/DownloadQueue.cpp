@@ -107,7 +107,8 @@ DownloadQueue::~DownloadQueue() {
 }
 
 QString DownloadQueue::userAgent() {
-    return QStringLiteral("Velanto/%1 (+https://velanto.app)").arg(appVersion());
+    // Who is asking and how to reach them, as the collections' terms ask.
+    return QStringLiteral("Velanto/%1 (https://velanto.app; support@velanto.app)").arg(appVersion());
 }
 
 int DownloadQueue::pending() const {

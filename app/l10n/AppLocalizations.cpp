@@ -261,6 +261,13 @@ QString AppLocalizations::museumCollectionsIntro() const {
                            "museumCollectionsIntro"));
 }
 
+QString AppLocalizations::museumCommonsDesc() const {
+    return _text(QT_TRANSLATE_NOOP3(
+        "AppLocalizations",
+        "Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only",
+        "museumCommonsDesc"));
+}
+
 QString AppLocalizations::museumMeteredDesc() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
                                     "Otherwise scheduled downloads wait for a network without a data cap",
@@ -289,6 +296,13 @@ QString AppLocalizations::museumRefreshNowButton() const {
 
 QString AppLocalizations::museumRemoveDownloadedButton() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Remove downloaded paintings", "museumRemoveDownloadedButton"));
+}
+
+QString AppLocalizations::museumSmkDesc() const {
+    return _text(QT_TRANSLATE_NOOP3(
+        "AppLocalizations",
+        "Danish and European paintings from the National Gallery of Denmark, at the size of your screen",
+        "museumSmkDesc"));
 }
 
 QString AppLocalizations::museumStatusBudgetFull() const {

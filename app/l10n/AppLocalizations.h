@@ -68,6 +68,7 @@ public:
     QString monitorSelectedMonitor() const;
     QString museumBudgetLabel() const;
     QString museumCollectionsIntro() const;
+    QString museumCommonsDesc() const;
     QString museumMeteredDesc() const;
     QString museumMeteredTitle() const;
     QString museumPaintingsCount(int count) const;
@@ -75,6 +76,7 @@ public:
     QString museumPaintingsOne() const;
     QString museumRefreshNowButton() const;
     QString museumRemoveDownloadedButton() const;
+    QString museumSmkDesc() const;
     QString museumStatusBudgetFull() const;
     QString museumStatusCancelled() const;
     QString museumStatusLastRefresh(const QString& when) const;

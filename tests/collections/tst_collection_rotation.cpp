@@ -7,6 +7,7 @@
 #include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
 
+#include <QElapsedTimer>
 #include <QPromise>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -264,6 +265,12 @@ private slots:
         o.requestFor = [](int perMuseum) { return testRequest(perMuseum); };
         o.firstBatch = 2;
         o.dailyBatch = 1;
+        o.dailySpread = 1000ms;
+        qint64 spreadAsked = 0;
+        o.random = [&spreadAsked](qint64 bound) {
+            spreadAsked = bound;
+            return qint64(400);
+        };
         CollectionRefreshScheduler scheduler(collections, lifecycle, o);
 
         // Turning a museum on outside a show fetches its first paintings at once.
@@ -290,13 +297,20 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return collections.paintingCount(QStringLiteral("cma")) == 2; }, 90000));
         QVERIFY(testsupport::waitUntil([&] { return !collections.isRefreshing(); }, 90000));
 
-        // Nothing more until a day has passed; then a smaller daily batch.
+        // Nothing more until a day has passed; then a smaller daily batch, after a random wait (the first
+        // paintings above came without one) so that installations do not all ask at the same minute.
         QVERIFY(!scheduler.isRefreshDue());
+        QCOMPARE(spreadAsked, qint64(0));
         now = now.addDays(1).addSecs(60);
         QVERIFY(scheduler.isRefreshDue());
         lifecycle.setMode(DesktopAppMode::preview);
+        QElapsedTimer sinceTray;
+        sinceTray.start();
         lifecycle.setMode(DesktopAppMode::hiddenInTray);
         QVERIFY(testsupport::waitUntil([&] { return collections.isRefreshing(); }, 5000));
+        QCOMPARE(spreadAsked, qint64(1000));
+        // The 50 ms the tray settles and the 400 ms drawn; timers may fire a little early, never this much.
+        QVERIFY2(sinceTray.elapsed() >= 400, qPrintable(QString::number(sinceTray.elapsed())));
         QCOMPARE(collections.progressMaximum(), 2);
     }
 };

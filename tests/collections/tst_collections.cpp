@@ -113,8 +113,9 @@ private slots:
     }
 
     void firstRefreshStoresPaintingsOfEachMuseum() {
+        const QStringList threeMuseums{QStringLiteral("met"), QStringLiteral("aic"), QStringLiteral("cma")};
         CollectionManager manager(options());
-        enable(manager, museumIds());
+        enable(manager, threeMuseums);
         QVERIFY(finish(manager.refresh(testRequest())));
 
         const QList<Artwork> artworks = manager.artworks();
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(byId("cma-135382").medium, QStringLiteral("Oil on canvas"));
         QCOMPARE(byId("aic-27992").year, QStringLiteral("1884–86"));
 
-        for (const QString& museum : museumIds()) {
+        for (const QString& museum : threeMuseums) {
             QCOMPARE(manager.lastStatus().outcomes.value(museum), (SourceOutcome{SourceOutcome::Kind::ok, 2}));
         }
         // What fails the rules is never downloaded: not public domain, not a painting, declared too small.
@@ -159,8 +160,9 @@ private slots:
         // One request at a time to a host, each naming Velanto and its version; AIC's own header as asked.
         QCOMPARE(server.mostOpenAtOnce, 1);
         for (const HttpRequest& r : server.requests) {
-            QCOMPARE(r.headers.value("user-agent"),
-                     QStringLiteral("Velanto/%1 (+https://velanto.app)").arg(appVersion()).toUtf8());
+            QCOMPARE(
+                r.headers.value("user-agent"),
+                QStringLiteral("Velanto/%1 (https://velanto.app; support@velanto.app)").arg(appVersion()).toUtf8());
             if (r.path.startsWith(QLatin1String("/aic"))) {
                 QVERIFY(r.headers.value("aic-user-agent").startsWith("Velanto/"));
             }
@@ -464,6 +466,148 @@ private slots:
         const qint64 sent =
             _museums->server.pacedBytesSent.value(QStringLiteral("/met-images/CRDImages/ep/original/small-437329.jpg"));
         QVERIFY2(sent > 0 && sent < small.size() / 4, qPrintable(QString::number(sent)));
+    }
+
+    // SMK and Wikimedia Commons through their own APIs: paintings only, public domain or CC0 only, each asked for at
+    // the size the largest screen needs and named with the museum that holds it.
+    void openCollectionsBringPaintingsAtScreenSize() {
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("smk"), QStringLiteral("commons")});
+        QVERIFY(finish(manager.refresh(testRequest(3))));
+
+        const QList<Artwork> artworks = manager.artworks();
+        QCOMPARE(idsOf(artworks),
+                 (QStringList{"commons-1111", "commons-5555", "commons-7777", "smk-KMS1", "smk-KMS3696"}));
+        const auto byId = [&](const QString& id) {
+            return *std::find_if(artworks.cbegin(), artworks.cend(), [&](const Artwork& a) { return a.id == id; });
+        };
+        const Artwork strandgade = byId(QStringLiteral("smk-KMS3696"));
+        QCOMPARE(strandgade.title, QStringLiteral("Interior in Strandgade, Sunlight on the Floor"));
+        QCOMPARE(strandgade.artist, QStringLiteral("Vilhelm Hammershøi"));
+        QCOMPARE(strandgade.year, QStringLiteral("1901"));
+        QCOMPARE(strandgade.medium, QStringLiteral("Oil on canvas"));
+        QCOMPARE(strandgade.museum, QStringLiteral("SMK – National Gallery of Denmark, Copenhagen"));
+        QCOMPARE(byId(QStringLiteral("smk-KMS1")).artist, QStringLiteral("Cornelis Cornelisz. van Haarlem"));
+        const Artwork pearl = byId(QStringLiteral("commons-1111"));
+        QCOMPARE(pearl.title, QStringLiteral("Girl with a Pearl Earring"));
+        QCOMPARE(pearl.artist, QStringLiteral("Johannes Vermeer (1632–1675)"));
+        QCOMPARE(pearl.year, QStringLiteral("circa 1665"));
+        QCOMPARE(pearl.museum, QStringLiteral("Mauritshuis"));
+        QCOMPARE(byId(QStringLiteral("commons-7777")).museum, QStringLiteral("Tokyo National Museum"));
+        QCOMPARE(byId(QStringLiteral("commons-5555")).museum, QStringLiteral("Wikimedia Commons"));
+        // Asked for at the screen's size and stored as they came.
+        for (const Artwork& a : artworks) {
+            const QSize size = storedSize(*a.localFilePath);
+            QCOMPARE(std::max(size.width(), size.height()), 1920);
+        }
+        const auto& server = _museums->server;
+        QCOMPARE(server.requestsFor(QStringLiteral("KMS3696.tif.jp2/full/1920,/0/default.jpg")).size(), 1);
+        // Not a painting, not public domain, too small: never downloaded; nor a detail or a file under CC BY-SA.
+        for (const char* path : {"KKS1974-11", "KMS8888", "KMS2000", "(detail)", "Modern_mural"}) {
+            QVERIFY2(server.requestsFor(QLatin1String(path)).isEmpty(), path);
+        }
+        // The MediaWiki API as its etiquette asks: maxlag, the box of the screen, every "continue" value passed back,
+        // a User-Agent with a contact address.
+        const QList<HttpRequest> api = server.requestsFor(QStringLiteral("/commons-api/"));
+        QVERIFY(api.size() >= 3);
+        for (const HttpRequest& r : api) {
+            QCOMPARE(r.query.queryItemValue(QStringLiteral("maxlag")), QStringLiteral("5"));
+            QCOMPARE(r.query.queryItemValue(QStringLiteral("formatversion")), QStringLiteral("2"));
+            QCOMPARE(r.query.queryItemValue(QStringLiteral("iiurlwidth")), QStringLiteral("1920"));
+            QCOMPARE(r.query.queryItemValue(QStringLiteral("iiurlheight")), QStringLiteral("1920"));
+            QVERIFY(r.headers.value("user-agent").contains("support@velanto.app"));
+        }
+        QCOMPARE(api.at(1).query.queryItemValue(QStringLiteral("gcmcontinue"), QUrl::FullyDecoded),
+                 QStringLiteral("file|4a4f48414e4e4553205645524d454552|5555"));
+        QCOMPARE(api.at(1).query.queryItemValue(QStringLiteral("continue"), QUrl::FullyDecoded),
+                 QStringLiteral("gcmcontinue||"));
+        const QList<HttpRequest> smk = server.requestsFor(QStringLiteral("/smk-api/"));
+        QVERIFY(!smk.isEmpty());
+        QCOMPARE(smk.first().query.queryItemValue(QStringLiteral("filters"), QUrl::FullyDecoded),
+                 QStringLiteral("[object_names:maleri],[public_domain:true],[has_image:true],[on_display:true]"));
+
+        // A fresh start reads the same collection, and index.json stays readable with the new sources' keys.
+        CollectionManager again(options());
+        QCOMPARE(idsOf(again.artworks()), idsOf(artworks));
+    }
+
+    // Commons pages by a token: the next refresh goes on from where the last one stopped.
+    void commonsGoesOnWhereItLeftOff() {
+        {
+            CollectionManager manager(options());
+            enable(manager, {QStringLiteral("commons")});
+            QVERIFY(finish(manager.refresh(testRequest(1))));
+            QCOMPARE(idsOf(manager.artworks()), QStringList{"commons-1111"});
+        }
+        CollectionManager manager(options());
+        QVERIFY(finish(manager.refresh(testRequest(1))));
+        QCOMPARE(idsOf(manager.artworks()), (QStringList{"commons-1111", "commons-5555"}));
+        const QList<HttpRequest> api = _museums->server.requestsFor(QStringLiteral("/commons-api/"));
+        QCOMPARE(api.size(), 2);
+        QVERIFY(api.at(1).query.hasQueryItem(QStringLiteral("gcmcontinue")));
+    }
+
+    // Each documented failure answer: busy or turned away is "not now" (nothing passed, asked again next time);
+    // what cannot be read ends that source's part; the other source goes on.
+    void openCollectionsFailureAnswers_data() {
+        QTest::addColumn<QString>("museum");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<HttpReply>("reply");
+        QTest::addColumn<SourceOutcome::Kind>("kind");
+        const QList<std::pair<QByteArray, QByteArray>> json{{"Content-Type", "application/json"}};
+        QTest::newRow("Commons lagging (maxlag)")
+            << "commons"
+            << "/commons-api/"
+            << HttpReply{200,
+                         {{"Content-Type", "application/json"}, {"Retry-After", "5"}, {"X-Database-Lag", "7"}},
+                         R"({"error":{"code":"maxlag","info":"Waiting for db1: 7 seconds lagged","host":"db1","lag":7}})"}
+            << SourceOutcome::Kind::rateLimited;
+        QTest::newRow("Commons refusing a parameter")
+            << "commons"
+            << "/commons-api/" << HttpReply{200, json, R"({"error":{"code":"badvalue","info":"Unrecognized value"}})"}
+            << SourceOutcome::Kind::unavailable;
+        QTest::newRow("Commons images forbidden")
+            << "commons"
+            << "/commons-upload/" << HttpReply{403, {}, "Forbidden"} << SourceOutcome::Kind::rateLimited;
+        QTest::newRow("SMK unavailable") << "smk"
+                                         << "/smk-api/" << HttpReply{503, {}, "Service Unavailable"}
+                                         << SourceOutcome::Kind::rateLimited;
+        QTest::newRow("SMK answering another shape")
+            << "smk"
+            << "/smk-api/" << HttpReply{200, json, R"({"results":[]})"} << SourceOutcome::Kind::unavailable;
+        QTest::newRow("SMK images rate limited for an hour")
+            << "smk"
+            << "/smk-iiif/" << HttpReply{429, {{"Retry-After", "3600"}}, "Too Many Requests"}
+            << SourceOutcome::Kind::rateLimited;
+    }
+    void openCollectionsFailureAnswers() {
+        QFETCH(QString, museum);
+        QFETCH(QString, path);
+        QFETCH(HttpReply, reply);
+        QFETCH(SourceOutcome::Kind, kind);
+        const QString other = museum == QLatin1String("smk") ? QStringLiteral("commons") : QStringLiteral("smk");
+        _museums->overrides.insert(path, QList<HttpReply>(10, reply));
+        // The other source on a host of its own, as it is in the world.
+        MuseumServer otherHost;
+        CollectionManager::Options o = options();
+        o.endpoints[other] = otherHost.endpoints().value(other);
+        {
+            CollectionManager manager(o);
+            enable(manager, {museum, other});
+            QVERIFY(finish(manager.refresh(testRequest(1))));
+            QCOMPARE(manager.lastStatus().outcomes.value(museum), (SourceOutcome{kind, 0}));
+            QCOMPARE(manager.lastStatus().outcomes.value(other).kind, SourceOutcome::Kind::ok);
+            QCOMPARE(manager.paintingCount(other), 1);
+        }
+        CollectionIndex index(museumsFolder());
+        QVERIFY(index.load());
+        QCOMPARE(index.progressOf(museum).passed, QStringList{});
+        if (kind == SourceOutcome::Kind::rateLimited) {
+            _museums->overrides.clear();
+            CollectionManager manager(o);
+            QVERIFY(finish(manager.refresh(testRequest(1))));
+            QCOMPARE(manager.paintingCount(museum), 1);
+        }
     }
 
     void brokenListingKeepsTheCollection_data() {

@@ -199,6 +199,24 @@ private slots:
         QCOMPARE(after.readAll(), settingsBytes);
     }
 
+    // SMK and Wikimedia Commons sit beside the museums, off until turned on, each saying what it brings.
+    void openCollectionsInThePanel() {
+        MuseumPanelHarness h;
+        QStringList texts;
+        for (const QLabel* label : h.screen->settingsOverlay()->findChildren<QLabel*>()) {
+            texts.append(label->text());
+        }
+        QVERIFY2(texts.contains(AppLocalizationsEn().museumSmkDesc()), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(AppLocalizationsEn().museumCommonsDesc()), qPrintable(texts.join(u'|')));
+        auto* commons = h.find<GallerySwitch>(museumName(u"commons"_qs));
+        QVERIFY(!h.find<GallerySwitch>(museumName(u"smk"_qs))->isOn() && !commons->isOn());
+        h.tap(commons);
+        QCOMPARE(readJson(collectionsJson(h.dir)).at("museums").value("commons", false), true);
+        QVERIFY(h.refreshEnds());
+        QCOMPARE(h.countOf(u"commons"_qs), u"1 painting downloaded"_qs);
+        QVERIFY(h.museums.server.requestsFor(u"/smk-"_qs).isEmpty());
+    }
+
     // "Refresh now" fetches from the museums that are on; the panel follows the progress; during a show the
     // button rests.
     void refreshNowFetchesFromTheLocalMuseums() {

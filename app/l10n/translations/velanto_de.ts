@@ -643,5 +643,15 @@
         <comment>museumStatusTimedOut</comment>
         <translation>%1 hat mittendrin aufgehört zu senden; später neuer Versuch</translation>
     </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>Dänische und europäische Gemälde aus der Dänischen Nationalgalerie, in der Größe Ihres Bildschirms</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Fotos von Gemälden, die auf Wikimedia Commons als die besten ausgewählt wurden; nur gemeinfrei und CC0</translation>
+    </message>
 </context>
 </TS>

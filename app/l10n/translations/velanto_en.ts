@@ -643,5 +643,15 @@
         <comment>museumStatusTimedOut</comment>
         <translation>%1 stopped sending part way; trying again later</translation>
     </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</translation>
+    </message>
 </context>
 </TS>

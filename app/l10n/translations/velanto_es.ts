@@ -643,5 +643,15 @@
         <comment>museumStatusTimedOut</comment>
         <translation>%1 dejó de enviar a mitad de camino; se volverá a intentar más tarde</translation>
     </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>Pintura danesa y europea de la Galería Nacional de Dinamarca, al tamaño de tu pantalla</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Fotografías de pinturas elegidas como las mejores en Wikimedia Commons; solo dominio público y CC0</translation>
+    </message>
 </context>
 </TS>

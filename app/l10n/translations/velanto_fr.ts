@@ -643,5 +643,15 @@
         <comment>museumStatusTimedOut</comment>
         <translation>%1 a cessé d’envoyer en cours de route ; nouvel essai plus tard</translation>
     </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>Peintures danoises et européennes de la Galerie nationale du Danemark, à la taille de votre écran</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Photographies de tableaux choisies parmi les meilleures de Wikimedia Commons ; domaine public et CC0 uniquement</translation>
+    </message>
 </context>
 </TS>

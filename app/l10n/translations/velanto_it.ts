@@ -643,5 +643,15 @@
         <comment>museumStatusTimedOut</comment>
         <translation>%1 ha smesso di inviare a metà; nuovo tentativo più tardi</translation>
     </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>Dipinti danesi ed europei della Galleria nazionale di Danimarca, alla dimensione del tuo schermo</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Fotografie di dipinti scelte come le migliori su Wikimedia Commons; solo pubblico dominio e CC0</translation>
+    </message>
 </context>
 </TS>

@@ -643,5 +643,15 @@
         <comment>museumStatusTimedOut</comment>
         <translation>%1 からの送信が途中で止まりました。後でもう一度試します</translation>
     </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>デンマーク国立美術館のデンマークとヨーロッパの絵画を、画面に合った大きさで</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Wikimedia Commons で優れた画像に選ばれた絵画の写真。パブリックドメインと CC0 のみ</translation>
+    </message>
 </context>
 </TS>

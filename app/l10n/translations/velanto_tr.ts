@@ -643,5 +643,15 @@
         <comment>museumStatusTimedOut</comment>
         <translation>%1 göndermeyi yarıda kesti; daha sonra yeniden denenecek</translation>
     </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>Danimarka Ulusal Galerisi'nden Danimarka ve Avrupa tabloları, ekranınızın boyutunda</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Wikimedia Commons'ta en iyiler arasından seçilmiş tablo fotoğrafları; yalnızca kamu malı ve CC0</translation>
+    </message>
 </context>
 </TS>

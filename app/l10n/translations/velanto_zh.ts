@@ -643,5 +643,15 @@
         <comment>museumStatusTimedOut</comment>
         <translation>%1 中途停止了发送；稍后再试</translation>
     </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>丹麦国家美术馆的丹麦与欧洲画作，按你的屏幕尺寸获取</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>在 Wikimedia Commons 上被评为精选的画作照片；仅限公有领域和 CC0</translation>
+    </message>
 </context>
 </TS>

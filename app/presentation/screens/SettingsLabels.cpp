@@ -115,6 +115,16 @@ QString museumPaintingsLabel(const AppLocalizations& t, int count) {
     return count == 1 ? t.museumPaintingsOne() : t.museumPaintingsCount(count);
 }
 
+QString museumSourceDesc(const AppLocalizations& t, const QString& museum) {
+    if (museum == u"smk") {
+        return t.museumSmkDesc();
+    }
+    if (museum == u"commons") {
+        return t.museumCommonsDesc();
+    }
+    return {};
+}
+
 QString refreshStatusLine(const AppLocalizations& t, const RefreshStatus& status,
                           const std::optional<QDateTime>& lastRefreshAt) {
     const QLocale locale(t.languageCode());

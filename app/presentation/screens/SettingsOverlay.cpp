@@ -587,6 +587,12 @@ void SettingsOverlay::_addMuseumCollections() {
             }));
         count->setObjectName(u"museumCount-"_qs + museum);
         counts.emplace_back(museum, count);
+        // The row's own line holds the count; what a source brings, where its name does not say, goes below.
+        if (const QString about = museumSourceDesc(t, museum); !about.isEmpty()) {
+            QLabel* line = _note(about, gallery::softGrey, 12);
+            line->setObjectName(u"museumAbout-"_qs + museum);
+            _column->addWidget(line);
+        }
     }
     _column->addWidget(_switchRow(
         t.museumMeteredTitle(), t.museumMeteredDesc(), nullptr,
