@@ -374,6 +374,10 @@ QString AppLocalizations::myArtworksEmpty() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "No custom artworks added yet.", "myArtworksEmpty"));
 }
 
+QString AppLocalizations::nextArtworkButton() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Next painting", "nextArtworkButton"));
+}
+
 QString AppLocalizations::onboardingBody() const {
     return _text(QT_TRANSLATE_NOOP3(
         "AppLocalizations",
@@ -424,6 +428,10 @@ QString AppLocalizations::orientationPortraitOnly() const {
 
 QString AppLocalizations::orientationPreferenceLabel() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Artwork Orientation", "orientationPreferenceLabel"));
+}
+
+QString AppLocalizations::previousArtworkButton() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Previous painting", "previousArtworkButton"));
 }
 
 QString AppLocalizations::previewSettingsTooltip() const {

@@ -91,6 +91,7 @@ public:
     QString museumStatusUnreachable(const QString& museums) const;
     QString myArtworksCount(int count) const;
     QString myArtworksEmpty() const;
+    QString nextArtworkButton() const;
     QString onboardingBody() const;
     QString onboardingGotItButton() const;
     QString onboardingOpenSettingsButton() const;
@@ -103,6 +104,7 @@ public:
     QString orientationLandscapeOnly() const;
     QString orientationPortraitOnly() const;
     QString orientationPreferenceLabel() const;
+    QString previousArtworkButton() const;
     QString previewSettingsTooltip() const;
     QString previewStartScreensaverTooltip() const;
     QString primaryMonitorBadge() const;

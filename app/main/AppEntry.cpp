@@ -29,6 +29,7 @@
 #include "presentation/views/PaintingCache.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -45,6 +46,39 @@
 namespace velanto {
 
 namespace {
+
+// Watches the whole application: opaque children paint in place of the widget itself.
+class FirstFrameFilter : public QObject {
+public:
+    FirstFrameFilter(QWidget* widget, std::function<void()> then)
+        : QObject(widget), _widget(widget), _then(std::move(then)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !_then || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* painted = static_cast<QWidget*>(watched);
+        if (painted == _widget || _widget->isAncestorOf(painted)) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After the paint has finished.
+            QTimer::singleShot(0, _widget, std::move(_then));
+            _then = nullptr;
+        }
+        return false;
+    }
+
+private:
+    QWidget* _widget;
+    std::function<void()> _then;
+};
+
+// Calls `then` once, on the event loop, after `widget` has painted for the first time.
+void afterFirstFrame(QWidget* widget, std::function<void()> then) {
+    new FirstFrameFilter(widget, std::move(then));
+}
 
 // Start-up work that the window's first frame does not need: held until that frame is on screen (or, should it
 // never come, a few seconds), then run in the order it was handed over.
@@ -275,19 +309,8 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
         QObject::connect(lifecycle, &DesktopLifecycleController::changed, instance, &InstanceService::refresh);
         instance->publish();
     }
-    auto* initialized = new QFutureWatcher<void>(process);
-    QObject::connect(initialized, &QFutureWatcher<void>::finished, process, [=, &host] {
-        initialized->deleteLater();
-        if (instance) {
-            instance->setReady();
-        }
-        QPointer<QTimer> watchdog;
-        if (smoke.enabled) {
-            watchdog = startSmokeWatchdog(smoke, process);
-        }
-        // Started in the tray, the root view waits until the window first opens.
-        const bool deferView = !smoke.enabled && launch.mode == DesktopAppMode::hiddenInTray;
-        attachRootView(host, deferView, [=] {
+    const auto makeRoot = [=](QPointer<QTimer> watchdog) {
+        return [=]() -> QWidget* {
             auto* root = new RootView(*screensaver, *lifecycle, smoke.enabled);
             // Start-up timing points for the benchmarks and --verbose: the window's first frame.
             if (lcRender().isDebugEnabled()) {
@@ -304,8 +327,23 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
                                 [=] { runSmokeTest(smoke, *screensaver, *lifecycle, boundary, watchdog); });
             }
             return root;
-        });
-        if (deferView) {
+        };
+    };
+    if (!smoke.enabled) {
+        // The root view goes into the window just before the window first appears: at once for a preview or a
+        // show (which start-up opens), whenever the window first opens for a start into the tray. A key, a click
+        // or a movement in the show's first moment then reaches its screen instead of an empty window.
+        attachRootView(host, true, makeRoot({}));
+    }
+    auto* initialized = new QFutureWatcher<void>(process);
+    QObject::connect(initialized, &QFutureWatcher<void>::finished, process, [=, &host] {
+        initialized->deleteLater();
+        if (instance) {
+            instance->setReady();
+        }
+        if (smoke.enabled) {
+            attachRootView(host, false, makeRoot(startSmokeWatchdog(smoke, process)));
+        } else if (launch.mode == DesktopAppMode::hiddenInTray) {
             // Nothing is drawn at a start into the tray.
             gate->open();
             releaseStartupMemory();

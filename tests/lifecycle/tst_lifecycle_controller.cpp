@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "LifecycleFixture.h"
 #include "imaging/ImageSource.h"
+#include "multimonitor/SecondaryDisplayProtocol.h"
 #include "multimonitor/SecondaryLaunchConfig.h"
+#include "multimonitor/SecondaryScreensaverApp.h"
+#include "multimonitor/SecondaryScreensaverController.h"
+#include "presentation/screens/ScreensaverScreen.h"
+#include "presentation/screens/SettingsOverlay.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QFile>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -60,6 +66,30 @@ std::unique_ptr<UpdateService> updateService(const QUrl& manifest) {
     return service;
 }
 
+// Connects as the newest secondary display process would (the port and slot of its arguments, the token of its
+// environment) and says hello; null when the main process does not answer with the painting to show.
+std::unique_ptr<QTcpSocket> connectAsSecondary(const Lifecycle& app) {
+    if (app.secondaryLaunches.isEmpty()) {
+        return nullptr;
+    }
+    const QString token = app.secondaryTokens.last();
+    const auto config = SecondaryLaunchConfig::tryParseArgs(app.secondaryLaunches.last(), token);
+    if (!config) {
+        return nullptr;
+    }
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, config->port);
+    if (!socket->waitForConnected(5000)) {
+        return nullptr;
+    }
+    socket->write(secondary_protocol::helloLine(token, config->slot) + '\n');
+    if (!QTest::qWaitFor([&socket] { return socket->canReadLine(); }, 5000)) {
+        return nullptr;
+    }
+    socket->readAll();
+    return socket;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Tick>)
@@ -76,6 +106,8 @@ private slots:
     void monitorLayout();
     void layoutFollowsSettingsDuringShow();
     void secondaryCommands();
+    void keysOfTheShowActAlikeOnEveryMonitor_data();
+    void keysOfTheShowActAlikeOnEveryMonitor();
     void dismissal_data();
     void dismissal();
     void dismissalWithoutATray_data();
@@ -296,29 +328,135 @@ void TestLifecycleController::layoutFollowsSettingsDuringShow() {
 }
 
 void TestLifecycleController::secondaryCommands() {
-    Lifecycle app;
-    app.initialize(DesktopAppMode::screensaver);
+    Lifecycle app(FrameSettings::defaults().copyWith(
+        {.localeCode = QStringLiteral("en"), .monitorMode = MonitorSelectionMode::allMonitors}));
+    app.displays->monitors = {display(QStringLiteral("1"), 0, 1920, 1080, true),
+                              display(QStringLiteral("2"), 1, 1920, 1080, false)};
+    app.initialize(DesktopAppMode::preview);
+    QVERIFY(settle(app.controller->enterScreensaverMode()));
+    std::unique_ptr<QTcpSocket> secondary = connectAsSecondary(app);
+    QVERIFY(secondary);
+    const auto command = [&secondary](SecondaryDisplayCommand c) {
+        secondary->write(secondary_protocol::commandLine(c) + '\n');
+    };
 
     QCOMPARE(app.screensaver.settings().fitMode, ArtworkFitMode::edgeToEdge);
-    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::toggleFitMode);
-    QCOMPARE(app.screensaver.settings().fitMode, ArtworkFitMode::smartMat);
+    command(SecondaryDisplayCommand::toggleFitMode);
+    QTRY_COMPARE(app.screensaver.settings().fitMode, ArtworkFitMode::smartMat);
     QCOMPARE(app.screensaver.transientStatus(), std::optional<QString>(QStringLiteral("Museum Passepartout")));
 
     const auto bezel = app.screensaver.settings().bezelStyle;
-    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::cycleFrameStyle);
-    QVERIFY(app.screensaver.settings().bezelStyle != bezel);
+    command(SecondaryDisplayCommand::cycleFrameStyle);
+    QTRY_VERIFY(app.screensaver.settings().bezelStyle != bezel);
 
     const bool plaque = app.screensaver.settings().showMuseumPlaque;
-    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::togglePlaque);
-    QCOMPARE(app.screensaver.settings().showMuseumPlaque, !plaque);
+    command(SecondaryDisplayCommand::togglePlaque);
+    QTRY_COMPARE(app.screensaver.settings().showMuseumPlaque, !plaque);
 
-    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::dismiss);
+    command(SecondaryDisplayCommand::dismiss);
     QTRY_COMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
 
     // After quitting, commands are ignored.
+    QVERIFY(settle(app.controller->enterScreensaverMode()));
+    secondary = connectAsSecondary(app);
+    QVERIFY(secondary);
     QVERIFY(settle(app.controller->quitApp()));
-    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::togglePlaque);
+    command(SecondaryDisplayCommand::togglePlaque);
+    QTest::qWait(50);
     QCOMPARE(app.screensaver.settings().showMuseumPlaque, !plaque);
+}
+
+namespace {
+
+// What a key press changed in a show: the settings fields, whether the painting moved on, the status line and
+// the mode.
+struct KeyEffect {
+    QStringList fields;
+    bool paintingChanged = false;
+    std::optional<QString> status;
+    DesktopAppMode mode = DesktopAppMode::screensaver;
+    bool operator==(const KeyEffect&) const = default;
+};
+
+char* toString(const KeyEffect& effect) {
+    return QTest::toString(QStringLiteral("fields %1, painting %2, status %3, mode %4")
+                               .arg(effect.fields.join(u','), effect.paintingChanged ? u"changed"_qs : u"kept"_qs,
+                                    effect.status.value_or(u"-"_qs), enumQName(effect.mode)));
+}
+
+KeyEffect effectSince(const Lifecycle& app, const FrameSettings& before, const QString& paintingBefore) {
+    KeyEffect effect;
+    const Json a = before.toJson();
+    const Json b = app.screensaver.settings().toJson();
+    for (auto it = b.begin(); it != b.end(); ++it) {
+        if (!a.contains(it.key()) || a.at(it.key()) != it.value()) {
+            effect.fields.append(QString::fromStdString(it.key()));
+        }
+    }
+    effect.paintingChanged = app.screensaver.currentArtwork().id != paintingBefore;
+    effect.status = app.screensaver.transientStatus();
+    effect.mode = app.controller->mode();
+    return effect;
+}
+
+} // namespace
+
+void TestLifecycleController::keysOfTheShowActAlikeOnEveryMonitor_data() {
+    QTest::addColumn<int>("key");
+    for (const PresentationKey& entry : presentationKeys()) {
+        QTest::newRow(qPrintable(QKeySequence(entry.key).toString() + u' ' + enumQName(entry.action))) << entry.key;
+    }
+    QTest::newRow("a key outside the table") << int(Qt::Key_X);
+}
+
+// One table gives every key of the show its meaning: pressed on the main screen, or on a secondary monitor whose
+// view sends it over loopback to the main process, it changes the same things with the same status line.
+void TestLifecycleController::keysOfTheShowActAlikeOnEveryMonitor() {
+    QFETCH(int, key);
+    const FrameSettings settings = FrameSettings::defaults().copyWith(
+        {.localeCode = QStringLiteral("en"), .monitorMode = MonitorSelectionMode::allMonitors});
+    const QList<DisplayInfo> monitors{display(QStringLiteral("1"), 0, 1920, 1080, true),
+                                      display(QStringLiteral("2"), 1, 1920, 1080, false)};
+
+    // The main monitor: the program's screen on the real controllers.
+    Lifecycle primary(settings);
+    primary.displays->monitors = monitors;
+    primary.initialize(DesktopAppMode::screensaver);
+    QWidget root;
+    root.resize(800, 450);
+    AppLocalizations::provide(&root, std::make_shared<AppLocalizationsEn>());
+    ScreensaverScreen screen(primary.screensaver, *primary.controller, true, &root);
+    screen.resize(root.size());
+    FrameSettings before = primary.screensaver.settings();
+    QString painting = primary.screensaver.currentArtwork().id;
+    QTest::keyClick(&screen, Qt::Key(key));
+    QTest::qWait(50); // a dismissal finishes on the event loop
+    const KeyEffect onMain = effectSince(primary, before, painting);
+
+    // A secondary monitor: the secondary process's controller and view, connected to the real coordinator.
+    Lifecycle second(settings);
+    second.displays->monitors = monitors;
+    std::unique_ptr<SecondaryScreensaverController> remote;
+    std::unique_ptr<SecondaryScreensaverApp> view;
+    second.controller->coordinator().processStarter = [&](const QString&, const QStringList& arguments,
+                                                          const QProcessEnvironment& environment, QObject* parent) {
+        const auto config = SecondaryLaunchConfig::tryParseArgs(
+            arguments, environment.value(QString::fromLatin1(SecondaryLaunchConfig::tokenVariable)));
+        if (config) {
+            remote = std::make_unique<SecondaryScreensaverController>(*config, [] {});
+            view = std::make_unique<SecondaryScreensaverApp>(remote.get());
+            remote->connect();
+        }
+        auto* process = new QProcess(parent);
+        process->start(QStringLiteral("sleep"), {QStringLiteral("30")});
+        return process;
+    };
+    second.initialize(DesktopAppMode::screensaver);
+    QTRY_VERIFY(remote && remote->artwork());
+    before = second.screensaver.settings();
+    painting = second.screensaver.currentArtwork().id;
+    QTest::keyClick(view.get(), Qt::Key(key));
+    QTRY_COMPARE(effectSince(second, before, painting), onMain);
 }
 
 void TestLifecycleController::dismissal_data() {

@@ -3,6 +3,7 @@
 #include "RenderProbe.h"
 #include "domain/painters/CanvasTexturePainter.h"
 #include "domain/painters/MuseumPlaque.h"
+#include "imaging/ChannelTables.h"
 #include "imaging/ImageSource.h"
 #include "presentation/views/FrameCanvas.h"
 
@@ -329,8 +330,8 @@ private slots:
         {
             QPainter p(&actual);
             p.setClipRect(whole);
-            FrameComposer::_dimAndWash(p, actual, dim ? std::optional<QColor>(modulate) : std::nullopt, area,
-                                       wash ? area : QRectF(), whole, painting);
+            dimAndWash(p, actual, dim ? std::optional<QColor>(modulate) : std::nullopt, area,
+                       CanvasTexturePainter::washColor(), wash ? area : QRectF(), whole, painting);
         }
         int differing = 0;
         for (int y = 0; y < actual.height(); ++y)

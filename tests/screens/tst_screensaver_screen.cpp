@@ -93,7 +93,8 @@ private slots:
     void suppressedOnboardingIsNeverCompleted();
     void updateBannerAndForcedUpdate();
     void withoutTextsOnlyThePaintingAndKeysRemain();
-    void loadingScreenTakesNoInput();
+    void inputWhileLoading_data();
+    void inputWhileLoading();
     void settingsRequestsFromTheLifecycle();
     void cursorIsHiddenOnlyInTheShowWithThePanelClosed();
     void paintingChangesCrossFadeAndStyleChangesDoNot();
@@ -449,26 +450,50 @@ void TestScreensaverScreen::withoutTextsOnlyThePaintingAndKeysRemain() {
     QCOMPARE(h.controller().transientStatus(), ScreensaverController::builtInNightLightText());
 }
 
-void TestScreensaverScreen::loadingScreenTakesNoInput() {
-    Harness h(DesktopAppMode::screensaver, true, false, true, false);
+// While the controller loads, nothing can be changed, but a show still loading ends as any other: by Escape,
+// Enter, Q, a left click or a larger movement. The preview ignores everything until it has loaded.
+void TestScreensaverScreen::inputWhileLoading_data() {
+    QTest::addColumn<bool>("show");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("dismissals");
+    for (const QString input : {u"escape"_qs, u"enter"_qs, u"q"_qs, u"left click"_qs, u"movement"_qs}) {
+        QTest::newRow(qPrintable(u"show, "_qs + input)) << true << input << 1;
+        QTest::newRow(qPrintable(u"preview, "_qs + input)) << false << input << 0;
+    }
+    for (const QString input : {u"f"_qs, u"s"_qs, u"right click"_qs, u"small movement"_qs}) {
+        QTest::newRow(qPrintable(u"show, "_qs + input)) << true << input << 0;
+    }
+}
+
+void TestScreensaverScreen::inputWhileLoading() {
+    QFETCH(bool, show);
+    QFETCH(QString, input);
+    QFETCH(int, dismissals);
+    Harness h(show ? DesktopAppMode::screensaver : DesktopAppMode::preview, true, false, true, false);
     QVERIFY(h.controller().isLoading());
     QVERIFY(h.screen->loadingView()->isVisible());
     const FrameSettings before = h.settings();
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_F, Qt::Key_S, Qt::Key_Q}) {
-        h.key(key);
+    const QHash<QString, Qt::Key> keys{{u"escape"_qs, Qt::Key_Escape},
+                                       {u"enter"_qs, Qt::Key_Return},
+                                       {u"q"_qs, Qt::Key_Q},
+                                       {u"f"_qs, Qt::Key_F},
+                                       {u"s"_qs, Qt::Key_S}};
+    if (keys.contains(input)) {
+        h.key(keys.value(input));
+    } else if (input == u"left click"_qs) {
+        h.clickAt(Qt::LeftButton, {100, 100});
+    } else if (input == u"right click"_qs) {
+        h.clickAt(Qt::RightButton, {100, 100});
+    } else {
+        h.moveTo({10, 10});
+        h.moveTo(input == u"movement"_qs ? QPoint(600, 380) : QPoint(40, 30));
     }
-    h.clickAt(Qt::LeftButton, {100, 100});
-    h.clickAt(Qt::RightButton, {100, 100});
-    h.moveTo({10, 10});
-    h.moveTo({600, 380});
-    QCOMPARE(h.lifecycle.dismissCalls, 0);
+    QCOMPARE(h.lifecycle.dismissCalls, dismissals);
     QVERIFY(!h.screen->isSettingsOpen());
     QCOMPARE(h.settings(), before);
 
     h.controller().initialize();
     QVERIFY(!h.screen->loadingView()->isVisible());
-    h.key(Qt::Key_Q);
-    QCOMPARE(h.lifecycle.dismissCalls, 1);
 }
 
 void TestScreensaverScreen::settingsRequestsFromTheLifecycle() {

@@ -199,6 +199,11 @@
         <translation>Noch keine eigenen Werke hinzugefügt.</translation>
     </message>
     <message>
+        <source>Next painting</source>
+        <comment>nextArtworkButton</comment>
+        <translation>Nächstes Gemälde</translation>
+    </message>
+    <message>
         <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
         <comment>onboardingBody</comment>
         <translation>Velanto startet automatisch, wenn Ihr Computer nicht benutzt wird, und wartet nach dem Schließen unauffällig im Infobereich. Die Einstellungen öffnen Sie jederzeit über das Zahnrad, per Rechtsklick oder mit der Taste S.</translation>
@@ -257,6 +262,11 @@
         <source>Artwork Orientation</source>
         <comment>orientationPreferenceLabel</comment>
         <translation>Ausrichtung der Werke</translation>
+    </message>
+    <message>
+        <source>Previous painting</source>
+        <comment>previousArtworkButton</comment>
+        <translation>Vorheriges Gemälde</translation>
     </message>
     <message>
         <source>Settings (S)</source>

@@ -199,6 +199,11 @@
         <translation>Aún no se han añadido obras personalizadas.</translation>
     </message>
     <message>
+        <source>Next painting</source>
+        <comment>nextArtworkButton</comment>
+        <translation>Cuadro siguiente</translation>
+    </message>
+    <message>
         <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
         <comment>onboardingBody</comment>
         <translation>Velanto se activa automáticamente cuando tu ordenador está inactivo y, al cerrarlo, permanece discretamente en la bandeja del sistema. Abre los ajustes cuando quieras con el icono del engranaje, con clic derecho o con la tecla S.</translation>
@@ -257,6 +262,11 @@
         <source>Artwork Orientation</source>
         <comment>orientationPreferenceLabel</comment>
         <translation>Orientación de las obras</translation>
+    </message>
+    <message>
+        <source>Previous painting</source>
+        <comment>previousArtworkButton</comment>
+        <translation>Cuadro anterior</translation>
     </message>
     <message>
         <source>Settings (S)</source>

@@ -199,6 +199,11 @@
         <translation>Aucune œuvre personnelle ajoutée pour l’instant.</translation>
     </message>
     <message>
+        <source>Next painting</source>
+        <comment>nextArtworkButton</comment>
+        <translation>Tableau suivant</translation>
+    </message>
+    <message>
         <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
         <comment>onboardingBody</comment>
         <translation>Velanto s’active automatiquement lorsque votre ordinateur est inactif et reste discrètement dans la zone de notification une fois fermé. Ouvrez les réglages à tout moment avec l’icône d’engrenage, un clic droit ou la touche S.</translation>
@@ -257,6 +262,11 @@
         <source>Artwork Orientation</source>
         <comment>orientationPreferenceLabel</comment>
         <translation>Orientation des œuvres</translation>
+    </message>
+    <message>
+        <source>Previous painting</source>
+        <comment>previousArtworkButton</comment>
+        <translation>Tableau précédent</translation>
     </message>
     <message>
         <source>Settings (S)</source>

@@ -199,6 +199,11 @@
         <translation>Nessuna opera personale aggiunta finora.</translation>
     </message>
     <message>
+        <source>Next painting</source>
+        <comment>nextArtworkButton</comment>
+        <translation>Dipinto successivo</translation>
+    </message>
+    <message>
         <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
         <comment>onboardingBody</comment>
         <translation>Velanto si attiva automaticamente quando il computer è inattivo e, una volta chiuso, resta discretamente nell’area di notifica. Apri le impostazioni in qualsiasi momento con l’icona a forma di ingranaggio, con il clic destro o con il tasto S.</translation>
@@ -257,6 +262,11 @@
         <source>Artwork Orientation</source>
         <comment>orientationPreferenceLabel</comment>
         <translation>Orientamento delle opere</translation>
+    </message>
+    <message>
+        <source>Previous painting</source>
+        <comment>previousArtworkButton</comment>
+        <translation>Dipinto precedente</translation>
     </message>
     <message>
         <source>Settings (S)</source>

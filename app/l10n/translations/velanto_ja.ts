@@ -199,6 +199,11 @@
         <translation>カスタム作品はまだ追加されていません。</translation>
     </message>
     <message>
+        <source>Next painting</source>
+        <comment>nextArtworkButton</comment>
+        <translation>次の絵画</translation>
+    </message>
+    <message>
         <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
         <comment>onboardingBody</comment>
         <translation>Velanto はコンピューターがアイドル状態になると自動的に起動し、閉じた後はシステムトレイで静かに待機します。設定は歯車アイコン、右クリック、または S キーでいつでも開けます。</translation>
@@ -257,6 +262,11 @@
         <source>Artwork Orientation</source>
         <comment>orientationPreferenceLabel</comment>
         <translation>作品の向き</translation>
+    </message>
+    <message>
+        <source>Previous painting</source>
+        <comment>previousArtworkButton</comment>
+        <translation>前の絵画</translation>
     </message>
     <message>
         <source>Settings (S)</source>

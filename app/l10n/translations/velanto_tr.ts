@@ -199,6 +199,11 @@
         <translation>Henüz özel eser eklenmedi.</translation>
     </message>
     <message>
+        <source>Next painting</source>
+        <comment>nextArtworkButton</comment>
+        <translation>Sonraki tablo</translation>
+    </message>
+    <message>
         <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
         <comment>onboardingBody</comment>
         <translation>Velanto, bilgisayarınız boştayken otomatik olarak etkinleşir ve kapatıldığında sistem tepsisinde sessizce bekler. Ayarları istediğiniz zaman dişli simgesiyle, sağ tıklayarak veya S tuşuyla açabilirsiniz.</translation>
@@ -257,6 +262,11 @@
         <source>Artwork Orientation</source>
         <comment>orientationPreferenceLabel</comment>
         <translation>Eser Yönü</translation>
+    </message>
+    <message>
+        <source>Previous painting</source>
+        <comment>previousArtworkButton</comment>
+        <translation>Önceki tablo</translation>
     </message>
     <message>
         <source>Settings (S)</source>

@@ -199,6 +199,11 @@
         <translation>尚未添加自定义作品。</translation>
     </message>
     <message>
+        <source>Next painting</source>
+        <comment>nextArtworkButton</comment>
+        <translation>下一幅画作</translation>
+    </message>
+    <message>
         <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
         <comment>onboardingBody</comment>
         <translation>Velanto 会在电脑空闲时自动启动，关闭后安静地驻留在系统托盘中。随时可通过齿轮图标、右键单击或 S 键打开设置。</translation>
@@ -257,6 +262,11 @@
         <source>Artwork Orientation</source>
         <comment>orientationPreferenceLabel</comment>
         <translation>作品方向</translation>
+    </message>
+    <message>
+        <source>Previous painting</source>
+        <comment>previousArtworkButton</comment>
+        <translation>上一幅画作</translation>
     </message>
     <message>
         <source>Settings (S)</source>

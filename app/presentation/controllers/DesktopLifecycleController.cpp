@@ -12,6 +12,7 @@
 #include "core/update/UpdateService.h"
 #include "l10n/LocaleHelper.h"
 #include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
+#include "presentation/controllers/PresentationActionRunner.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/controllers/TrayPresenter.h"
 #include "presentation/controllers/UpdateCheck.h"
@@ -495,40 +496,13 @@ void DesktopLifecycleController::_handleSecondaryCommand(SecondaryDisplayCommand
     if (_disposed) {
         return;
     }
-    const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
-    switch (command) {
-    case SecondaryDisplayCommand::dismiss:
+    if (command == SecondaryDisplayCommand::dismiss) {
         dismissScreensaver(true);
-        break;
-    case SecondaryDisplayCommand::nextArtwork:
-        _screensaver.nextArtwork();
-        break;
-    case SecondaryDisplayCommand::previousArtwork:
-        _screensaver.previousArtwork();
-        break;
-    case SecondaryDisplayCommand::cycleFrameStyle:
-        _screensaver.cycleFrameStyle();
-        break;
-    case SecondaryDisplayCommand::cycleMatStyle:
-        _screensaver.cycleMatStyle();
-        break;
-    case SecondaryDisplayCommand::toggleFitMode:
-        // The status names the mode being switched to.
-        _screensaver.toggleFitMode(_screensaver.settings().fitMode == ArtworkFitMode::edgeToEdge
-                                       ? texts->fitModeSmartMatTitle()
-                                       : texts->fitModeEdgeToEdgeTitle());
-        break;
-    case SecondaryDisplayCommand::togglePlaque:
-        _screensaver.togglePlaque();
-        break;
-    case SecondaryDisplayCommand::toggleCanvasTexture:
-        _screensaver.toggleCanvasTexture();
-        break;
-    case SecondaryDisplayCommand::cycleBacklightBrightness:
-        _screensaver.cycleBacklightBrightness(texts->statusLightFull(), texts->statusLightGallery(),
-                                              texts->statusLightDimNight());
-        break;
+        return;
     }
+    // The status lines in the language of the settings, as the main screen shows them.
+    const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
+    runPresentationAction(_screensaver, command, texts.get());
 }
 
 QFuture<void> DesktopLifecycleController::setPaused(bool paused) {

@@ -23,8 +23,6 @@
 #include <memory>
 #include <optional>
 
-class TestLifecycleController; // plays the secondary monitors' commands
-
 namespace velanto {
 
 class DisplayService;
@@ -131,8 +129,6 @@ signals:
     void changed();
 
 private:
-    friend class ::TestLifecycleController;
-
     QDateTime _now() const;
     // The start-up steps after the desktop has answered: the services' callbacks, the first mode, then the poll.
     void _connectServices();

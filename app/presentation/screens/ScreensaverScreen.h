@@ -67,6 +67,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab go round the controls of what is in front: the forced update, else the open panel, else
+    // the preview's cards, buttons and arrows. With none of them, the screen keeps the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private slots:
     void _onControllerUpdate();
@@ -95,6 +98,7 @@ private:
     void _dropPanel();
     void _applyTexts();
     void _watchWindow();
+    QList<QWidget*> _focusLayers() const;
 
     ScreensaverController& _controller;
     ScreenLifecycle& _lifecycle;
@@ -127,9 +131,13 @@ private:
     QWidget* _forcedUpdate = nullptr;
     GalleryNoticeCard* _forcedCard = nullptr;
     QWidget* _navBar = nullptr;
+    GalleryCircleButton* _previousButton = nullptr;
+    GalleryCircleButton* _nextButton = nullptr;
     QWidget* _scrim = nullptr;
     QPointer<SettingsOverlay> _panel;
     QWidget* _loadingView = nullptr;
+    // Where the keyboard was in a panel that a change of language rebuilt; -1 when it was elsewhere.
+    qsizetype _panelFocusToRestore = -1;
 };
 
 } // namespace velanto

@@ -136,6 +136,7 @@ QWidget* SettingsOverlay::_switchRow(const QString& title, const QString& descri
     layout->addLayout(texts, 1);
     auto* toggle = new GallerySwitch(row);
     toggle->setObjectName(title);
+    toggle->describeBy(titleLabel, descLabel);
     layout->addWidget(toggle, 0, Qt::AlignVCenter);
     if (descriptionLabel) {
         *descriptionLabel = descLabel;
@@ -261,6 +262,7 @@ void SettingsOverlay::_addHeader() {
     layout->addWidget(title, 1);
     auto* close = new GalleryCircleButton(Glyph::close, 34, 16, row);
     close->setObjectName(u"closeCross"_qs);
+    close->setAccessibleName(_texts->closeButton());
     connect(close, &QAbstractButton::clicked, this, [this] { _onClose(); });
     layout->addWidget(close);
     _column->addWidget(row);
@@ -449,6 +451,7 @@ void SettingsOverlay::_addLightLevel() {
     line->addWidget(name, 0, Qt::AlignRight);
     layout->addLayout(line);
     auto* slider = new LightLevelSlider(level);
+    slider->setAccessibleName(label->text().remove(u':').trimmed());
     layout->addWidget(slider);
     connect(slider, &LightLevelSlider::valueChosen, this,
             [this](double value) { _writeSettings({.matteDimmingFactor = value}); });

@@ -145,40 +145,6 @@ void FrameComposer::_paintGrain(QPainter& painter, const QRectF& area, qreal dev
     painter.restore();
 }
 
-void FrameComposer::_dimAndWash(QPainter& painter, QImage& frame, const std::optional<QColor>& modulate,
-                                const QRectF& modulated, const QRectF& washed, const QRectF& clip,
-                                const QRectF& washClip) {
-    // Both fills change each channel of an opaque pixel by its own value alone (the wash darkens, so it cannot
-    // live in the cached grain layer): table lookups give the raster engine's own results in one pass.
-    const QTransform toDevice = painter.deviceTransform();
-    const QRect kept = ChannelTables::clipArea(toDevice, clip) & frame.rect();
-    const QRect modulatedArea = modulate ? ChannelTables::fillArea(toDevice, modulated) & kept : QRect();
-    QRect washedArea;
-    if (!washed.isEmpty()) {
-        // Laid with the painter moved to its surface, as the grain layer is.
-        washedArea = ChannelTables::fillArea(QTransform::fromTranslate(washed.left(), washed.top()) * toDevice,
-                                             QRectF(QPointF(0, 0), washed.size())) &
-                     kept;
-        if (!washClip.isNull())
-            washedArea &= ChannelTables::clipArea(toDevice, washClip);
-    }
-    ChannelTables dim, wash;
-    if (modulate)
-        dim.add(QPainter::CompositionMode_Multiply, *modulate);
-    if (!washed.isEmpty())
-        wash.add(QPainter::CompositionMode_Darken, CanvasTexturePainter::washColor());
-    if (modulatedArea == washedArea) {
-        // One pass where both cover the same pixels: always, bar an edge on a half pixel.
-        ChannelTables both = dim;
-        if (!washed.isEmpty())
-            both.add(QPainter::CompositionMode_Darken, CanvasTexturePainter::washColor());
-        both.apply(frame, modulatedArea);
-        return;
-    }
-    dim.apply(frame, modulatedArea);
-    wash.apply(frame, washedArea);
-}
-
 QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qreal devicePixelRatio) {
     const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
                        int(std::ceil(size.height() * devicePixelRatio)));
@@ -199,6 +165,7 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
 
     const bool modulate = settings.enableAmbientDimming && !picture.isFallback;
     const QColor modulateColor = FrameCanvas::_calculateGalleryModulateColor(settings.matteDimmingFactor, layers.hour);
+    const QColor washColor = CanvasTexturePainter::washColor();
     const QRectF canvas(QPointF(0, 0), size);
 
     QPainter p(&frame);
@@ -219,8 +186,8 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
             p.restore();
         }
         const bool dim = hasImage && modulate;
-        _dimAndWash(p, frame, dim ? std::optional<QColor>(modulateColor) : std::nullopt, canvas,
-                    settings.enableCanvasTexture ? canvas : QRectF(), canvas);
+        dimAndWash(p, frame, dim ? std::optional<QColor>(modulateColor) : std::nullopt, canvas, washColor,
+                   settings.enableCanvasTexture ? canvas : QRectF(), canvas);
         if (settings.enableCanvasTexture)
             _paintGrain(p, canvas, devicePixelRatio);
     } else {
@@ -251,8 +218,9 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
         paintBevel(p, geometry.liner);
         if (hasImage && !geometry.painting.isEmpty()) {
             drawPicture(p, geometry.painting, picture.image);
-            _dimAndWash(p, frame, modulate ? std::optional<QColor>(modulateColor) : std::nullopt, geometry.painting,
-                        settings.enableCanvasTexture ? geometry.painting : QRectF(), canvas, geometry.painting);
+            dimAndWash(p, frame, modulate ? std::optional<QColor>(modulateColor) : std::nullopt, geometry.painting,
+                       washColor, settings.enableCanvasTexture ? geometry.painting : QRectF(), canvas,
+                       geometry.painting);
             if (settings.enableCanvasTexture) {
                 p.save();
                 p.setClipRect(geometry.painting, Qt::IntersectClip);
