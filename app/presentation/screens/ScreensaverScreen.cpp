@@ -128,6 +128,12 @@ ScreenOrientation ScreensaverScreen::_orientationForSize(const QSizeF& size) {
 void ScreensaverScreen::_createLayers() {
     // 1. The painting; clicks and moves fall through to the screen.
     _canvasView = new CrossFadeFrameView(this);
+    _upcomingTimer.setSingleShot(true);
+    connect(&_upcomingTimer, &QTimer::timeout, this, [this] {
+        _upcomingDue = true;
+        _composeUpcomingIfDue();
+    });
+    connect(_canvasView, &CrossFadeFrameView::fadeFinished, this, &ScreensaverScreen::_composeUpcomingIfDue);
     _canvasView->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // 2. Start and settings.
@@ -182,14 +188,26 @@ void ScreensaverScreen::_createLayers() {
     auto* nav = new QHBoxLayout(_navBar);
     nav->setContentsMargins(0, 0, 0, 0);
     nav->setSpacing(16);
+    // The painting's own buttons flank the arrows: hide it for good on the left, a favourite on the right. Made in
+    // reading order, which is the order Tab visits them.
+    _hideButton = new GalleryCircleButton(Glyph::hide, hudDiameter, 20, _navBar);
+    _hideButton->setObjectName(QStringLiteral("hideButton"));
     auto* previous = _previousButton = new GalleryCircleButton(Glyph::chevronLeft, navDiameter, 24, _navBar);
     previous->setObjectName(QStringLiteral("previousArrow"));
     auto* next = _nextButton = new GalleryCircleButton(Glyph::chevronRight, navDiameter, 24, _navBar);
     next->setObjectName(QStringLiteral("nextArrow"));
+    _favouriteButton = new GalleryCircleButton(Glyph::heart, hudDiameter, 20, _navBar);
+    _favouriteButton->setObjectName(QStringLiteral("favouriteButton"));
+    nav->addWidget(_hideButton, 0, Qt::AlignVCenter);
     nav->addWidget(previous);
     nav->addWidget(next);
+    nav->addWidget(_favouriteButton, 0, Qt::AlignVCenter);
     connect(previous, &QAbstractButton::clicked, this, [this] { _controller.previousArtwork(); });
     connect(next, &QAbstractButton::clicked, this, [this] { _controller.nextArtwork(); });
+    connect(_hideButton, &QAbstractButton::clicked, this,
+            [this] { runPresentationAction(_controller, PresentationAction::hideArtwork, _texts.get()); });
+    connect(_favouriteButton, &QAbstractButton::clicked, this,
+            [this] { runPresentationAction(_controller, PresentationAction::toggleFavourite, _texts.get()); });
 
     // 8. The scrim under the settings panel; the panel itself is made when it opens.
     _scrim = new Backdrop(
@@ -258,6 +276,10 @@ void ScreensaverScreen::_applyTexts() {
     _settingsButton->setToolTip(t->previewSettingsTooltip());
     _previousButton->setAccessibleName(t->previousArtworkButton());
     _nextButton->setAccessibleName(t->nextArtworkButton());
+    _hideButton->setToolTip(t->previewHideTooltip());
+    _hideButton->setAccessibleName(t->previewHideTooltip());
+    _favouriteButton->setToolTip(t->previewFavouriteTooltip());
+    _favouriteButton->setAccessibleName(t->previewFavouriteTooltip());
     _welcomeCard->setContent(Glyph::museum, t->onboardingTitle(), t->onboardingBody(), QString(),
                              t->onboardingOpenSettingsButton(), t->onboardingGotItButton());
     if (_welcomeMuseums) {
@@ -277,29 +299,48 @@ void ScreensaverScreen::_buildSingleCanvas() {
         if (shape != _controller.screenOrientation()) {
             _controller.updateScreenOrientation(shape);
         }
-        _preloadUpcoming();
+        _scheduleUpcoming();
     });
 }
 
-void ScreensaverScreen::_preloadUpcoming() {
+void ScreensaverScreen::_scheduleUpcoming() {
     const std::optional<Artwork> upcoming = _controller.upcomingArtwork();
-    if (!upcoming || upcoming->id == _controller.currentArtwork().id || _canvasView->size().isEmpty()) {
+    const std::optional<std::chrono::milliseconds> left = _controller.untilAutoCycle();
+    // Paused, or nothing else to show: the painting changes only when asked, and is composed then.
+    if (!upcoming || !left || upcoming->id == _controller.currentArtwork().id || _canvasView->size().isEmpty()) {
+        _upcomingKey.clear();
+        _upcomingTimer.stop();
+        _upcomingDue = false;
         return;
     }
-    const FrameSettings& settings = _controller.settings();
     const QSize size = _canvasView->size();
     const QString key = QStringLiteral("%1|%2x%3|%4|%5")
                             .arg(upcoming->id)
                             .arg(size.width())
                             .arg(size.height())
                             .arg(devicePixelRatioF())
-                            .arg(int(settings.fitMode));
-    // Every settings change notifies; the decode is asked for once per painting and shape.
-    if (key == _preloadedKey) {
+                            .arg(QString::fromStdString(_controller.settings().toJson().dump()));
+    // Every settings change notifies; the frame is asked for once per painting, shape and settings.
+    if (key == _upcomingKey) {
         return;
     }
-    _preloadedKey = key;
-    PaintingCache::instance().preload(*upcoming, settings, QSizeF(size), devicePixelRatioF());
+    _upcomingKey = key;
+    _upcomingDue = false;
+    // Time enough for a decode and a compose of a 4K painting on a busy machine.
+    constexpr std::chrono::milliseconds lead(3000);
+    _upcomingTimer.start(std::max(std::chrono::milliseconds(0), *left - lead));
+}
+
+void ScreensaverScreen::_composeUpcomingIfDue() {
+    // A fade holds two frames already; the next one waits until it is over.
+    if (!_upcomingDue || _canvasView->isFading()) {
+        return;
+    }
+    _upcomingDue = false;
+    const std::optional<Artwork> upcoming = _controller.upcomingArtwork();
+    if (upcoming && upcoming->id != _controller.currentArtwork().id) {
+        _canvasView->composeAhead(*upcoming, _controller.settings());
+    }
 }
 
 void ScreensaverScreen::_rebuild() {
@@ -356,6 +397,8 @@ void ScreensaverScreen::_rebuild() {
     _forcedUpdate->setVisible(forced);
 
     _navBar->setVisible(!showMode && !_settingsOpen);
+    _favouriteButton->setGlyph(_controller.isFavourite(_controller.currentArtwork().id) ? Glyph::heartFilled
+                                                                                        : Glyph::heart);
 
     _scrim->setVisible(_settingsOpen);
     if (_settingsOpen) {
@@ -548,8 +591,10 @@ void ScreensaverScreen::_onLifecycleUpdate() {
     const DesktopAppMode mode = _lifecycle.mode();
     if (mode != _lastMode) {
         _lastMode = mode;
-        // Going to the tray empties the cache; whatever was preloaded is gone.
-        _preloadedKey.clear();
+        // Going to the tray empties the cache; whatever was composed ahead is gone.
+        _upcomingKey.clear();
+        _upcomingTimer.stop();
+        _upcomingDue = false;
         if (mode == DesktopAppMode::screensaver) {
             // A new show: its own pointer origin, its own exit, the painting alone.
             _firstPointerPosition.reset();
@@ -614,18 +659,19 @@ bool ScreensaverScreen::_handleKeyEvent(QKeyEvent* event) {
         break;
     }
     // Every other key of the show is in the show's one table, shared with the secondary monitors.
-    const std::optional<PresentationAction> action = presentationActionForKey(event->key());
-    if (!action) {
+    const std::optional<PresentationKey> entry = presentationKeyFor(event->key());
+    if (!entry) {
         return false;
     }
-    if (*action == PresentationAction::dismiss) {
+    const PresentationAction action = entry->action;
+    if (action == PresentationAction::dismiss) {
         // Q: in the preview it does nothing.
         if (showMode) {
             _requestExit();
         }
         return true;
     }
-    runPresentationAction(_controller, *action, _texts.get());
+    runPresentationAction(_controller, action, _texts.get());
     return true;
 }
 
