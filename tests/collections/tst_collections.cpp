@@ -308,7 +308,7 @@ private slots:
     void turnedAwayRequestsAreAskedAgain() {
         QFETCH(QString, path);
         QFETCH(HttpReply, reply);
-        _museums->overrides.insert(path, QList<HttpReply>(10, reply));
+        _profile->museums.overrides.insert(path, QList<HttpReply>(10, reply));
         {
             CollectionManager manager(options());
             enable(manager, {QStringLiteral("met")});
@@ -321,7 +321,7 @@ private slots:
         QVERIFY(index.load());
         QCOMPARE(index.progressOf(QStringLiteral("met")).passed, QStringList{});
 
-        _museums->overrides.clear();
+        _profile->museums.overrides.clear();
         CollectionManager manager(options());
         QVERIFY(finish(manager.refresh(testRequest(2))));
         QCOMPARE(idsOf(manager.artworks()), (QStringList{"met-436105", "met-436535"}));
@@ -329,7 +329,7 @@ private slots:
 
     // A transfer that stops sending is a time-out, not a show that interrupted the refresh.
     void stalledDownloadIsATimeOut() {
-        _museums->overrides.insert(QStringLiteral("DT1567"), {HttpReply{200, {}, {}, HttpReply::Body::silent}});
+        _profile->museums.overrides.insert(QStringLiteral("DT1567"), {HttpReply{200, {}, {}, HttpReply::Body::silent}});
         CollectionManager::Options o = options();
         o.network.inactivityMs = 400;
         CollectionManager manager(o);
@@ -346,7 +346,7 @@ private slots:
         QSKIP("links need privileges on Windows");
 #endif
         QDir().mkpath(museumsFolder());
-        const QString outside = _dir->filePath(QStringLiteral("outside"));
+        const QString outside = _profile->dir.filePath(QStringLiteral("outside"));
         QVERIFY(QDir().mkpath(outside));
         const QString existing = outside + QStringLiteral("/existing.txt");
         {
@@ -384,7 +384,7 @@ private slots:
     void damagedSettingsAreKept() {
         QFETCH(QByteArray, content);
         QFETCH(bool, damaged);
-        const QString config = _dir->filePath(QStringLiteral("config"));
+        const QString config = _profile->dir.filePath(QStringLiteral("config"));
         QVERIFY(QDir().mkpath(config));
         const QString path = config + QStringLiteral("/collections.json");
         {
@@ -412,10 +412,10 @@ private slots:
     // The log names what really happened.
     void failuresAreLoggedForWhatTheyAre() {
         LogCapture log;
-        _museums->overrides.insert(
+        _profile->museums.overrides.insert(
             QStringLiteral("DT1567"),
             QList<HttpReply>(10, HttpReply{302, {{"Location", "{origin}/met-images/again/DT1567.jpg"}}, {}}));
-        _museums->overrides.insert(
+        _profile->museums.overrides.insert(
             QStringLiteral("/objects/436105"),
             {HttpReply{200,
                        {{"Content-Type", "application/json"}},
@@ -433,7 +433,7 @@ private slots:
 
     // The museum numbers its objects from 1; anything else never becomes a request or a file.
     void negativeObjectIdsAreRefused() {
-        _museums->overrides.insert(
+        _profile->museums.overrides.insert(
             QStringLiteral("/search"),
             QList<HttpReply>(
                 2, HttpReply{200, {{"Content-Type", "application/json"}}, R"({"total":3,"objectIDs":[-3,0,436535]})"}));
@@ -441,16 +441,17 @@ private slots:
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest(3))));
         QCOMPARE(idsOf(manager.artworks()), QStringList{"met-436535"});
-        QVERIFY(_museums->server.requestsFor(QStringLiteral("/objects/-3")).isEmpty());
-        QVERIFY(_museums->server.requestsFor(QStringLiteral("/objects/0")).isEmpty());
+        QVERIFY(_profile->museums.server.requestsFor(QStringLiteral("/objects/-3")).isEmpty());
+        QVERIFY(_profile->museums.server.requestsFor(QStringLiteral("/objects/0")).isEmpty());
     }
 
     // An original that says nothing of its size ahead is judged by its first bytes: one too small for the screen
     // ends there instead of arriving whole and being thrown away.
     void smallOriginalStopsAfterItsFirstBytes() {
         const QByteArray small = paintingJpeg("john_frederick_kensett_the_sea.jpg", 1200) + QByteArray(4 << 20, '\0');
-        _museums->overrides.insert(QStringLiteral("small-437329"),
-                                   {HttpReply{200, {{"Content-Type", "image/jpeg"}}, small, HttpReply::Body::paced}});
+        _profile->museums.overrides.insert(
+            QStringLiteral("small-437329"),
+            {HttpReply{200, {{"Content-Type", "image/jpeg"}}, small, HttpReply::Body::paced}});
         CollectionManager manager(options());
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest(3))));
@@ -458,8 +459,8 @@ private slots:
         CollectionIndex index(museumsFolder());
         QVERIFY(index.load());
         QVERIFY(index.wasPassed(QStringLiteral("met"), QStringLiteral("437329")));
-        const qint64 sent =
-            _museums->server.pacedBytesSent.value(QStringLiteral("/met-images/CRDImages/ep/original/small-437329.jpg"));
+        const qint64 sent = _profile->museums.server.pacedBytesSent.value(
+            QStringLiteral("/met-images/CRDImages/ep/original/small-437329.jpg"));
         QVERIFY2(sent > 0 && sent < small.size() / 4, qPrintable(QString::number(sent)));
     }
 
@@ -495,7 +496,7 @@ private slots:
             const QSize size = storedSize(*a.localFilePath);
             QCOMPARE(std::max(size.width(), size.height()), 1920);
         }
-        const auto& server = _museums->server;
+        const auto& server = _profile->museums.server;
         QCOMPARE(server.requestsFor(QStringLiteral("KMS3696.tif.jp2/full/1920,/0/default.jpg")).size(), 1);
         // Not a painting, not public domain, too small: never downloaded; nor a detail or a file under CC BY-SA.
         for (const char* path : {"KKS1974-11", "KMS8888", "KMS2000", "(detail)", "Modern_mural"}) {
@@ -537,7 +538,7 @@ private slots:
         CollectionManager manager(options());
         QVERIFY(finish(manager.refresh(testRequest(1))));
         QCOMPARE(idsOf(manager.artworks()), (QStringList{"commons-1111", "commons-5555"}));
-        const QList<HttpRequest> api = _museums->server.requestsFor(QStringLiteral("/commons-api/"));
+        const QList<HttpRequest> api = _profile->museums.server.requestsFor(QStringLiteral("/commons-api/"));
         QCOMPARE(api.size(), 2);
         QVERIFY(api.at(1).query.hasQueryItem(QStringLiteral("gcmcontinue")));
     }
@@ -581,7 +582,7 @@ private slots:
         QFETCH(HttpReply, reply);
         QFETCH(SourceOutcome::Kind, kind);
         const QString other = museum == QLatin1String("smk") ? QStringLiteral("commons") : QStringLiteral("smk");
-        _museums->overrides.insert(path, QList<HttpReply>(10, reply));
+        _profile->museums.overrides.insert(path, QList<HttpReply>(10, reply));
         // The other source on a host of its own, as it is in the world.
         MuseumServer otherHost;
         CollectionManager::Options o = options();
@@ -598,7 +599,7 @@ private slots:
         QVERIFY(index.load());
         QCOMPARE(index.progressOf(museum).passed, QStringList{});
         if (kind == SourceOutcome::Kind::rateLimited) {
-            _museums->overrides.clear();
+            _profile->museums.overrides.clear();
             CollectionManager manager(o);
             QVERIFY(finish(manager.refresh(testRequest(1))));
             QCOMPARE(manager.paintingCount(museum), 1);
