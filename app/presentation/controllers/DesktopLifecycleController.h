@@ -122,6 +122,7 @@ public:
     std::optional<UpdateInfo> availableUpdate() const override;
     bool isCheckingForUpdates() const override;
     bool hasCheckedForUpdates() const override;
+    bool lastUpdateCheckFailed() const override;
     bool shouldShowUpdateBanner() const override;
     bool isPollTimerActive() const { return _pollTimer.isActive(); }
     // What keeps the show from starting by itself just now (quiet hours, the battery), if anything; the tray says
