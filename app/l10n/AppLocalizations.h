@@ -51,6 +51,7 @@ public:
     QString fitModeEdgeToEdgeTitle() const;
     QString fitModeSmartMatDesc() const;
     QString fitModeSmartMatTitle() const;
+    QString hoursCount(int hours) const;
     QString idleDetectionUnsupportedWarning() const;
     QString idleTimeoutOsSleepNote() const;
     QString lightLevelDimNight(int percent) const;
@@ -108,6 +109,8 @@ public:
     QString resetSettingsButton() const;
     QString resetSettingsDone() const;
     QString edgeToEdgeModeNote() const;
+    QString screenOffNever() const;
+    QString screenOffNote() const;
     QString secondsCount(int seconds) const;
     QString sectionArtworkRotation() const;
     QString sectionBezelStyle() const;
@@ -119,6 +122,7 @@ public:
     QString sectionMatStyle() const;
     QString sectionMuseumCollections() const;
     QString sectionMyArtworks() const;
+    QString sectionScreenOff() const;
     QString settingsSubtitle() const;
     QString settingsTitle() const;
     QString startScreensaverNowButton() const;
@@ -128,6 +132,8 @@ public:
     QString systemLanguageLabel() const;
     QString toggleAmbientDimmingDesc() const;
     QString toggleAmbientDimmingTitle() const;
+    QString toggleBurnInCareDesc() const;
+    QString toggleBurnInCareTitle() const;
     QString toggleCanvasTextureDesc() const;
     QString toggleCanvasTextureTitle() const;
     QString toggleLaunchAtLoginDesc() const;

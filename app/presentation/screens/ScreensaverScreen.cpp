@@ -268,6 +268,7 @@ void ScreensaverScreen::_applyTexts() {
 
 void ScreensaverScreen::_buildSingleCanvas() {
     _canvasView->setFrame(_controller.currentArtwork(), _controller.settings());
+    _canvasView->setShowRunning(_isScreensaverMode());
     // The canvas shape is known only once laid out; report it after this frame, never during it.
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || _controller.isLoading()) {

@@ -11,6 +11,7 @@
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 
 namespace velanto {
 
@@ -29,6 +30,12 @@ public:
     double imageAspectRatio() const { return _imageAspectRatio; }
 
     void setHourClock(HourClock clock);
+    // Moves the plaque from its usual place (logical pixels); part of the composition.
+    void setPlaqueShift(QPointF shift);
+    QPointF plaqueShift() const { return _plaqueShift; }
+    // Where the composed picture is shown, in device pixels from its own place, asked at every paint; the frame
+    // stays as composed (burn-in care moves it without composing again).
+    void setPresentationShift(std::function<QPoint()> shift);
     // The replacement for missing or broken images; a ":/" resource or a file.
     void setFallbackSource(const QString& source);
     // Whether the worker that decodes the picture composes the frame too (for a canvas a fade is waiting on).
@@ -43,7 +50,8 @@ public:
     static double screenRatio(const QSizeF& available);
     // What a composed frame depends on; a frame composed elsewhere for the same inputs stands for the canvas's own.
     static QString composeInputsFor(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
-                                    qreal devicePixelRatio, double imageAspectRatio, int hour);
+                                    qreal devicePixelRatio, double imageAspectRatio, int hour,
+                                    QPointF plaqueShift = {});
     static QPointF _calculateFocalAlignment(const Artwork& artwork, double imageAspectRatio, double screenRatio);
     static QColor _calculateGalleryModulateColor(double matteDimmingFactor, int hour);
 
@@ -79,6 +87,8 @@ private:
     double _imageAspectRatio = 1.5;
     HourClock _hourClock = localHourNow;
     QString _fallbackSource;
+    QPointF _plaqueShift;
+    std::function<QPoint()> _presentationShift;
 
     FramePicture _picture;
     bool _hasPicture = false;
