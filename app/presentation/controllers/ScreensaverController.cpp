@@ -306,6 +306,13 @@ void ScreensaverController::_startAutoCycleTimer() {
     _autoCycleTimer.start(autoCyclePeriodFor(_settings.autoCycleSeconds));
 }
 
+std::optional<std::chrono::milliseconds> ScreensaverController::untilAutoCycle() const {
+    if (!_autoCycleTimer.isActive() || _autoCyclePaused) {
+        return std::nullopt;
+    }
+    return _autoCycleTimer.remainingTimeAsDuration();
+}
+
 std::optional<std::chrono::milliseconds> ScreensaverController::autoCycleInterval() const {
     if (!_autoCycleTimer.isActive()) {
         return std::nullopt;

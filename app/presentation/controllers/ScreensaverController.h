@@ -80,6 +80,8 @@ public:
     bool isAutoCyclePaused() const { return _autoCyclePaused; }
     // The period of the running rotation timer; none while no timer runs.
     std::optional<std::chrono::milliseconds> autoCycleInterval() const;
+    // Time left until the automatic change to the next painting; nothing while it is paused or stopped.
+    std::optional<std::chrono::milliseconds> untilAutoCycle() const;
     // The period used for a stored value of autoCycleSeconds; never zero or negative.
     static std::chrono::milliseconds autoCyclePeriodFor(int autoCycleSeconds);
 

@@ -128,6 +128,12 @@ ScreenOrientation ScreensaverScreen::_orientationForSize(const QSizeF& size) {
 void ScreensaverScreen::_createLayers() {
     // 1. The painting; clicks and moves fall through to the screen.
     _canvasView = new CrossFadeFrameView(this);
+    _upcomingTimer.setSingleShot(true);
+    connect(&_upcomingTimer, &QTimer::timeout, this, [this] {
+        _upcomingDue = true;
+        _composeUpcomingIfDue();
+    });
+    connect(_canvasView, &CrossFadeFrameView::fadeFinished, this, &ScreensaverScreen::_composeUpcomingIfDue);
     _canvasView->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // 2. Start and settings.
@@ -278,29 +284,48 @@ void ScreensaverScreen::_buildSingleCanvas() {
         if (shape != _controller.screenOrientation()) {
             _controller.updateScreenOrientation(shape);
         }
-        _preloadUpcoming();
+        _scheduleUpcoming();
     });
 }
 
-void ScreensaverScreen::_preloadUpcoming() {
+void ScreensaverScreen::_scheduleUpcoming() {
     const std::optional<Artwork> upcoming = _controller.upcomingArtwork();
-    if (!upcoming || upcoming->id == _controller.currentArtwork().id || _canvasView->size().isEmpty()) {
+    const std::optional<std::chrono::milliseconds> left = _controller.untilAutoCycle();
+    // Paused, or nothing else to show: the painting changes only when asked, and is composed then.
+    if (!upcoming || !left || upcoming->id == _controller.currentArtwork().id || _canvasView->size().isEmpty()) {
+        _upcomingKey.clear();
+        _upcomingTimer.stop();
+        _upcomingDue = false;
         return;
     }
-    const FrameSettings& settings = _controller.settings();
     const QSize size = _canvasView->size();
     const QString key = QStringLiteral("%1|%2x%3|%4|%5")
                             .arg(upcoming->id)
                             .arg(size.width())
                             .arg(size.height())
                             .arg(devicePixelRatioF())
-                            .arg(int(settings.fitMode));
-    // Every settings change notifies; the decode is asked for once per painting and shape.
-    if (key == _preloadedKey) {
+                            .arg(QString::fromStdString(_controller.settings().toJson().dump()));
+    // Every settings change notifies; the frame is asked for once per painting, shape and settings.
+    if (key == _upcomingKey) {
         return;
     }
-    _preloadedKey = key;
-    PaintingCache::instance().preload(*upcoming, settings, QSizeF(size), devicePixelRatioF());
+    _upcomingKey = key;
+    _upcomingDue = false;
+    // Time enough for a decode and a compose of a 4K painting on a busy machine.
+    constexpr std::chrono::milliseconds lead(3000);
+    _upcomingTimer.start(std::max(std::chrono::milliseconds(0), *left - lead));
+}
+
+void ScreensaverScreen::_composeUpcomingIfDue() {
+    // A fade holds two frames already; the next one waits until it is over.
+    if (!_upcomingDue || _canvasView->isFading()) {
+        return;
+    }
+    _upcomingDue = false;
+    const std::optional<Artwork> upcoming = _controller.upcomingArtwork();
+    if (upcoming && upcoming->id != _controller.currentArtwork().id) {
+        _canvasView->composeAhead(*upcoming, _controller.settings());
+    }
 }
 
 void ScreensaverScreen::_rebuild() {
@@ -549,8 +574,10 @@ void ScreensaverScreen::_onLifecycleUpdate() {
     const DesktopAppMode mode = _lifecycle.mode();
     if (mode != _lastMode) {
         _lastMode = mode;
-        // Going to the tray empties the cache; whatever was preloaded is gone.
-        _preloadedKey.clear();
+        // Going to the tray empties the cache; whatever was composed ahead is gone.
+        _upcomingKey.clear();
+        _upcomingTimer.stop();
+        _upcomingDue = false;
         if (mode == DesktopAppMode::screensaver) {
             // A new show: its own pointer origin, its own exit, the painting alone.
             _firstPointerPosition.reset();

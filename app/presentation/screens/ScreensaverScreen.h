@@ -8,6 +8,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -87,8 +88,10 @@ private:
     void _completeOnboarding(bool openSettings = false);
     void _requestKeyboardFocus();
     void _buildSingleCanvas();
-    // Decodes what comes next ahead of time, so the next change does not wait for it.
-    void _preloadUpcoming();
+    // Composes what comes next a little before the painting changes by itself, once no fade is running, so the next
+    // painting fades in at once and the show holds its frame only for those moments.
+    void _scheduleUpcoming();
+    void _composeUpcomingIfDue();
 
     void _createLayers();
     void _addMuseumOffer();
@@ -109,8 +112,10 @@ private:
     QWidget* const _focusNode;
     std::optional<QPointF> _firstPointerPosition;
     bool _exitRequested = false;
-    // The painting, size and fit mode last handed to the cache ahead of time.
-    QString _preloadedKey;
+    // The painting, size and settings scheduled to be composed ahead, and when.
+    QString _upcomingKey;
+    QTimer _upcomingTimer;
+    bool _upcomingDue = false;
     bool _settingsOpen = false;
     DesktopAppMode _lastMode;
 

@@ -182,17 +182,29 @@ void CrossFadeFrameView::setFrame(const Artwork& artworkIn, const FrameSettings&
         connect(_current, &FrameCanvas::imageReady, this, &CrossFadeFrameView::_startFade, Qt::SingleShotConnection);
 }
 
+void CrossFadeFrameView::composeAhead(const Artwork& artwork, const FrameSettings& settings) {
+    if (size().isEmpty())
+        return;
+    // The next painting fades in with the plaque's next place.
+    const QPointF plaque =
+        _drifting && _current && settings.protectFromBurnIn ? _plaqueShiftFor(_plaqueIndex + 1) : QPointF();
+    PaintingCache::instance().composeAhead(artwork, settings, size(), devicePixelRatioF(), _hourClock(), plaque);
+}
+
 void CrossFadeFrameView::_startFade() {
     if (_fade.state() != QAbstractAnimation::Running && !_from.isNull())
         _fade.start();
 }
 
 void CrossFadeFrameView::_finishFade() {
+    const bool wasFading = !_from.isNull();
     _from = QImage();
     _blend = QImage();
     _fadeLayer->hide();
     if (_current)
         _current->update();
+    if (wasFading)
+        emit fadeFinished();
 }
 
 bool CrossFadeFrameView::_blendInto(QPainter& painter, const QRegion& region) {
