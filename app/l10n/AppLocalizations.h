@@ -29,6 +29,13 @@ public:
     // Makes `table` what of() finds at `root` and below it; replaces what `root` was given before.
     static void provide(QObject* root, std::shared_ptr<const AppLocalizations> table);
 
+    QString aboutCreditLabel() const;
+    QString aboutDateLabel() const;
+    QString aboutDimensionsLabel() const;
+    QString aboutMediumLabel() const;
+    QString aboutMuseumLabel() const;
+    QString aboutOpenMuseumPage() const;
+    QString aboutPaintingTitle() const;
     QString addArtworkFilesButton() const;
     QString addArtworkFolderButton() const;
     QString appTitle() const;
@@ -47,10 +54,15 @@ public:
     QString dualMonitorPairingLabel() const;
     QString dualPairingIndependent() const;
     QString dualPairingSameArtwork() const;
+    QString edgeToEdgeModeNote() const;
+    QString favouritesCount(int count) const;
+    QString favouritesNoneNote() const;
     QString fitModeEdgeToEdgeDesc() const;
     QString fitModeEdgeToEdgeTitle() const;
     QString fitModeSmartMatDesc() const;
     QString fitModeSmartMatTitle() const;
+    QString hiddenPaintingsCount(int count) const;
+    QString hiddenPaintingsEmpty() const;
     QString hoursCount(int hours) const;
     QString idleDetectionUnsupportedWarning() const;
     QString idleTimeoutOsSleepNote() const;
@@ -102,13 +114,19 @@ public:
     QString orientationLandscapeOnly() const;
     QString orientationPortraitOnly() const;
     QString orientationPreferenceLabel() const;
-    QString previousArtworkButton() const;
+    QString previewAboutTooltip() const;
+    QString previewFavouriteTooltip() const;
+    QString previewHideTooltip() const;
     QString previewSettingsTooltip() const;
     QString previewStartScreensaverTooltip() const;
+    QString previousArtworkButton() const;
     QString primaryMonitorBadge() const;
     QString resetSettingsButton() const;
     QString resetSettingsDone() const;
-    QString edgeToEdgeModeNote() const;
+    QString rotationAllPaintings() const;
+    QString rotationFavouritesLabel() const;
+    QString rotationFavouritesMoreOften() const;
+    QString rotationFavouritesOnly() const;
     QString screenOffNever() const;
     QString screenOffNote() const;
     QString secondsCount(int seconds) const;
@@ -117,6 +135,7 @@ public:
     QString sectionDesktopSystem() const;
     QString sectionDisplayMode() const;
     QString sectionDisplayOrientation() const;
+    QString sectionHiddenPaintings() const;
     QString sectionIdleTimeout() const;
     QString sectionLanguage() const;
     QString sectionMatStyle() const;
@@ -125,10 +144,15 @@ public:
     QString sectionScreenOff() const;
     QString settingsSubtitle() const;
     QString settingsTitle() const;
+    QString showAgainButton() const;
     QString startScreensaverNowButton() const;
+    QString statusFavouriteAdded(const QString& title) const;
+    QString statusFavouriteRemoved(const QString& title) const;
+    QString statusHideLastRefused() const;
     QString statusLightDimNight() const;
     QString statusLightFull() const;
     QString statusLightGallery() const;
+    QString statusPaintingHidden(const QString& title) const;
     QString systemLanguageLabel() const;
     QString toggleAmbientDimmingDesc() const;
     QString toggleAmbientDimmingTitle() const;
@@ -145,6 +169,9 @@ public:
     QString toggleMuseumPlaqueTitle() const;
     QString togglePauseAutoDesc() const;
     QString togglePauseAutoTitle() const;
+    QString trayAboutPainting() const;
+    QString trayFavouritePainting() const;
+    QString trayHidePainting() const;
     QString trayLaunchAtLogin() const;
     QString trayOpenPreview() const;
     QString trayPauseAuto() const;

@@ -68,6 +68,7 @@ private:
     void _addScreenCare();
     void _addDisplayAndOrientation();
     void _addMyArtworks();
+    void _addHiddenPaintings();
     void _addMuseumCollections();
     void _addDesktopAndSystem();
     void _addLanguage();
