@@ -187,6 +187,8 @@ InstanceActions instanceActions(DesktopLifecycleController& lifecycle) {
     actions.pause = [&lifecycle] { lifecycle.setPaused(true); };
     actions.resume = [&lifecycle] { lifecycle.setPaused(false); };
     actions.quit = [&lifecycle] { lifecycle.quitApp(); };
+    actions.hidePainting = [&lifecycle] { lifecycle.hideCurrentPainting(); };
+    actions.toggleFavourite = [&lifecycle] { lifecycle.toggleFavouriteCurrentPainting(); };
     actions.state = [&lifecycle] {
         return InstanceState{.showing = lifecycle.mode() == DesktopAppMode::screensaver,
                              .paused = lifecycle.isPaused()};

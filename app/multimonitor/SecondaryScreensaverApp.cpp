@@ -72,15 +72,15 @@ void SecondaryScreensaverApp::_dismiss() {
 
 void SecondaryScreensaverApp::keyPressEvent(QKeyEvent* event) {
     // The main process carries every key out; only the one dismissal is counted here.
-    const std::optional<PresentationAction> action = presentationActionForKey(event->key());
-    if (!action) {
+    const std::optional<PresentationKey> entry = presentationKeyFor(event->key());
+    if (!entry || !entry->onSecondaryMonitors) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (*action == PresentationAction::dismiss) {
+    if (entry->action == PresentationAction::dismiss) {
         _dismiss();
     } else if (_controller) {
-        _controller->sendCommand(*action);
+        _controller->sendCommand(entry->action);
     }
     event->accept();
 }

@@ -100,8 +100,10 @@ private slots:
                                        k.screen->previewBar()->findChild<QWidget*>(u"settingsButton"_qs),
                                        card->secondaryButton(),
                                        card->primaryButton(),
+                                       k.screen->hideButton(),
                                        k.screen->navigationArrows()->findChild<QWidget*>(u"previousArrow"_qs),
-                                       k.screen->navigationArrows()->findChild<QWidget*>(u"nextArrow"_qs)};
+                                       k.screen->navigationArrows()->findChild<QWidget*>(u"nextArrow"_qs),
+                                       k.screen->favouriteButton()};
         for (QWidget* control : expected) {
             QVERIFY(!hasRing(control));
             k.key(Qt::Key_Tab);
@@ -116,7 +118,7 @@ private slots:
 
         // A click hands the keys back to the screen, and the ring goes.
         QTest::mouseClick(k.root->windowHandle(), Qt::LeftButton, {},
-                          expected.at(4)->mapTo(k.root.get(), expected.at(4)->rect().center()));
+                          expected.at(5)->mapTo(k.root.get(), expected.at(5)->rect().center()));
         QVERIFY(k.screen->hasFocus());
         QVERIFY(!hasRing(expected.last()));
     }

@@ -77,6 +77,7 @@ class TestScreensaverScreen : public QObject {
     Q_OBJECT
 
 private slots:
+    void previewButtonsFavouriteAndHideThePainting();
     void keyTable_data();
     void keyTable();
     void keysActOnceAndIgnoreRepeatsAndReleases();
@@ -105,6 +106,25 @@ private slots:
 
 // Each row: a key in a mode (panel open or not); what it does to the settings, the painting, the panel and
 // the show. The onboarding card is completed, so only the table's own rules act.
+// Beside the arrows: the heart marks the painting a favourite (and fills), the struck eye hides it for good.
+void TestScreensaverScreen::previewButtonsFavouriteAndHideThePainting() {
+    Harness h;
+    const QString first = h.controller().currentArtwork().id;
+    QCOMPARE(h.screen->favouriteButton()->glyph(), Glyph::heart);
+    clickWidget(h.screen->favouriteButton());
+    QVERIFY(h.controller().isFavourite(first));
+    QCOMPARE(h.screen->favouriteButton()->glyph(), Glyph::heartFilled);
+    QVERIFY(h.screen->statusLine()->isVisible());
+    QVERIFY(h.screen->statusLine()->text().contains(h.controller().currentArtwork().title));
+
+    clickWidget(h.screen->hideButton());
+    QVERIFY(h.controller().currentArtwork().id != first);
+    QCOMPARE(h.controller().hiddenArtworks().size(), 1);
+    QCOMPARE(h.controller().hiddenArtworks().first().id, first);
+    QCOMPARE(h.screen->favouriteButton()->glyph(), Glyph::heart);
+    QCOMPARE(h.screen->hideButton()->toolTip(), u"Hide this painting for good (H)"_qs);
+}
+
 void TestScreensaverScreen::keyTable_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("show");
@@ -142,6 +162,7 @@ void TestScreensaverScreen::keyTable_data() {
     QTest::newRow("right arrow in the show") << int(Qt::Key_Right) << true << false << none << true << false << 0;
     QTest::newRow("right arrow with the panel open")
         << int(Qt::Key_Right) << false << true << none << true << true << 0;
+    QTest::newRow("h hides the painting in the show") << int(Qt::Key_H) << true << false << none << true << false << 0;
     QTest::newRow("another key") << int(Qt::Key_X) << true << false << none << false << false << 0;
     QTest::newRow("space") << int(Qt::Key_Space) << true << false << none << false << false << 0;
 }

@@ -373,11 +373,12 @@ QFuture<void> DesktopLifecycleController::_activateScreensaverWindow() {
         _screensaver.updateScreenOrientation(primary.orientation(), current);
         _services.window->showScreensaverFullscreen(primary, true);
         QPointer<DesktopLifecycleController> self(this);
-        return _coordinator->startDisplays(_buildSecondaryDisplayStates(), [self](SecondaryDisplayCommand command) {
-            if (self) {
-                self->_handleSecondaryCommand(command);
-            }
-        });
+        return _coordinator->startDisplays(_buildSecondaryDisplayStates(),
+                                           [self](SecondaryDisplayCommand command, const QString& artworkId) {
+                                               if (self) {
+                                                   self->_handleSecondaryCommand(command, artworkId);
+                                               }
+                                           });
     }
 
     _secondaryDisplays.clear();
@@ -488,7 +489,7 @@ void DesktopLifecycleController::_onScreensaverSettingsChanged() {
     _activateScreensaverWindow();
 }
 
-void DesktopLifecycleController::_handleSecondaryCommand(SecondaryDisplayCommand command) {
+void DesktopLifecycleController::_handleSecondaryCommand(SecondaryDisplayCommand command, const QString& artworkId) {
     if (_disposed) {
         return;
     }
@@ -498,7 +499,24 @@ void DesktopLifecycleController::_handleSecondaryCommand(SecondaryDisplayCommand
     }
     // The status lines in the language of the settings, as the main screen shows them.
     const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
-    runPresentationAction(_screensaver, command, texts.get());
+    runPresentationAction(_screensaver, command, texts.get(),
+                          artworkId.isEmpty() ? std::nullopt : std::optional<QString>(artworkId));
+}
+
+void DesktopLifecycleController::hideCurrentPainting() {
+    if (_disposed) {
+        return;
+    }
+    const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
+    runPresentationAction(_screensaver, PresentationAction::hideArtwork, texts.get());
+}
+
+void DesktopLifecycleController::toggleFavouriteCurrentPainting() {
+    if (_disposed) {
+        return;
+    }
+    const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
+    runPresentationAction(_screensaver, PresentationAction::toggleFavourite, texts.get());
 }
 
 QFuture<void> DesktopLifecycleController::setPaused(bool paused) {

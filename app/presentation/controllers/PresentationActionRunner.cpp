@@ -15,12 +15,60 @@ QString fitModeStatusText(ArtworkFitMode current, const AppLocalizations* texts)
     return toMat ? QStringLiteral("Museum Passepartout") : QStringLiteral("Edge-to-Edge");
 }
 
-bool runPresentationAction(ScreensaverController& controller, PresentationAction action,
-                           const AppLocalizations* texts) {
+namespace {
+
+QString titleOf(const ScreensaverController& controller, const QString& artworkId) {
+    for (const Artwork& artwork : controller.playableArtworks()) {
+        if (artwork.id == artworkId) {
+            return artwork.title;
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+bool hideArtworkWithStatus(ScreensaverController& controller, const QString& artworkId, const AppLocalizations* texts) {
+    const QString title = titleOf(controller, artworkId);
+    if (!controller.hideArtwork(artworkId)) {
+        controller.showTransientStatus(texts ? texts->statusHideLastRefused()
+                                             : QStringLiteral("The last painting on the wall cannot be hidden"));
+        return false;
+    }
+    controller.showTransientStatus(texts ? texts->statusPaintingHidden(title)
+                                         : QStringLiteral("Hidden: \u201C%1\u201D will not be shown again").arg(title));
+    return true;
+}
+
+void toggleFavouriteWithStatus(ScreensaverController& controller, const QString& artworkId,
+                               const AppLocalizations* texts) {
+    const bool favourite = !controller.isFavourite(artworkId);
+    if (!controller.setFavourite(artworkId, favourite)) {
+        return;
+    }
+    const QString title = titleOf(controller, artworkId);
+    if (favourite) {
+        controller.showTransientStatus(texts ? texts->statusFavouriteAdded(title)
+                                             : QStringLiteral("\u2665 Added to favourites: %1").arg(title));
+    } else {
+        controller.showTransientStatus(texts ? texts->statusFavouriteRemoved(title)
+                                             : QStringLiteral("Removed from favourites: %1").arg(title));
+    }
+}
+
+bool runPresentationAction(ScreensaverController& controller, PresentationAction action, const AppLocalizations* texts,
+                           const std::optional<QString>& artworkId) {
     using A = PresentationAction;
     switch (action) {
     case A::dismiss:
+    case A::showAbout:
         return false;
+    case A::hideArtwork:
+        hideArtworkWithStatus(controller, artworkId.value_or(controller.currentArtwork().id), texts);
+        return true;
+    case A::toggleFavourite:
+        toggleFavouriteWithStatus(controller, artworkId.value_or(controller.currentArtwork().id), texts);
+        return true;
     case A::nextArtwork:
         controller.nextArtwork();
         return true;

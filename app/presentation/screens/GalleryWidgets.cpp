@@ -429,6 +429,30 @@ void paintGlyph(QPainter& p, Glyph glyph, const QRectF& b, const QColor& color) 
         p.setBrush(color);
         p.drawEllipse(at(b, 12, 17.5), unit * 0.6, unit * 0.6);
         break;
+    case Glyph::heart:
+    case Glyph::heartFilled: {
+        QPainterPath path;
+        path.moveTo(at(b, 12, 20));
+        path.cubicTo(at(b, 4, 14.5), at(b, 1.5, 9.5), at(b, 4.5, 6));
+        path.cubicTo(at(b, 7, 3.2), at(b, 10.8, 4), at(b, 12, 7.5));
+        path.cubicTo(at(b, 13.2, 4), at(b, 17, 3.2), at(b, 19.5, 6));
+        path.cubicTo(at(b, 22.5, 9.5), at(b, 20, 14.5), at(b, 12, 20));
+        if (glyph == Glyph::heartFilled) {
+            p.setBrush(color);
+        }
+        p.drawPath(path);
+        break;
+    }
+    case Glyph::hide: {
+        QPainterPath eye;
+        eye.moveTo(at(b, 2.5, 12));
+        eye.quadTo(at(b, 12, 3), at(b, 21.5, 12));
+        eye.quadTo(at(b, 12, 21), at(b, 2.5, 12));
+        p.drawPath(eye);
+        p.drawEllipse(at(b, 12, 12), unit * 3, unit * 3);
+        p.drawLine(at(b, 4, 20), at(b, 20, 4));
+        break;
+    }
     }
     p.restore();
 }
@@ -442,6 +466,13 @@ GalleryCircleButton::GalleryCircleButton(Glyph glyph, int diameter, int iconSize
 
 QSize GalleryCircleButton::sizeHint() const {
     return {_diameter, _diameter};
+}
+
+void GalleryCircleButton::setGlyph(Glyph glyph) {
+    if (glyph != _glyph) {
+        _glyph = glyph;
+        update();
+    }
 }
 
 void GalleryCircleButton::paintEvent(QPaintEvent*) {

@@ -62,6 +62,9 @@ enum class Glyph {
     bin,
     refresh,
     warning,
+    heart,       // a favourite to be
+    heartFilled, // a favourite
+    hide,        // an eye struck through: not this one
 };
 void paintGlyph(QPainter& painter, Glyph glyph, const QRectF& box, const QColor& color);
 
@@ -122,6 +125,7 @@ class GalleryCircleButton : public GalleryControl {
 public:
     GalleryCircleButton(Glyph glyph, int diameter, int iconSize, QWidget* parent = nullptr);
     Glyph glyph() const { return _glyph; }
+    void setGlyph(Glyph glyph);
     QSize sizeHint() const override;
 
 protected:

@@ -188,14 +188,26 @@ void ScreensaverScreen::_createLayers() {
     auto* nav = new QHBoxLayout(_navBar);
     nav->setContentsMargins(0, 0, 0, 0);
     nav->setSpacing(16);
+    // The painting's own buttons flank the arrows: hide it for good on the left, a favourite on the right. Made in
+    // reading order, which is the order Tab visits them.
+    _hideButton = new GalleryCircleButton(Glyph::hide, hudDiameter, 20, _navBar);
+    _hideButton->setObjectName(QStringLiteral("hideButton"));
     auto* previous = _previousButton = new GalleryCircleButton(Glyph::chevronLeft, navDiameter, 24, _navBar);
     previous->setObjectName(QStringLiteral("previousArrow"));
     auto* next = _nextButton = new GalleryCircleButton(Glyph::chevronRight, navDiameter, 24, _navBar);
     next->setObjectName(QStringLiteral("nextArrow"));
+    _favouriteButton = new GalleryCircleButton(Glyph::heart, hudDiameter, 20, _navBar);
+    _favouriteButton->setObjectName(QStringLiteral("favouriteButton"));
+    nav->addWidget(_hideButton, 0, Qt::AlignVCenter);
     nav->addWidget(previous);
     nav->addWidget(next);
+    nav->addWidget(_favouriteButton, 0, Qt::AlignVCenter);
     connect(previous, &QAbstractButton::clicked, this, [this] { _controller.previousArtwork(); });
     connect(next, &QAbstractButton::clicked, this, [this] { _controller.nextArtwork(); });
+    connect(_hideButton, &QAbstractButton::clicked, this,
+            [this] { runPresentationAction(_controller, PresentationAction::hideArtwork, _texts.get()); });
+    connect(_favouriteButton, &QAbstractButton::clicked, this,
+            [this] { runPresentationAction(_controller, PresentationAction::toggleFavourite, _texts.get()); });
 
     // 8. The scrim under the settings panel; the panel itself is made when it opens.
     _scrim = new Backdrop(
@@ -264,6 +276,10 @@ void ScreensaverScreen::_applyTexts() {
     _settingsButton->setToolTip(t->previewSettingsTooltip());
     _previousButton->setAccessibleName(t->previousArtworkButton());
     _nextButton->setAccessibleName(t->nextArtworkButton());
+    _hideButton->setToolTip(t->previewHideTooltip());
+    _hideButton->setAccessibleName(t->previewHideTooltip());
+    _favouriteButton->setToolTip(t->previewFavouriteTooltip());
+    _favouriteButton->setAccessibleName(t->previewFavouriteTooltip());
     _welcomeCard->setContent(Glyph::museum, t->onboardingTitle(), t->onboardingBody(), QString(),
                              t->onboardingOpenSettingsButton(), t->onboardingGotItButton());
     if (_welcomeMuseums) {
@@ -382,6 +398,8 @@ void ScreensaverScreen::_rebuild() {
     _forcedUpdate->setVisible(forced);
 
     _navBar->setVisible(!showMode && !_settingsOpen);
+    _favouriteButton->setGlyph(_controller.isFavourite(_controller.currentArtwork().id) ? Glyph::heartFilled
+                                                                                        : Glyph::heart);
 
     _scrim->setVisible(_settingsOpen);
     if (_settingsOpen) {
@@ -642,18 +660,19 @@ bool ScreensaverScreen::_handleKeyEvent(QKeyEvent* event) {
         break;
     }
     // Every other key of the show is in the show's one table, shared with the secondary monitors.
-    const std::optional<PresentationAction> action = presentationActionForKey(event->key());
-    if (!action) {
+    const std::optional<PresentationKey> entry = presentationKeyFor(event->key());
+    if (!entry) {
         return false;
     }
-    if (*action == PresentationAction::dismiss) {
+    const PresentationAction action = entry->action;
+    if (action == PresentationAction::dismiss) {
         // Q: in the preview it does nothing.
         if (showMode) {
             _requestExit();
         }
         return true;
     }
-    runPresentationAction(_controller, *action, _texts.get());
+    runPresentationAction(_controller, action, _texts.get());
     return true;
 }
 

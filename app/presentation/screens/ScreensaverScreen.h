@@ -59,6 +59,8 @@ public:
     QWidget* forcedUpdateScreen() const { return _forcedUpdate; }
     QWidget* previewBar() const { return _previewBar; }
     QWidget* navigationArrows() const { return _navBar; }
+    GalleryCircleButton* hideButton() const { return _hideButton; }
+    GalleryCircleButton* favouriteButton() const { return _favouriteButton; }
     QWidget* scrim() const { return _scrim; }
     QLabel* statusLine() const { return _statusLine; }
     QWidget* loadingView() const { return _loadingView; }
@@ -138,6 +140,8 @@ private:
     QWidget* _navBar = nullptr;
     GalleryCircleButton* _previousButton = nullptr;
     GalleryCircleButton* _nextButton = nullptr;
+    GalleryCircleButton* _hideButton = nullptr;
+    GalleryCircleButton* _favouriteButton = nullptr;
     QWidget* _scrim = nullptr;
     QPointer<SettingsOverlay> _panel;
     QWidget* _loadingView = nullptr;
