@@ -69,6 +69,7 @@ public:
     QString fitModeSmartMatTitle() const;
     QString hiddenPaintingsCount(int count) const;
     QString hiddenPaintingsEmpty() const;
+    QString hoursCount(int hours) const;
     QString idleDetectionUnsupportedWarning() const;
     QString idleTimeoutOsSleepNote() const;
     QString lightLevelDimNight(int percent) const;
@@ -141,6 +142,8 @@ public:
     QString rotationFavouritesLabel() const;
     QString rotationFavouritesMoreOften() const;
     QString rotationFavouritesOnly() const;
+    QString screenOffNever() const;
+    QString screenOffNote() const;
     QString secondsCount(int seconds) const;
     QString sectionArtworkRotation() const;
     QString sectionBezelStyle() const;
@@ -154,6 +157,7 @@ public:
     QString sectionMuseumCollections() const;
     QString sectionMyArtworks() const;
     QString sectionQuietAndBattery() const;
+    QString sectionScreenOff() const;
     QString settingsSubtitle() const;
     QString settingsTitle() const;
     QString showAgainButton() const;
@@ -168,6 +172,8 @@ public:
     QString systemLanguageLabel() const;
     QString toggleAmbientDimmingDesc() const;
     QString toggleAmbientDimmingTitle() const;
+    QString toggleBurnInCareDesc() const;
+    QString toggleBurnInCareTitle() const;
     QString toggleCanvasTextureDesc() const;
     QString toggleCanvasTextureTitle() const;
     QString toggleLaunchAtLoginDesc() const;

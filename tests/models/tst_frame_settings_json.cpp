@@ -31,6 +31,8 @@ FrameSettings unusualSettings() {
     s.orientationPreference = ArtworkOrientationPreference::portraitOnly;
     s.onboardingCompleted = true;
     s.dismissedUpdateVersion = QStringLiteral("1.4.0");
+    s.protectFromBurnIn = false;
+    s.screenOffMinutes = 120;
     return s;
 }
 
@@ -143,6 +145,13 @@ private slots:
         QTest::newRow("battery 30.0") << with(R"("batteryMinimumPercent":30.0)") << defaults;
         QTest::newRow("pause on battery") << with(R"("pauseOnBattery":true)") << expect({.pauseOnBattery = true});
         QTest::newRow("pause on battery null") << with(R"("pauseOnBattery":null)") << defaults;
+        QTest::newRow("burn-in care off")
+            << with(R"("protectFromBurnIn":false)") << expect({.protectFromBurnIn = false});
+        QTest::newRow("burn-in care text") << with(R"("protectFromBurnIn":"no")") << fails;
+        QTest::newRow("screen off 30") << with(R"("screenOffMinutes":30)") << expect({.screenOffMinutes = 30});
+        QTest::newRow("screen off 45") << with(R"("screenOffMinutes":45)") << defaults;
+        QTest::newRow("screen off 60.0") << with(R"("screenOffMinutes":60.0)") << defaults;
+        QTest::newRow("screen off text") << with(R"("screenOffMinutes":"60")") << defaults;
     }
     void readsOneMember() {
         QFETCH(QString, json);
@@ -158,11 +167,12 @@ private slots:
 
     void writesKeysInOrderWithRealsAsReals() {
         const Json defaults = FrameSettings::defaults().toJson();
-        QCOMPARE(keysOf(defaults),
-                 QStringList({"bezelStyle", "matStyle", "fitMode", "frameThickness", "matWidth", "showMuseumPlaque",
-                              "enableCanvasTexture", "enableAmbientDimming", "autoCycleSeconds", "idleTimeoutMinutes",
-                              "matteDimmingFactor", "lockOnExit", "monitorMode", "dualMonitorPairing",
-                              "orientationPreference", "onboardingCompleted"}));
+        QCOMPARE(
+            keysOf(defaults),
+            QStringList({"bezelStyle", "matStyle", "fitMode", "frameThickness", "matWidth", "showMuseumPlaque",
+                         "enableCanvasTexture", "enableAmbientDimming", "autoCycleSeconds", "idleTimeoutMinutes",
+                         "matteDimmingFactor", "lockOnExit", "monitorMode", "dualMonitorPairing",
+                         "orientationPreference", "onboardingCompleted", "protectFromBurnIn", "screenOffMinutes"}));
         QVERIFY(defaults.at("frameThickness").is_number_float());
         QVERIFY(defaults.at("matWidth").is_number_float());
         QVERIFY(defaults.at("autoCycleSeconds").is_number_integer());
@@ -173,12 +183,27 @@ private slots:
         const std::string text = FrameSettings::defaults().copyWith({.matteDimmingFactor = 1.0}).toJson().dump();
         QVERIFY(text.find(R"("matteDimmingFactor":1.0)") != std::string::npos);
 
-        QCOMPARE(keysOf(unusualSettings().toJson()),
-                 QStringList({"bezelStyle", "matStyle", "fitMode", "frameThickness", "matWidth", "showMuseumPlaque",
-                              "enableCanvasTexture", "enableAmbientDimming", "autoCycleSeconds", "idleTimeoutMinutes",
-                              "matteDimmingFactor", "lockOnExit", "localeCode", "monitorMode", "selectedDisplayId",
-                              "dualMonitorPairing", "orientationPreference", "onboardingCompleted",
-                              "dismissedUpdateVersion"}));
+        QCOMPARE(keysOf(unusualSettings().toJson()), QStringList({"bezelStyle",
+                                                                  "matStyle",
+                                                                  "fitMode",
+                                                                  "frameThickness",
+                                                                  "matWidth",
+                                                                  "showMuseumPlaque",
+                                                                  "enableCanvasTexture",
+                                                                  "enableAmbientDimming",
+                                                                  "autoCycleSeconds",
+                                                                  "idleTimeoutMinutes",
+                                                                  "matteDimmingFactor",
+                                                                  "lockOnExit",
+                                                                  "localeCode",
+                                                                  "monitorMode",
+                                                                  "selectedDisplayId",
+                                                                  "dualMonitorPairing",
+                                                                  "orientationPreference",
+                                                                  "onboardingCompleted",
+                                                                  "dismissedUpdateVersion",
+                                                                  "protectFromBurnIn",
+                                                                  "screenOffMinutes"}));
     }
 
     // The keys added later appear in a file only once they differ from their defaults, after the earlier keys.
@@ -285,8 +310,9 @@ private slots:
                 Json object = Json::object();
                 object[key] = value;
                 const auto s = FrameSettings::fromJson(object);
-                // Names and the idle timeout fall back; everything else must be of its own JSON type or null.
-                bool accepted = value.is_null() || defaultValue.is_string() || key == "idleTimeoutMinutes";
+                // Names and the minute choices fall back; everything else must be of its own JSON type or null.
+                bool accepted = value.is_null() || defaultValue.is_string() || key == "idleTimeoutMinutes" ||
+                                key == "screenOffMinutes";
                 if (defaultValue.is_number()) {
                     accepted = accepted || value.is_number();
                 } else if (defaultValue.is_boolean()) {

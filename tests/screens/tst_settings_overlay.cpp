@@ -195,6 +195,8 @@ void TestSettingsOverlay::chipRowsOfferEveryValueInOrder() {
     }
     QCOMPARE(chipTexts(h.find(u"idleTimeoutChips"_qs)), timeouts);
     QCOMPARE(chipTexts(h.find(u"rotationChips"_qs)), rotations);
+    QCOMPARE(chipTexts(h.find(u"screenOffChips"_qs)),
+             (QStringList{u"Never"_qs, u"15 min"_qs, u"30 min"_qs, u"1 h"_qs, u"2 h"_qs}));
     QCOMPARE(chipTexts(h.find(u"matChips"_qs)), labelsOf(matLabel, t));
     QCOMPARE(chipTexts(h.find(u"bezelChips"_qs)), labelsOf(bezelLabel, t));
     QCOMPARE(chipTexts(h.find(u"orientationChips"_qs)), labelsOf(orientationPrefLabel, t));
@@ -218,6 +220,12 @@ void TestSettingsOverlay::labelsTellEveryValueApart() {
     const QList<QStringList> choices{labelsOf(bezelLabel, *texts),           labelsOf(matLabel, *texts),
                                      labelsOf(orientationPrefLabel, *texts), labelsOf(orientationBadge, *texts),
                                      labelsOf(pairingLabel, *texts),         labelsOf(monitorModeLabel, *texts)};
+    QStringList screenOff;
+    for (int minutes : allowedScreenOffMinutes) {
+        screenOff.append(screenOffLabel(*texts, minutes));
+    }
+    QVERIFY2(QSet<QString>(screenOff.begin(), screenOff.end()).size() == screenOff.size(),
+             qPrintable(screenOff.join(u" | ")));
     for (const QStringList& labels : choices) {
         for (const QString& label : labels) {
             QVERIFY2(!label.trimmed().isEmpty(), qPrintable(labels.join(u" | ")));
@@ -258,6 +266,9 @@ void TestSettingsOverlay::chipsWriteOneField_data() {
     QTest::newRow("idle timeout") << "idleTimeoutChips"
                                   << "15 min"
                                   << "idleTimeoutMinutes" << false;
+    QTest::newRow("screen off") << "screenOffChips"
+                                << "1 h"
+                                << "screenOffMinutes" << false;
     QTest::newRow("rotation") << "rotationChips"
                               << "10 min"
                               << "autoCycleSeconds" << false;
@@ -320,6 +331,8 @@ void TestSettingsOverlay::switchesWriteOneFieldOrAskTheLifecycle_data() {
                              << "enableCanvasTexture";
     QTest::newRow("dimming") << "Gallery Matte Backlight Dimming"
                              << "enableAmbientDimming";
+    QTest::newRow("burn-in care") << "Protect the screen from burn-in"
+                                  << "protectFromBurnIn";
     QTest::newRow("lock") << "Lock Screen on Exit"
                           << "lockOnExit";
     QTest::newRow("pause") << "Pause Auto Activation"

@@ -41,6 +41,8 @@ template <> struct EnumNames<ArtworkOrientationPreference> {
 };
 
 inline constexpr std::array<int, 6> allowedIdleTimeoutMinutes{3, 5, 15, 30, 45, 60};
+// Minutes of show after which the screen is turned off; 0 is never.
+inline constexpr std::array<int, 5> allowedScreenOffMinutes{0, 15, 30, 60, 120};
 
 // The quiet hours: a daily period in local time when the show does not start by itself.
 inline constexpr bool settingOffByDefault = false;
@@ -83,6 +85,8 @@ std::optional<QTime> clockTimeFromText(const QString& text);
     SETTING(orientationPreference, ArtworkOrientationPreference, ArtworkOrientationPreference::autoMatchScreen, Name)  \
     SETTING(onboardingCompleted, bool, false, Boolean)                                                                 \
     SETTING(dismissedUpdateVersion, std::optional<QString>, std::nullopt, OptionalText)                                \
+    SETTING(protectFromBurnIn, bool, true, Boolean)                                                                    \
+    SETTING(screenOffMinutes, int, 0, OneOf<allowedScreenOffMinutes>)                                                  \
     SETTING(quietHoursEnabled, bool, false, AddedBoolean<settingOffByDefault>)                                         \
     SETTING(quietHoursStart, QString, QString::fromLatin1(defaultQuietHoursStart),                                     \
             AddedClockTime<defaultQuietHoursStart>)                                                                    \
