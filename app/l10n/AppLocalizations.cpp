@@ -574,6 +574,8 @@ QString AppLocalizations::sectionMyArtworks() const {
 
 QString AppLocalizations::sectionQuietAndBattery() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "QUIET HOURS & BATTERY", "sectionQuietAndBattery"));
+}
+
 QString AppLocalizations::sectionScreenOff() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "TURN THE SCREEN OFF AFTER", "sectionScreenOff"));
 }
