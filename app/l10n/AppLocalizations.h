@@ -55,8 +55,6 @@ public:
     QString dualPairingIndependent() const;
     QString dualPairingSameArtwork() const;
     QString edgeToEdgeModeNote() const;
-    QString favouritesCount(int count) const;
-    QString favouritesNoneNote() const;
     QString fitModeEdgeToEdgeDesc() const;
     QString fitModeEdgeToEdgeTitle() const;
     QString fitModeSmartMatDesc() const;
@@ -122,10 +120,6 @@ public:
     QString primaryMonitorBadge() const;
     QString resetSettingsButton() const;
     QString resetSettingsDone() const;
-    QString rotationAllPaintings() const;
-    QString rotationFavouritesLabel() const;
-    QString rotationFavouritesMoreOften() const;
-    QString rotationFavouritesOnly() const;
     QString secondsCount(int seconds) const;
     QString sectionArtworkRotation() const;
     QString sectionBezelStyle() const;
