@@ -348,6 +348,18 @@ StorageStatus ArtworkRepository::_writeCustomArtworksEntries(const QByteArray& e
     return {writeFileDurably(_customArtworksFile, '[' + entries + ']')};
 }
 
+StorageStatus ArtworkRepository::removeCustomArtwork(const QString& id) {
+    if (StorageStatus status = init(); !status.ok()) {
+        return status;
+    }
+    std::lock_guard lock(_listMutex);
+    QList<Artwork> list = loadCustomArtworks();
+    if (list.removeIf([&id](const Artwork& artwork) { return artwork.id == id; }) == 0) {
+        return {};
+    }
+    return _saveCustomArtworksList(list);
+}
+
 StorageStatus ArtworkRepository::clearCustomArtworks() {
     if (StorageStatus status = init(); !status.ok()) {
         return status;

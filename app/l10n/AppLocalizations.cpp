@@ -147,6 +147,11 @@ QString AppLocalizations::customArtworkMuseumLabel() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Personal Collection", "customArtworkMuseumLabel"));
 }
 
+QString AppLocalizations::customArtworkRemovedStatus(const QString& title) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Removed from My Artworks: %1", "customArtworkRemovedStatus"))
+        .arg(title);
+}
+
 QString AppLocalizations::customArtworksNoneFound() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "No new supported images (JPG, PNG, WebP) found.",
                                     "customArtworksNoneFound"));
@@ -411,6 +416,14 @@ QString AppLocalizations::orientationPreferenceLabel() const {
 
 QString AppLocalizations::previousArtworkButton() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Previous painting", "previousArtworkButton"));
+}
+
+QString AppLocalizations::removeCustomArtworkButton(const QString& title) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Remove %1", "removeCustomArtworkButton")).arg(title);
+}
+
+QString AppLocalizations::removeCurrentCustomArtworkButton() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Remove this image", "removeCurrentCustomArtworkButton"));
 }
 
 QString AppLocalizations::previewSettingsTooltip() const {

@@ -50,6 +50,7 @@ public:
     QString clearCustomArtworksButton() const;
     QString closeButton() const;
     QString customArtworkMuseumLabel() const;
+    QString customArtworkRemovedStatus(const QString& title) const;
     QString customArtworksNoneFound() const;
     QString dualMonitorPairingLabel() const;
     QString dualPairingIndependent() const;
@@ -118,6 +119,8 @@ public:
     QString previewStartScreensaverTooltip() const;
     QString previousArtworkButton() const;
     QString primaryMonitorBadge() const;
+    QString removeCurrentCustomArtworkButton() const;
+    QString removeCustomArtworkButton(const QString& title) const;
     QString resetSettingsButton() const;
     QString resetSettingsDone() const;
     QString secondsCount(int seconds) const;

@@ -10,12 +10,10 @@
 #include <QPromise>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velanto;
 using namespace std::chrono_literals;
-using testsupport::MuseumServer;
 
 namespace {
 
@@ -86,15 +84,10 @@ private:
 class TestCollectionRotation : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> _dir;
-    std::unique_ptr<MuseumServer> _museums;
+    std::unique_ptr<testsupport::MuseumProfile> _profile;
 
-    CollectionManager::Options options(int pauseMs = 0) const {
-        return testsupport::collectionOptions(_dir->path(), *_museums, pauseMs);
-    }
-    RepositoryDirectories directories() const {
-        return {_dir->filePath(QStringLiteral("cache")), _dir->filePath(QStringLiteral("config"))};
-    }
+    CollectionManager::Options options(int pauseMs = 0) const { return _profile->collectionOptions(pauseMs); }
+    RepositoryDirectories directories() const { return _profile->directories(); }
     static RandomSource seeded() {
         auto generator = std::make_shared<QRandomGenerator>(7);
         return [generator](quint32 bound) { return generator->bounded(bound); };
@@ -105,14 +98,10 @@ class TestCollectionRotation : public QObject {
 
 private slots:
     void init() {
-        _dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(_dir->isValid());
-        _museums = std::make_unique<MuseumServer>();
+        _profile = std::make_unique<testsupport::MuseumProfile>();
+        QVERIFY(_profile->isReady());
     }
-    void cleanup() {
-        _museums.reset();
-        _dir.reset();
-    }
+    void cleanup() { _profile.reset(); }
 
     void downloadedPaintingsJoinTheShuffledQueue() {
         ArtworkRepository repository(directories());
@@ -146,7 +135,7 @@ private slots:
 
         // When each was shown is kept for the budget, on disk once the show is over.
         collections.saveShownTimes();
-        CollectionIndex onDisk(_dir->filePath(QStringLiteral("cache/museums")));
+        CollectionIndex onDisk(_profile->dir.filePath(QStringLiteral("cache/museums")));
         QVERIFY(onDisk.load());
         for (const CollectedPainting& p : onDisk.paintings()) {
             QVERIFY2(p.lastShownAt.has_value(), qPrintable(p.artworkId()));
@@ -195,7 +184,7 @@ private slots:
         const QString gone = controller.currentArtwork().id == QLatin1String("met-436535")
                                  ? QStringLiteral("met-436105")
                                  : QStringLiteral("met-436535");
-        QVERIFY(QFile::remove(_dir->filePath(QStringLiteral("cache/museums/%1.jpg").arg(gone))));
+        QVERIFY(QFile::remove(_profile->dir.filePath(QStringLiteral("cache/museums/%1.jpg").arg(gone))));
         QVERIFY(museumIdsIn(controller.playableArtworks()).contains(gone));
         for (int i = 0; i < 3 * builtInCatalogue().size(); ++i) {
             controller.nextArtwork();
@@ -206,7 +195,7 @@ private slots:
         QVERIFY(!museumIdsIn(controller.playableArtworks()).contains(gone));
         controller.previousArtwork();
         QVERIFY(controller.currentArtwork().id != gone);
-        CollectionIndex onDisk(_dir->filePath(QStringLiteral("cache/museums")));
+        CollectionIndex onDisk(_profile->dir.filePath(QStringLiteral("cache/museums")));
         QVERIFY(onDisk.load());
         QCOMPARE(onDisk.paintings().size(), 1);
     }
@@ -216,7 +205,7 @@ private slots:
     void hiddenMuseumPaintingsGoForGoodAndFavouritesStay() {
         const QString hidden = QStringLiteral("met-436535");
         const QString favourite = QStringLiteral("cma-129541");
-        const QString museumsFolder = _dir->filePath(QStringLiteral("cache/museums"));
+        const QString museumsFolder = _profile->museumsFolder();
         {
             ArtworkRepository repository(directories());
             FrameSettings settings = FrameSettings::defaults();
@@ -303,7 +292,7 @@ private slots:
         o.requestFor = [](int perMuseum) { return testRequest(perMuseum); };
         o.firstBatch = 1;
         CollectionRefreshScheduler scheduler(collections, lifecycle, o);
-        _museums->overrides.insert(QStringLiteral("/cma-api/"), {testsupport::HttpReply{500, {}, "down"}});
+        _profile->museums.overrides.insert(QStringLiteral("/cma-api/"), {testsupport::HttpReply{500, {}, "down"}});
         turnOn(collections, {QStringLiteral("cma")});
         QVERIFY(testsupport::waitUntil([&] { return !collections.isRefreshing(); }));
         QCOMPARE(collections.lastStatus().outcomes.value(QStringLiteral("cma")).kind, SourceOutcome::Kind::unavailable);
@@ -336,14 +325,14 @@ private slots:
 
         // A show that starts ends a running refresh at once; nothing more is asked while it runs.
         turnOn(collections, {QStringLiteral("cma")});
-        QVERIFY(
-            testsupport::waitUntil([&] { return !_museums->server.requestsFor(QStringLiteral("/cma-")).isEmpty(); }));
+        QVERIFY(testsupport::waitUntil(
+            [&] { return !_profile->museums.server.requestsFor(QStringLiteral("/cma-")).isEmpty(); }));
         lifecycle.setMode(DesktopAppMode::screensaver);
         QVERIFY(testsupport::waitUntil([&] { return !collections.isRefreshing(); }));
         QCOMPARE(collections.lastStatus().outcomes.value(QStringLiteral("cma")).kind, SourceOutcome::Kind::cancelled);
-        const qsizetype asked = _museums->server.requests.size();
+        const qsizetype asked = _profile->museums.server.requests.size();
         QTest::qWait(400);
-        QCOMPARE(_museums->server.requests.size(), asked);
+        QCOMPARE(_profile->museums.server.requests.size(), asked);
 
         // Back in the tray, the cut-short museum is due again and fetched after the tray settles.
         QVERIFY(scheduler.isRefreshDue());

@@ -12,7 +12,6 @@
 #include <QImageWriter>
 #include <QPromise>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(velanto::SourceOutcome::Kind)
@@ -53,15 +52,14 @@ QStringList idsOf(const QList<Artwork>& artworks) {
 class TestCollections : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> _dir;
-    std::unique_ptr<MuseumServer> _museums;
+    std::unique_ptr<testsupport::MuseumProfile> _profile;
 
     CollectionManager::Options options(int pauseMs = 0) const {
-        CollectionManager::Options o = testsupport::collectionOptions(_dir->path(), *_museums, pauseMs);
+        CollectionManager::Options o = _profile->collectionOptions(pauseMs);
         o.imageLimitBytes = qint64(8) << 20;
         return o;
     }
-    QString museumsFolder() const { return _dir->filePath(QStringLiteral("cache/museums")); }
+    QString museumsFolder() const { return _profile->museumsFolder(); }
     QStringList folderFiles() const { return QDir(museumsFolder()).entryList(QDir::Files, QDir::Name); }
     static void enable(CollectionManager& manager, const QStringList& museums) {
         testsupport::turnOnMuseums(manager, museums);
@@ -69,15 +67,10 @@ class TestCollections : public QObject {
 
 private slots:
     void init() {
-        _dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(_dir->isValid());
-        _museums = std::make_unique<MuseumServer>();
-        QVERIFY(_museums->server.isListening());
+        _profile = std::make_unique<testsupport::MuseumProfile>();
+        QVERIFY(_profile->isReady());
     }
-    void cleanup() {
-        _museums.reset();
-        _dir.reset();
-    }
+    void cleanup() { _profile.reset(); }
 
     void firstRefreshStoresPaintingsOfEachMuseum() {
         CollectionManager manager(options());
@@ -117,7 +110,7 @@ private slots:
             QCOMPARE(manager.lastStatus().outcomes.value(museum), (SourceOutcome{SourceOutcome::Kind::ok, 2}));
         }
         // What fails the rules is never downloaded: not public domain, not a painting, declared too small.
-        const auto& server = _museums->server;
+        const auto& server = _profile->museums.server;
         for (const char* path : {"DP-1234-001", "831a05de", "b3974542", "3c27b499", "1921.1234"}) {
             QVERIFY2(server.requestsFor(QLatin1String(path)).isEmpty(), path);
         }
@@ -241,7 +234,7 @@ private slots:
     void imageFailuresSkipOnlyThatPainting() {
         QFETCH(HttpReply, reply);
         QFETCH(bool, stored);
-        _museums->overrides.insert(QStringLiteral("DT1567"), {reply});
+        _profile->museums.overrides.insert(QStringLiteral("DT1567"), {reply});
         CollectionManager manager(options());
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest())));
@@ -258,20 +251,22 @@ private slots:
     }
 
     void rateLimitedRequestWaitsForRetryAfter() {
-        _museums->overrides.insert(QStringLiteral("DT1567"), {HttpReply{429, {{"Retry-After", "1"}}, "slow down"}});
+        _profile->museums.overrides.insert(QStringLiteral("DT1567"),
+                                           {HttpReply{429, {{"Retry-After", "1"}}, "slow down"}});
         CollectionManager manager(options());
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest(1))));
 
         QCOMPARE(idsOf(manager.artworks()), QStringList{"met-436535"});
-        const auto tries = _museums->server.requestsFor(QStringLiteral("DT1567"));
+        const auto tries = _profile->museums.server.requestsFor(QStringLiteral("DT1567"));
         QCOMPARE(tries.size(), 2);
         QVERIFY2(tries.at(1).receivedAtMs - tries.at(0).receivedAtMs >= 950,
                  qPrintable(QString::number(tries.at(1).receivedAtMs - tries.at(0).receivedAtMs)));
     }
 
     void longRetryAfterEndsThatMuseumsRefresh() {
-        _museums->overrides.insert(QStringLiteral("/met-api/"), {HttpReply{429, {{"Retry-After", "3600"}}, {}}});
+        _profile->museums.overrides.insert(QStringLiteral("/met-api/"),
+                                           {HttpReply{429, {{"Retry-After", "3600"}}, {}}});
         // Another museum on a host of its own.
         MuseumServer cleveland;
         CollectionManager::Options o = options();
@@ -281,7 +276,7 @@ private slots:
         QVERIFY(finish(manager.refresh(testRequest(1))));
 
         QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::rateLimited);
-        QCOMPARE(_museums->server.requestsFor(QStringLiteral("/met-")).size(), 1);
+        QCOMPARE(_profile->museums.server.requestsFor(QStringLiteral("/met-")).size(), 1);
         // The other museum goes on.
         QCOMPARE(idsOf(manager.artworks()), QStringList{"cma-135382"});
     }
@@ -290,7 +285,7 @@ private slots:
         CollectionManager manager(options(300));
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest(1))));
-        const auto& requests = _museums->server.requests;
+        const auto& requests = _profile->museums.server.requests;
         QVERIFY(requests.size() >= 3);
         for (qsizetype i = 1; i < requests.size(); ++i) {
             QVERIFY2(requests.at(i).receivedAtMs - requests.at(i - 1).receivedAtMs >= 280,
@@ -319,7 +314,7 @@ private slots:
             QVERIFY(finish(manager.refresh(testRequest(1))));
             QCOMPARE(manager.artworks().size(), 1);
         }
-        _museums->overrides.insert(QStringLiteral("/cma-api/"), {reply});
+        _profile->museums.overrides.insert(QStringLiteral("/cma-api/"), {reply});
         CollectionManager::Options o = options();
         o.metadataTimeoutMs = 1500;
         CollectionManager manager(o);
@@ -350,14 +345,14 @@ private slots:
 
     void plainHttpIsNeverRequested() {
         CollectionManager::Options o = options();
-        const QString plain = QStringLiteral("http://127.0.0.1:%1").arg(_museums->server.port());
+        const QString plain = QStringLiteral("http://127.0.0.1:%1").arg(_profile->museums.server.port());
         o.endpoints[QStringLiteral("met")] = {QUrl(plain + QStringLiteral("/met-api/public/collection/v1")),
                                               QUrl(plain + QStringLiteral("/met-images"))};
         CollectionManager manager(o);
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest(1))));
         QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::unavailable);
-        QVERIFY(_museums->server.requests.isEmpty());
+        QVERIFY(_profile->museums.server.requests.isEmpty());
     }
 
     void budgetEvictsLeastRecentlyShownFirst() {
@@ -436,7 +431,7 @@ private slots:
     void museumsOffFetchAndShowNothing() {
         CollectionManager manager(options());
         QVERIFY(finish(manager.refresh(testRequest())));
-        QVERIFY(_museums->server.requests.isEmpty());
+        QVERIFY(_profile->museums.server.requests.isEmpty());
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest(1))));
         QCOMPARE(manager.artworks().size(), 1);
@@ -459,7 +454,7 @@ private slots:
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest(1))));
         QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::metered);
-        QVERIFY(_museums->server.requests.isEmpty());
+        QVERIFY(_profile->museums.server.requests.isEmpty());
 
         RefreshRequest asked = testRequest(1);
         asked.userAsked = true;
@@ -548,7 +543,7 @@ private slots:
         QFETCH(bool, trusted);
         QProcessEnvironment environment;
         if (!file.isEmpty()) {
-            endpoints = _dir->filePath(QStringLiteral("endpoints.json"));
+            endpoints = _profile->dir.filePath(QStringLiteral("endpoints.json"));
             QFile out(endpoints);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(file);
@@ -557,7 +552,7 @@ private slots:
             environment.insert(QStringLiteral("VELANTO_MUSEUM_ENDPOINTS"), endpoints);
         }
         if (withAuthority) {
-            const QString pem = _dir->filePath(QStringLiteral("authority.pem"));
+            const QString pem = _profile->dir.filePath(QStringLiteral("authority.pem"));
             QFile out(pem);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(authority().authority.certificate.toPem());

@@ -21,7 +21,6 @@
 #include <QWindow>
 
 using namespace velanto;
-using testsupport::MuseumServer;
 using Outcomes = QHash<QString, SourceOutcome>;
 Q_DECLARE_METATYPE(Outcomes)
 
@@ -54,9 +53,7 @@ quint16 closedPort() {
 // The main screen over a profile whose collections come from the local museum server, wired as the entry wires
 // them: the repository and the collection manager on the same folders, the controller reading both, the
 // refresh scheduler on the lifecycle, the screen on the controller.
-struct MuseumPanelHarness {
-    QTemporaryDir dir;
-    MuseumServer museums;
+struct MuseumPanelHarness : testsupport::MuseumProfile {
     bool metered = false;
     std::unique_ptr<ArtworkRepository> repository;
     std::unique_ptr<CollectionManager> collections;
@@ -70,24 +67,18 @@ struct MuseumPanelHarness {
     // closed port.
     explicit MuseumPanelHarness(const std::optional<CollectionSettings>& stored = std::nullopt,
                                 const QStringList& unreachable = {}, bool onboarded = true) {
-        const QString config = dir.filePath(u"config"_qs);
-        const QString cache = dir.filePath(u"cache"_qs);
+        const QString config = configDir();
         QDir().mkpath(config);
         if (stored) {
             QVERIFY(stored->save(config).isEmpty());
         }
-        repository = std::make_unique<ArtworkRepository>(RepositoryDirectories{cache, config});
-        CollectionManager::Options options;
-        options.configDir = config;
-        options.cacheDir = cache;
-        options.endpoints = museums.endpoints();
+        repository = std::make_unique<ArtworkRepository>(directories());
+        CollectionManager::Options options = collectionOptions();
         const quint16 closed = closedPort();
         for (const QString& museum : unreachable) {
             options.endpoints[museum] = {QUrl(u"https://127.0.0.1:%1/api"_qs.arg(closed)),
                                          QUrl(u"https://127.0.0.1:%1/img"_qs.arg(closed))};
         }
-        options.network.pauseMs = 0;
-        options.network.loopbackSsl = testsupport::authority().clientConfiguration();
         options.meteredCheck = [this] { return testsupport::meteredAnswer(metered); };
         collections = std::make_unique<CollectionManager>(options);
         ScreensaverController::Options controllerOptions;
@@ -145,7 +136,7 @@ struct MuseumPanelHarness {
     bool refreshEnds() {
         return testsupport::waitUntil([this] { return !collections->isRefreshing(); }, 90000);
     }
-    QStringList storedImages() { return QDir(dir.filePath(u"cache/museums"_qs)).entryList({u"*.jpg"_qs}, QDir::Files); }
+    QStringList storedImages() { return QDir(museumsFolder()).entryList({u"*.jpg"_qs}, QDir::Files); }
 };
 
 class TestMuseumSettings : public QObject {

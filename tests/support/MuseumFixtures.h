@@ -7,6 +7,7 @@
 #include "HttpsTestServer.h"
 #include "collections/CollectionManager.h"
 #include "collections/LocalEndpoints.h"
+#include "data/ArtworkRepository.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -17,6 +18,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPromise>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -179,6 +181,22 @@ inline velanto::CollectionManager::Options collectionOptions(const QString& prof
     options.meteredCheck = [] { return meteredAnswer(false); };
     return options;
 }
+
+// A test's own profile: its config and cache folders in a fresh temporary folder, and the local museum server
+// that feeds it. The server is declared after the folder, so it stops before the folder goes.
+struct MuseumProfile {
+    QTemporaryDir dir;
+    MuseumServer museums;
+
+    bool isReady() const { return dir.isValid() && museums.server.isListening(); }
+    QString configDir() const { return dir.filePath(QStringLiteral("config")); }
+    QString cacheDir() const { return dir.filePath(QStringLiteral("cache")); }
+    QString museumsFolder() const { return dir.filePath(QStringLiteral("cache/museums")); }
+    velanto::RepositoryDirectories directories() const { return {cacheDir(), configDir()}; }
+    velanto::CollectionManager::Options collectionOptions(int pauseMs = 0) const {
+        return testsupport::collectionOptions(dir.path(), museums, pauseMs);
+    }
+};
 
 // Turns the named museums on, as the settings panel's switches do.
 inline void turnOnMuseums(velanto::CollectionManager& manager, const QStringList& museums) {
