@@ -79,6 +79,7 @@ public:
     QString monitorSelectedMonitor() const;
     QString museumBudgetLabel() const;
     QString museumCollectionsIntro() const;
+    QString museumCommonsDesc() const;
     QString museumMeteredDesc() const;
     QString museumMeteredTitle() const;
     QString museumPaintingsCount(int count) const;
@@ -86,6 +87,7 @@ public:
     QString museumPaintingsOne() const;
     QString museumRefreshNowButton() const;
     QString museumRemoveDownloadedButton() const;
+    QString museumSmkDesc() const;
     QString museumStatusBudgetFull() const;
     QString museumStatusCancelled() const;
     QString museumStatusLastRefresh(const QString& when) const;
@@ -95,6 +97,7 @@ public:
     QString museumStatusOff() const;
     QString museumStatusRateLimited(const QString& museums) const;
     QString museumStatusRunning(int done, int total) const;
+    QString museumStatusTimedOut(const QString& museums) const;
     QString museumStatusUnavailable(const QString& museums) const;
     QString museumStatusUnreachable(const QString& museums) const;
     QString myArtworksCount(int count) const;
@@ -179,6 +182,7 @@ public:
     QString updateForcedBody() const;
     QString updateForcedTitle() const;
     QString upToDateStatus() const;
+    QString updateCheckFailedStatus() const;
     QString welcomeMuseumsDesc() const;
     QString welcomeMuseumsTitle() const;
 

@@ -7,6 +7,7 @@
 #include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
 
+#include <QElapsedTimer>
 #include <QPromise>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -281,7 +282,7 @@ private slots:
         QCOMPARE(controller.currentArtwork().id, onTheWall);
     }
 
-    // A museum whose refresh ended with nothing usable (it answered with errors) waits a day like the others
+    // A museum whose refresh ended with nothing usable (it turned the requests away) waits a day like the others
     // instead of being asked again at every hourly check.
     void museumThatAnsweredErrorsWaitsADay() {
         CollectionManager collections(options());
@@ -295,7 +296,7 @@ private slots:
         _profile->museums.overrides.insert(QStringLiteral("/cma-api/"), {testsupport::HttpReply{500, {}, "down"}});
         turnOn(collections, {QStringLiteral("cma")});
         QVERIFY(testsupport::waitUntil([&] { return !collections.isRefreshing(); }));
-        QCOMPARE(collections.lastStatus().outcomes.value(QStringLiteral("cma")).kind, SourceOutcome::Kind::unavailable);
+        QCOMPARE(collections.lastStatus().outcomes.value(QStringLiteral("cma")).kind, SourceOutcome::Kind::rateLimited);
         QCOMPARE(collections.paintingCount(QStringLiteral("cma")), 0);
         QVERIFY(!scheduler.isRefreshDue());
         now = now.addDays(1).addSecs(60);
@@ -314,6 +315,12 @@ private slots:
         o.requestFor = [](int perMuseum) { return testRequest(perMuseum); };
         o.firstBatch = 2;
         o.dailyBatch = 1;
+        o.dailySpread = 1000ms;
+        qint64 spreadAsked = 0;
+        o.random = [&spreadAsked](qint64 bound) {
+            spreadAsked = bound;
+            return qint64(400);
+        };
         CollectionRefreshScheduler scheduler(collections, lifecycle, o);
 
         // Turning a museum on outside a show fetches its first paintings at once.
@@ -340,13 +347,20 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return collections.paintingCount(QStringLiteral("cma")) == 2; }, 90000));
         QVERIFY(testsupport::waitUntil([&] { return !collections.isRefreshing(); }, 90000));
 
-        // Nothing more until a day has passed; then a smaller daily batch.
+        // Nothing more until a day has passed; then a smaller daily batch, after a random wait (the first
+        // paintings above came without one) so that installations do not all ask at the same minute.
         QVERIFY(!scheduler.isRefreshDue());
+        QCOMPARE(spreadAsked, qint64(0));
         now = now.addDays(1).addSecs(60);
         QVERIFY(scheduler.isRefreshDue());
         lifecycle.setMode(DesktopAppMode::preview);
+        QElapsedTimer sinceTray;
+        sinceTray.start();
         lifecycle.setMode(DesktopAppMode::hiddenInTray);
         QVERIFY(testsupport::waitUntil([&] { return collections.isRefreshing(); }, 5000));
+        QCOMPARE(spreadAsked, qint64(1000));
+        // The 50 ms the tray settles and the 400 ms drawn; timers may fire a little early, never this much.
+        QVERIFY2(sinceTray.elapsed() >= 400, qPrintable(QString::number(sinceTray.elapsed())));
         QCOMPARE(collections.progressMaximum(), 2);
     }
 };

@@ -190,6 +190,24 @@ private slots:
         QCOMPARE(after.readAll(), settingsBytes);
     }
 
+    // SMK and Wikimedia Commons sit beside the museums, off until turned on, each saying what it brings.
+    void openCollectionsInThePanel() {
+        MuseumPanelHarness h;
+        QStringList texts;
+        for (const QLabel* label : h.screen->settingsOverlay()->findChildren<QLabel*>()) {
+            texts.append(label->text());
+        }
+        QVERIFY2(texts.contains(AppLocalizationsEn().museumSmkDesc()), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(AppLocalizationsEn().museumCommonsDesc()), qPrintable(texts.join(u'|')));
+        auto* commons = h.find<GallerySwitch>(museumName(u"commons"_qs));
+        QVERIFY(!h.find<GallerySwitch>(museumName(u"smk"_qs))->isOn() && !commons->isOn());
+        h.tap(commons);
+        QCOMPARE(readJson(collectionsJson(h.dir)).at("museums").value("commons", false), true);
+        QVERIFY(h.refreshEnds());
+        QCOMPARE(h.countOf(u"commons"_qs), u"1 painting downloaded"_qs);
+        QVERIFY(h.museums.server.requestsFor(u"/smk-"_qs).isEmpty());
+    }
+
     // "Refresh now" fetches from the museums that are on; the panel follows the progress; during a show the
     // button rests.
     void refreshNowFetchesFromTheLocalMuseums() {
@@ -279,8 +297,12 @@ private slots:
             << Outcomes{{u"cma"_qs, o(K::unavailable)}, {u"aic"_qs, o(K::unavailable)}, {u"met"_qs, o(K::ok)}}
             << u"Art Institute of Chicago and The Cleveland Museum of Art did not answer as expected; trying again "
                "tomorrow"_qs;
-        QTest::newRow("rate limited") << Outcomes{{u"aic"_qs, o(K::rateLimited)}}
-                                      << u"Art Institute of Chicago asked Velanto to wait; trying again later"_qs;
+        QTest::newRow("turned away")
+            << Outcomes{{u"aic"_qs, o(K::rateLimited)}}
+            << u"Art Institute of Chicago is not answering at the moment; trying again later"_qs;
+        QTest::newRow("stalled, not paused by a show")
+            << Outcomes{{u"met"_qs, o(K::timedOut)}, {u"cma"_qs, o(K::rateLimited)}}
+            << met + u" stopped sending part way; trying again later"_qs;
         QTest::newRow("budget full over offline") << Outcomes{{u"met"_qs, o(K::budgetFull)}, {u"cma"_qs, o(K::offline)}}
                                                   << u"The disk space is used up: choose more or remove paintings"_qs;
         QTest::newRow("metered") << Outcomes{{u"met"_qs, o(K::metered)}} << u"Skipped on a metered connection"_qs;

@@ -115,6 +115,10 @@ bool DesktopLifecycleController::hasCheckedForUpdates() const {
     return _updates->hasChecked();
 }
 
+bool DesktopLifecycleController::lastUpdateCheckFailed() const {
+    return _updates->lastCheckFailed();
+}
+
 bool DesktopLifecycleController::shouldShowUpdateBanner() const {
     const std::optional<UpdateInfo> update = _updates->availableUpdate();
     if (!update || update->forceUpdate) {

@@ -125,6 +125,7 @@ public:
     std::optional<UpdateInfo> availableUpdate() const override;
     bool isCheckingForUpdates() const override;
     bool hasCheckedForUpdates() const override;
+    bool lastUpdateCheckFailed() const override;
     bool shouldShowUpdateBanner() const override;
     bool isPollTimerActive() const { return _pollTimer.isActive(); }
     std::chrono::milliseconds pollInterval() const { return _options.pollInterval; }

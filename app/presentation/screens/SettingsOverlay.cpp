@@ -745,6 +745,12 @@ void SettingsOverlay::_addMuseumCollections() {
             }));
         count->setObjectName(u"museumCount-"_qs + museum);
         counts.emplace_back(museum, count);
+        // The row's own line holds the count; what a source brings, where its name does not say, goes below.
+        if (const QString about = museumSourceDesc(t, museum); !about.isEmpty()) {
+            QLabel* line = _note(about, gallery::softGrey, 12);
+            line->setObjectName(u"museumAbout-"_qs + museum);
+            _column->addWidget(line);
+        }
     }
     _column->addWidget(_switchRow(
         t.museumMeteredTitle(), t.museumMeteredDesc(), nullptr,
@@ -881,7 +887,8 @@ void SettingsOverlay::_addStartAndClose() {
     _column->addWidget(close);
 }
 
-// A known update with its download, then the running version, "Up to date" and the check button.
+// A known update with its download, then the running version, "Up to date" (or that the check failed) and the
+// check button.
 void SettingsOverlay::_addUpdates() {
     const AppLocalizations& t = *_texts;
     auto* box = new TintedBox(QColor(201, 164, 96, 34), QColor(201, 164, 96, 120), _content);
@@ -934,6 +941,9 @@ void SettingsOverlay::_addUpdates() {
         }
         const bool checking = _lifecycle.isCheckingForUpdates();
         upToDate->setVisible(_lifecycle.hasCheckedForUpdates() && !update && !checking);
+        const bool failed = _lifecycle.lastUpdateCheckFailed();
+        upToDate->setText(failed ? _texts->updateCheckFailedStatus() : _texts->upToDateStatus());
+        upToDate->setStyleSheet(colorCss(failed ? gallery::dimGrey : gallery::brass));
         check->setBusy(checking);
         check->setEnabled(!checking);
     });
