@@ -187,6 +187,10 @@ QString AppLocalizations::fitModeSmartMatTitle() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Museum Passepartout", "fitModeSmartMatTitle"));
 }
 
+QString AppLocalizations::hoursCount(int hours) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 h", "hoursCount")).arg(hours);
+}
+
 QString AppLocalizations::idleDetectionUnsupportedWarning() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
                                     "Automatic idle detection is unavailable in this desktop session; you can still "
@@ -474,6 +478,17 @@ QString AppLocalizations::edgeToEdgeModeNote() const {
         "edgeToEdgeModeNote"));
 }
 
+QString AppLocalizations::screenOffNever() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Never", "screenOffNever"));
+}
+
+QString AppLocalizations::screenOffNote() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                    "Counted from the start of the show. The painting stays while the screen sleeps; "
+                                    "any key or mouse movement wakes it and ends the show.",
+                                    "screenOffNote"));
+}
+
 QString AppLocalizations::secondsCount(int seconds) const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 sec", "secondsCount")).arg(seconds);
 }
@@ -518,6 +533,10 @@ QString AppLocalizations::sectionMyArtworks() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "MY ARTWORKS", "sectionMyArtworks"));
 }
 
+QString AppLocalizations::sectionScreenOff() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "TURN THE SCREEN OFF AFTER", "sectionScreenOff"));
+}
+
 QString AppLocalizations::settingsSubtitle() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Click to change settings; right-click or press Esc to close.",
                                     "settingsSubtitle"));
@@ -556,6 +575,17 @@ QString AppLocalizations::toggleAmbientDimmingDesc() const {
 QString AppLocalizations::toggleAmbientDimmingTitle() const {
     return _text(
         QT_TRANSLATE_NOOP3("AppLocalizations", "Gallery Matte Backlight Dimming", "toggleAmbientDimmingTitle"));
+}
+
+QString AppLocalizations::toggleBurnInCareDesc() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                    "Every few minutes the whole picture glides a few pixels, too slowly to notice, "
+                                    "and the plaque takes a new place with each painting.",
+                                    "toggleBurnInCareDesc"));
+}
+
+QString AppLocalizations::toggleBurnInCareTitle() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Protect the screen from burn-in", "toggleBurnInCareTitle"));
 }
 
 QString AppLocalizations::toggleCanvasTextureDesc() const {

@@ -62,6 +62,7 @@ public:
     QString fitModeSmartMatTitle() const;
     QString hiddenPaintingsCount(int count) const;
     QString hiddenPaintingsEmpty() const;
+    QString hoursCount(int hours) const;
     QString idleDetectionUnsupportedWarning() const;
     QString idleTimeoutOsSleepNote() const;
     QString lightLevelDimNight(int percent) const;
@@ -126,6 +127,8 @@ public:
     QString removeCustomArtworkButton(const QString& title) const;
     QString resetSettingsButton() const;
     QString resetSettingsDone() const;
+    QString screenOffNever() const;
+    QString screenOffNote() const;
     QString secondsCount(int seconds) const;
     QString sectionArtworkRotation() const;
     QString sectionBezelStyle() const;
@@ -138,6 +141,7 @@ public:
     QString sectionMatStyle() const;
     QString sectionMuseumCollections() const;
     QString sectionMyArtworks() const;
+    QString sectionScreenOff() const;
     QString settingsSubtitle() const;
     QString settingsTitle() const;
     QString showAgainButton() const;
@@ -152,6 +156,8 @@ public:
     QString systemLanguageLabel() const;
     QString toggleAmbientDimmingDesc() const;
     QString toggleAmbientDimmingTitle() const;
+    QString toggleBurnInCareDesc() const;
+    QString toggleBurnInCareTitle() const;
     QString toggleCanvasTextureDesc() const;
     QString toggleCanvasTextureTitle() const;
     QString toggleLaunchAtLoginDesc() const;

@@ -119,6 +119,11 @@
         <translation>Museum Passepartout</translation>
     </message>
     <message>
+        <source>%1 h</source>
+        <comment>hoursCount</comment>
+        <translation>%1 h</translation>
+    </message>
+    <message>
         <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
         <comment>idleDetectionUnsupportedWarning</comment>
         <translation>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</translation>
@@ -314,6 +319,16 @@
         <translation>Edge-to-Edge Mode: Aspect ratio is strictly preserved while focusing on the focal point full-bleed.</translation>
     </message>
     <message>
+        <source>Never</source>
+        <comment>screenOffNever</comment>
+        <translation>Never</translation>
+    </message>
+    <message>
+        <source>Counted from the start of the show. The painting stays while the screen sleeps; any key or mouse movement wakes it and ends the show.</source>
+        <comment>screenOffNote</comment>
+        <translation>Counted from the start of the show. The painting stays while the screen sleeps; any key or mouse movement wakes it and ends the show.</translation>
+    </message>
+    <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
         <translation>%1 sec</translation>
@@ -364,6 +379,11 @@
         <translation>MY ARTWORKS</translation>
     </message>
     <message>
+        <source>TURN THE SCREEN OFF AFTER</source>
+        <comment>sectionScreenOff</comment>
+        <translation>TURN THE SCREEN OFF AFTER</translation>
+    </message>
+    <message>
         <source>Click to change settings; right-click or press Esc to close.</source>
         <comment>settingsSubtitle</comment>
         <translation>Click to change settings; right-click or press Esc to close.</translation>
@@ -407,6 +427,16 @@
         <source>Gallery Matte Backlight Dimming</source>
         <comment>toggleAmbientDimmingTitle</comment>
         <translation>Gallery Matte Backlight Dimming</translation>
+    </message>
+    <message>
+        <source>Every few minutes the whole picture glides a few pixels, too slowly to notice, and the plaque takes a new place with each painting.</source>
+        <comment>toggleBurnInCareDesc</comment>
+        <translation>Every few minutes the whole picture glides a few pixels, too slowly to notice, and the plaque takes a new place with each painting.</translation>
+    </message>
+    <message>
+        <source>Protect the screen from burn-in</source>
+        <comment>toggleBurnInCareTitle</comment>
+        <translation>Protect the screen from burn-in</translation>
     </message>
     <message>
         <source>Adds subtle physical oil-on-canvas matte grain</source>

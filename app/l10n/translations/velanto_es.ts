@@ -119,6 +119,11 @@
         <translation>Paspartú de museo</translation>
     </message>
     <message>
+        <source>%1 h</source>
+        <comment>hoursCount</comment>
+        <translation>%1&#xa0;h</translation>
+    </message>
+    <message>
         <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
         <comment>idleDetectionUnsupportedWarning</comment>
         <translation>La detección automática de inactividad no está disponible en esta sesión de escritorio; aún puedes iniciar Velanto manualmente desde la bandeja del sistema o la vista previa.</translation>
@@ -314,6 +319,16 @@
         <translation>Modo de borde a borde: la proporción se conserva estrictamente mientras la imagen ocupa toda la pantalla centrada en su punto focal.</translation>
     </message>
     <message>
+        <source>Never</source>
+        <comment>screenOffNever</comment>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Counted from the start of the show. The painting stays while the screen sleeps; any key or mouse movement wakes it and ends the show.</source>
+        <comment>screenOffNote</comment>
+        <translation>Se cuenta desde el inicio de la exposición. El cuadro permanece mientras la pantalla descansa; cualquier tecla o movimiento del ratón la despierta y termina la exposición.</translation>
+    </message>
+    <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
         <translation>%1&#xa0;s</translation>
@@ -364,6 +379,11 @@
         <translation>MIS OBRAS</translation>
     </message>
     <message>
+        <source>TURN THE SCREEN OFF AFTER</source>
+        <comment>sectionScreenOff</comment>
+        <translation>APAGAR LA PANTALLA TRAS</translation>
+    </message>
+    <message>
         <source>Click to change settings; right-click or press Esc to close.</source>
         <comment>settingsSubtitle</comment>
         <translation>Haz clic para cambiar los ajustes; clic derecho o Esc para cerrar.</translation>
@@ -407,6 +427,16 @@
         <source>Gallery Matte Backlight Dimming</source>
         <comment>toggleAmbientDimmingTitle</comment>
         <translation>Atenuación mate de galería</translation>
+    </message>
+    <message>
+        <source>Every few minutes the whole picture glides a few pixels, too slowly to notice, and the plaque takes a new place with each painting.</source>
+        <comment>toggleBurnInCareDesc</comment>
+        <translation>Cada pocos minutos la imagen entera se desliza unos píxeles, demasiado despacio para notarlo, y la placa cambia de sitio con cada cuadro.</translation>
+    </message>
+    <message>
+        <source>Protect the screen from burn-in</source>
+        <comment>toggleBurnInCareTitle</comment>
+        <translation>Proteger la pantalla del quemado</translation>
     </message>
     <message>
         <source>Adds subtle physical oil-on-canvas matte grain</source>

@@ -119,6 +119,11 @@
         <translation>美術館マット</translation>
     </message>
     <message>
+        <source>%1 h</source>
+        <comment>hoursCount</comment>
+        <translation>%1時間</translation>
+    </message>
+    <message>
         <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
         <comment>idleDetectionUnsupportedWarning</comment>
         <translation>このデスクトップセッションでは自動アイドル検出を利用できません。トレイまたはプレビューから Velanto を手動で起動することはできます。</translation>
@@ -314,6 +319,16 @@
         <translation>エッジ・トゥ・エッジモード：縦横比を厳密に保ったまま、焦点を中心に画面いっぱいに表示します。</translation>
     </message>
     <message>
+        <source>Never</source>
+        <comment>screenOffNever</comment>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>Counted from the start of the show. The painting stays while the screen sleeps; any key or mouse movement wakes it and ends the show.</source>
+        <comment>screenOffNote</comment>
+        <translation>表示の開始から数えます。画面が休んでいる間も絵画はそのままで、キー操作やマウスの動きで画面が戻り、表示が終わります。</translation>
+    </message>
+    <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
         <translation>%1秒</translation>
@@ -364,6 +379,11 @@
         <translation>マイ作品</translation>
     </message>
     <message>
+        <source>TURN THE SCREEN OFF AFTER</source>
+        <comment>sectionScreenOff</comment>
+        <translation>画面をオフにするまで</translation>
+    </message>
+    <message>
         <source>Click to change settings; right-click or press Esc to close.</source>
         <comment>settingsSubtitle</comment>
         <translation>クリックで設定を変更、右クリックまたは Esc キーで閉じます。</translation>
@@ -407,6 +427,16 @@
         <source>Gallery Matte Backlight Dimming</source>
         <comment>toggleAmbientDimmingTitle</comment>
         <translation>ギャラリーマット減光</translation>
+    </message>
+    <message>
+        <source>Every few minutes the whole picture glides a few pixels, too slowly to notice, and the plaque takes a new place with each painting.</source>
+        <comment>toggleBurnInCareDesc</comment>
+        <translation>数分ごとに画面全体が気づかないほどゆっくりと数ピクセル移動し、銘板は作品ごとに位置を変えます。</translation>
+    </message>
+    <message>
+        <source>Protect the screen from burn-in</source>
+        <comment>toggleBurnInCareTitle</comment>
+        <translation>画面の焼き付きを防ぐ</translation>
     </message>
     <message>
         <source>Adds subtle physical oil-on-canvas matte grain</source>

@@ -119,6 +119,11 @@
         <translation>博物馆卡纸</translation>
     </message>
     <message>
+        <source>%1 h</source>
+        <comment>hoursCount</comment>
+        <translation>%1小时</translation>
+    </message>
+    <message>
         <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
         <comment>idleDetectionUnsupportedWarning</comment>
         <translation>当前桌面会话不支持自动空闲检测；您仍可从系统托盘或预览窗口手动启动 Velanto。</translation>
@@ -314,6 +319,16 @@
         <translation>全屏铺满模式：严格保持宽高比，并以焦点为中心铺满整个屏幕。</translation>
     </message>
     <message>
+        <source>Never</source>
+        <comment>screenOffNever</comment>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>Counted from the start of the show. The painting stays while the screen sleeps; any key or mouse movement wakes it and ends the show.</source>
+        <comment>screenOffNote</comment>
+        <translation>从展示开始时计时。屏幕休眠期间画作保持不变；按任意键或移动鼠标即可唤醒屏幕并结束展示。</translation>
+    </message>
+    <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
         <translation>%1 秒</translation>
@@ -364,6 +379,11 @@
         <translation>我的作品</translation>
     </message>
     <message>
+        <source>TURN THE SCREEN OFF AFTER</source>
+        <comment>sectionScreenOff</comment>
+        <translation>多久后关闭屏幕</translation>
+    </message>
+    <message>
         <source>Click to change settings; right-click or press Esc to close.</source>
         <comment>settingsSubtitle</comment>
         <translation>点击可更改设置；右键单击或按 Esc 关闭。</translation>
@@ -407,6 +427,16 @@
         <source>Gallery Matte Backlight Dimming</source>
         <comment>toggleAmbientDimmingTitle</comment>
         <translation>画廊哑光背光调暗</translation>
+    </message>
+    <message>
+        <source>Every few minutes the whole picture glides a few pixels, too slowly to notice, and the plaque takes a new place with each painting.</source>
+        <comment>toggleBurnInCareDesc</comment>
+        <translation>每隔几分钟，整幅画面会缓慢平移几个像素，慢到难以察觉；铭牌也会随每幅画作换个位置。</translation>
+    </message>
+    <message>
+        <source>Protect the screen from burn-in</source>
+        <comment>toggleBurnInCareTitle</comment>
+        <translation>防止屏幕烧屏</translation>
     </message>
     <message>
         <source>Adds subtle physical oil-on-canvas matte grain</source>

@@ -317,6 +317,7 @@ void ScreensaverScreen::_applyTexts() {
 
 void ScreensaverScreen::_buildSingleCanvas() {
     _canvasView->setFrame(_controller.currentArtwork(), _controller.settings());
+    _canvasView->setShowRunning(_isScreensaverMode());
     // The canvas shape is known only once laid out; report it after this frame, never during it.
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || _controller.isLoading()) {
@@ -365,7 +366,8 @@ void ScreensaverScreen::_composeUpcomingIfDue() {
     }
     _upcomingDue = false;
     const std::optional<Artwork> upcoming = _controller.upcomingArtwork();
-    if (upcoming && upcoming->id != _controller.currentArtwork().id) {
+    // Paused meanwhile: nothing changes by itself, so nothing is worth holding ready.
+    if (upcoming && upcoming->id != _controller.currentArtwork().id && _controller.untilAutoCycle()) {
         _canvasView->composeAhead(*upcoming, _controller.settings());
     }
 }
