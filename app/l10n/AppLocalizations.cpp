@@ -797,17 +797,6 @@ QString AppLocalizations::aboutPaintingTitle() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "About This Painting", "aboutPaintingTitle"));
 }
 
-QString AppLocalizations::favouritesCount(int count) const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourites: %1", "favouritesCount")).arg(count);
-}
-
-QString AppLocalizations::favouritesNoneNote() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
-                                    "You have no favourites yet, so every painting is shown. Mark one with the heart "
-                                    "in the preview, in the tray menu or with the L key.",
-                                    "favouritesNoneNote"));
-}
-
 QString AppLocalizations::hiddenPaintingsCount(int count) const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Hidden paintings: %1", "hiddenPaintingsCount")).arg(count);
 }
@@ -829,22 +818,6 @@ QString AppLocalizations::previewFavouriteTooltip() const {
 
 QString AppLocalizations::previewHideTooltip() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Hide this painting for good (H)", "previewHideTooltip"));
-}
-
-QString AppLocalizations::rotationAllPaintings() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "All paintings", "rotationAllPaintings"));
-}
-
-QString AppLocalizations::rotationFavouritesLabel() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourites in the rotation", "rotationFavouritesLabel"));
-}
-
-QString AppLocalizations::rotationFavouritesMoreOften() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourites more often", "rotationFavouritesMoreOften"));
-}
-
-QString AppLocalizations::rotationFavouritesOnly() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourites only", "rotationFavouritesOnly"));
 }
 
 QString AppLocalizations::sectionHiddenPaintings() const {

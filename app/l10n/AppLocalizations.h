@@ -61,8 +61,6 @@ public:
     QString dualPairingIndependent() const;
     QString dualPairingSameArtwork() const;
     QString edgeToEdgeModeNote() const;
-    QString favouritesCount(int count) const;
-    QString favouritesNoneNote() const;
     QString fitModeEdgeToEdgeDesc() const;
     QString fitModeEdgeToEdgeTitle() const;
     QString fitModeSmartMatDesc() const;
@@ -138,10 +136,6 @@ public:
     QString removeCustomArtworkButton(const QString& title) const;
     QString resetSettingsButton() const;
     QString resetSettingsDone() const;
-    QString rotationAllPaintings() const;
-    QString rotationFavouritesLabel() const;
-    QString rotationFavouritesMoreOften() const;
-    QString rotationFavouritesOnly() const;
     QString screenOffNever() const;
     QString screenOffNote() const;
     QString secondsCount(int seconds) const;

@@ -80,6 +80,11 @@ public:
     }
     void dismissUpdate() override { ++dismissUpdateCalls; }
     void openDownloadPage() override { ++downloadCalls; }
+    bool pendingAbout = false;
+    QList<QUrl> openedPages;
+    bool hasPendingAboutRequest() const override { return pendingAbout; }
+    void consumeAboutRequest() override { pendingAbout = false; }
+    void openMuseumPage(const QUrl& url) override { openedPages.append(url); }
 
 signals:
     void changed();

@@ -195,8 +195,6 @@ void TestSettingsOverlay::chipRowsOfferEveryValueInOrder() {
     }
     QCOMPARE(chipTexts(h.find(u"idleTimeoutChips"_qs)), timeouts);
     QCOMPARE(chipTexts(h.find(u"rotationChips"_qs)), rotations);
-    QCOMPARE(chipTexts(h.find(u"screenOffChips"_qs)),
-             (QStringList{u"Never"_qs, u"15 min"_qs, u"30 min"_qs, u"1 h"_qs, u"2 h"_qs}));
     QCOMPARE(chipTexts(h.find(u"matChips"_qs)), labelsOf(matLabel, t));
     QCOMPARE(chipTexts(h.find(u"bezelChips"_qs)), labelsOf(bezelLabel, t));
     QCOMPARE(chipTexts(h.find(u"orientationChips"_qs)), labelsOf(orientationPrefLabel, t));
@@ -266,9 +264,6 @@ void TestSettingsOverlay::chipsWriteOneField_data() {
     QTest::newRow("idle timeout") << "idleTimeoutChips"
                                   << "15 min"
                                   << "idleTimeoutMinutes" << false;
-    QTest::newRow("screen off") << "screenOffChips"
-                                << "1 h"
-                                << "screenOffMinutes" << false;
     QTest::newRow("rotation") << "rotationChips"
                               << "10 min"
                               << "autoCycleSeconds" << false;

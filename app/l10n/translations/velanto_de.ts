@@ -804,16 +804,6 @@
         <translation>Über dieses Gemälde</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>Favoriten: %1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>Sie haben noch keine Favoriten, deshalb wird jedes Gemälde gezeigt. Markieren Sie eines mit dem Herz in der Vorschau, im Tray-Menü oder mit der Taste L.</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>Ausgeblendete Gemälde: %1</translation>
@@ -837,26 +827,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>Dieses Gemälde dauerhaft ausblenden (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>Alle Gemälde</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>Favoriten in der Abfolge</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>Favoriten häufiger</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>Nur Favoriten</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

@@ -804,16 +804,6 @@
         <translation>About This Painting</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>Favourites: %1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>Hidden paintings: %1</translation>
@@ -837,26 +827,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>Hide this painting for good (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>All paintings</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>Favourites in the rotation</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>Favourites more often</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>Favourites only</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

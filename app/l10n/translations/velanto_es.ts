@@ -804,16 +804,6 @@
         <translation>Sobre esta pintura</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>Favoritas: %1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>Aún no tiene favoritas, así que se muestran todas las pinturas. Marque una con el corazón en la vista previa, en el menú de la bandeja o con la tecla L.</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>Pinturas ocultas: %1</translation>
@@ -837,26 +827,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>Ocultar esta pintura para siempre (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>Todas las pinturas</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>Favoritas en la rotación</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>Favoritas más a menudo</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>Solo favoritas</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

@@ -804,16 +804,6 @@
         <translation>À propos de ce tableau</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>Favoris : %1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>Vous n’avez pas encore de favoris : tous les tableaux sont donc montrés. Marquez-en un avec le cœur dans l’aperçu, dans le menu de la zone de notification ou avec la touche L.</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>Tableaux masqués : %1</translation>
@@ -837,26 +827,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>Masquer ce tableau définitivement (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>Tous les tableaux</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>Favoris dans la rotation</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>Favoris plus souvent</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>Favoris uniquement</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

@@ -804,16 +804,6 @@
         <translation>Bu tablo hakkında</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>Favoriler: %1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>Henüz favoriniz yok, bu yüzden tüm tablolar gösteriliyor. Önizlemedeki kalple, tepsi menüsünden ya da L tuşuyla birini işaretleyin.</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>Gizlenen tablolar: %1</translation>
@@ -837,26 +827,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>Bu tabloyu kalıcı olarak gizle (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>Tüm tablolar</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>Döngüde favoriler</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>Favoriler daha sık</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>Yalnızca favoriler</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

@@ -804,16 +804,6 @@
         <translation>关于这幅画</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>收藏：%1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>您还没有收藏，因此显示所有画作。可在预览中点击心形、在托盘菜单中或按 L 键收藏一幅。</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>已隐藏的画作：%1</translation>
@@ -837,26 +827,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>永久隐藏这幅画 (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>所有画作</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>轮播中的收藏</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>更常显示收藏</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>仅显示收藏</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

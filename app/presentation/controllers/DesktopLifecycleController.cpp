@@ -3,6 +3,7 @@
 #include "presentation/controllers/DesktopLifecycleController.h"
 
 #include "core/diagnostics/Logging.h"
+#include "core/models/ArtworkDetails.h"
 #include "core/platform/AsyncResult.h"
 #include "core/platform/AutostartService.h"
 #include "core/platform/DisplayService.h"
@@ -407,6 +408,7 @@ QFuture<void> DesktopLifecycleController::enterScreensaverMode() {
     }
     _mode = DesktopAppMode::screensaver;
     _hasPendingSettingsRequest = false;
+    _hasPendingAboutRequest = false;
     _screensaver.setAutoCyclePaused(false);
     _pollAfter(std::nullopt);
     auto done = startDone();
@@ -540,6 +542,7 @@ QFuture<void> DesktopLifecycleController::hideToTray() {
     QFuture<void> stopped = _coordinator->stopAll();
     _mode = DesktopAppMode::hiddenInTray;
     _hasPendingSettingsRequest = false;
+    _hasPendingAboutRequest = false;
     _lastResumeTime = now;
     _lastBusyTime = now;
     _screensaver.setAutoCyclePaused(true);
@@ -560,6 +563,7 @@ QFuture<void> DesktopLifecycleController::openPreviewWindow(bool openSettings) {
     QFuture<void> stopped = _coordinator->stopAll();
     _mode = DesktopAppMode::preview;
     _hasPendingSettingsRequest = openSettings;
+    _hasPendingAboutRequest = false;
     _screensaver.setAutoCyclePaused(false);
     _services.window->showPreviewWindow();
     _pollAfter(std::nullopt);
@@ -617,6 +621,25 @@ void DesktopLifecycleController::hideCurrentPainting() {
     }
     const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
     runPresentationAction(_screensaver, PresentationAction::hideArtwork, texts.get());
+}
+
+QFuture<void> DesktopLifecycleController::showAboutPainting() {
+    if (_disposed) {
+        return ready();
+    }
+    QFuture<void> shown = openPreviewWindow(false);
+    _hasPendingAboutRequest = true;
+    emit changed();
+    return shown;
+}
+
+void DesktopLifecycleController::openMuseumPage(const QUrl& url) {
+    // Only what the records' checks let through reaches the browser; anything else is dropped with a line.
+    if (!isOpenablePageUrl(url)) {
+        qCWarning(lcTray) << "not opening" << url.toDisplayString() << "- not an https page";
+        return;
+    }
+    _openExternalUrl(url);
 }
 
 void DesktopLifecycleController::toggleFavouriteCurrentPainting() {

@@ -547,7 +547,7 @@ void SettingsOverlay::_addLightLevel() {
     });
 }
 
-// Burn-in care, and how long the show runs before the screen is turned off.
+// Burn-in care.
 void SettingsOverlay::_addScreenCare() {
     const AppLocalizations& t = *_texts;
     QWidget* burnIn = _switchRow(
@@ -556,17 +556,6 @@ void SettingsOverlay::_addScreenCare() {
         [this](bool on) { _writeSettings({.protectFromBurnIn = on}); });
     burnIn->setObjectName(u"burnInCare"_qs);
     _column->addWidget(burnIn);
-    _addSection(t.sectionScreenOff());
-    std::vector<std::pair<int, QString>> choices;
-    for (int minutes : allowedScreenOffMinutes) {
-        choices.emplace_back(minutes, screenOffLabel(t, minutes));
-    }
-    QWidget* chips = _choiceChips<int>(
-        choices, [this] { return _controller.settings().screenOffMinutes; },
-        [this](int minutes) { _writeSettings({.screenOffMinutes = minutes}); });
-    chips->setObjectName(u"screenOffChips"_qs);
-    _column->addWidget(chips);
-    _column->addWidget(_note(t.screenOffNote(), gallery::dimGrey, 12));
 }
 
 // The orientation filter, the reset, the monitor choice with the monitors themselves, and the pairing.
