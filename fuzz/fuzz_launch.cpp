@@ -4,7 +4,7 @@
 // A secondary display process's launch values: the input is split at zero bytes into arguments, the last piece
 // standing for the session token from the environment. Whatever comes, the reading must not crash, whatever it
 // accepts must obey the ranges, and its written form must read back the same.
-#include "multimonitor/SlaveLaunchConfig.h"
+#include "multimonitor/SecondaryLaunchConfig.h"
 
 #include <cmath>
 #include <cstddef>
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const QString token = args.takeLast();
 
-    const auto config = SlaveLaunchConfig::tryParseArgs(args, token);
+    const auto config = SecondaryLaunchConfig::tryParseArgs(args, token);
     if (!config) {
         return 0;
     }
@@ -46,8 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(!argument.contains(token) || argument.startsWith(QLatin1String("--display-")));
     }
     const QProcessEnvironment environment = config->toEnvironment({});
-    const auto again = SlaveLaunchConfig::tryParseArgs(
-        written, environment.value(QString::fromLatin1(SlaveLaunchConfig::tokenVariable)));
+    const auto again = SecondaryLaunchConfig::tryParseArgs(
+        written, environment.value(QString::fromLatin1(SecondaryLaunchConfig::tokenVariable)));
     require(again.has_value());
     require(again->port == config->port && again->token == config->token && again->slot == config->slot);
     require(again->display.id == config->display.id && again->display.name == config->display.name);

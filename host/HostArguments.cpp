@@ -16,7 +16,7 @@ QStringList hostArguments(int argc, const char* const* argv) {
 
 bool keepHiddenOnFirstFrame(const QStringList& arguments) {
     static const QStringList hidingOptions{QStringLiteral("--background"), QStringLiteral("--tray"),
-                                           QStringLiteral("--display-slave")};
+                                           QStringLiteral("--display-secondary")};
     for (const QString& argument : arguments) {
         if (hidingOptions.contains(argument, Qt::CaseSensitive)) {
             return true;

@@ -59,14 +59,14 @@ for shape in portrait landscape ultrawide; do
         render "mat-$shape-$screen" "${!shape}" "$screen" 12 \
             '{"fitMode":"smartMat","matStyle":"warmCream","bezelStyle":"walnut","showMuseumPlaque":true}'
         render "edge-$shape-$screen" "${!shape}" "$screen" 12 \
-            '{"fitMode":"samsungNoMat","bezelStyle":"monitorBezel","showMuseumPlaque":true}'
+            '{"fitMode":"edgeToEdge","bezelStyle":"monitorBezel","showMuseumPlaque":true}'
     done
 done
 
 # Plaque off, and the evening light against the day.
 render plaque-off "$landscape" 1920x1080 12 '{"fitMode":"smartMat","bezelStyle":"walnut","showMuseumPlaque":false}'
-render day "$ultrawide" 1920x1080 12 '{"fitMode":"samsungNoMat","bezelStyle":"oak","enableAmbientDimming":true}'
-render night "$ultrawide" 1920x1080 21 '{"fitMode":"samsungNoMat","bezelStyle":"oak","enableAmbientDimming":true}'
+render day "$ultrawide" 1920x1080 12 '{"fitMode":"edgeToEdge","bezelStyle":"oak","enableAmbientDimming":true}'
+render night "$ultrawide" 1920x1080 21 '{"fitMode":"edgeToEdge","bezelStyle":"oak","enableAmbientDimming":true}'
 
 printf '%s\n' "${written[@]}" >"$manifest"
 (cd "$out" && du -ch "${written[@]}" | tail -n 1)

@@ -75,4 +75,37 @@ QRect ChannelTables::clipArea(const QTransform& toDevice, const QRectF& rect) {
     return roundedEdges(QRectF(toDevice.map(rect.topLeft()), toDevice.map(rect.bottomRight())));
 }
 
+void dimAndWash(QPainter& painter, QImage& frame, const std::optional<QColor>& modulate, const QRectF& modulated,
+                const QColor& washColor, const QRectF& washed, const QRectF& clip, const QRectF& washClip) {
+    // Both fills change each channel of an opaque pixel by its own value alone (the wash darkens, so it cannot
+    // live in the cached grain layer): table lookups give the raster engine's own results in one pass.
+    const QTransform toDevice = painter.deviceTransform();
+    const QRect kept = ChannelTables::clipArea(toDevice, clip) & frame.rect();
+    const QRect modulatedArea = modulate ? ChannelTables::fillArea(toDevice, modulated) & kept : QRect();
+    QRect washedArea;
+    if (!washed.isEmpty()) {
+        // Laid with the painter moved to its surface, as the grain layer is.
+        washedArea = ChannelTables::fillArea(QTransform::fromTranslate(washed.left(), washed.top()) * toDevice,
+                                             QRectF(QPointF(0, 0), washed.size())) &
+                     kept;
+        if (!washClip.isNull())
+            washedArea &= ChannelTables::clipArea(toDevice, washClip);
+    }
+    ChannelTables dim, wash;
+    if (modulate)
+        dim.add(QPainter::CompositionMode_Multiply, *modulate);
+    if (!washed.isEmpty())
+        wash.add(QPainter::CompositionMode_Darken, washColor);
+    if (modulatedArea == washedArea) {
+        // One pass where both cover the same pixels: always, bar an edge on a half pixel.
+        ChannelTables both = dim;
+        if (!washed.isEmpty())
+            both.add(QPainter::CompositionMode_Darken, washColor);
+        both.apply(frame, modulatedArea);
+        return;
+    }
+    dim.apply(frame, modulatedArea);
+    wash.apply(frame, washedArea);
+}
+
 } // namespace velanto

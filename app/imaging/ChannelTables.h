@@ -9,6 +9,7 @@
 #include <QRectF>
 #include <QTransform>
 #include <array>
+#include <optional>
 
 namespace velanto {
 
@@ -36,5 +37,12 @@ private:
     std::array<std::array<uchar, 256>, 3> _tables; // red, green, blue
     bool _identity = true;
 };
+
+// Multiplies `modulate` into `modulated` and darkens `washed` with `washColor` (laid with the painter moved to its
+// corner, as the grain layer is), as those two fills by `painter` on the opaque `frame` would under a clip to `clip`,
+// the wash further clipped to `washClip` when it is not null. One pass of lookups where both cover the same pixels;
+// only the painter's transform is read. Either part is skipped: `modulate` empty, or `washed` empty.
+void dimAndWash(QPainter& painter, QImage& frame, const std::optional<QColor>& modulate, const QRectF& modulated,
+                const QColor& washColor, const QRectF& washed, const QRectF& clip, const QRectF& washClip = QRectF());
 
 } // namespace velanto

@@ -164,13 +164,13 @@ QString AppLocalizations::dualPairingSameArtwork() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Same Artwork", "dualPairingSameArtwork"));
 }
 
-QString AppLocalizations::fitModeSamsungDesc() const {
+QString AppLocalizations::fitModeEdgeToEdgeDesc() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Fills the display without distorting aspect ratio",
-                                    "fitModeSamsungDesc"));
+                                    "fitModeEdgeToEdgeDesc"));
 }
 
-QString AppLocalizations::fitModeSamsungTitle() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Edge-to-Edge", "fitModeSamsungTitle"));
+QString AppLocalizations::fitModeEdgeToEdgeTitle() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Edge-to-Edge", "fitModeEdgeToEdgeTitle"));
 }
 
 QString AppLocalizations::fitModeSmartMatDesc() const {
@@ -425,11 +425,11 @@ QString AppLocalizations::resetSettingsDone() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Settings reset to defaults.", "resetSettingsDone"));
 }
 
-QString AppLocalizations::samsungModeNote() const {
+QString AppLocalizations::edgeToEdgeModeNote() const {
     return _text(QT_TRANSLATE_NOOP3(
         "AppLocalizations",
         "Edge-to-Edge Mode: Aspect ratio is strictly preserved while focusing on the focal point full-bleed.",
-        "samsungModeNote"));
+        "edgeToEdgeModeNote"));
 }
 
 QString AppLocalizations::secondsCount(int seconds) const {

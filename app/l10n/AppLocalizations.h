@@ -47,8 +47,8 @@ public:
     QString dualMonitorPairingLabel() const;
     QString dualPairingIndependent() const;
     QString dualPairingSameArtwork() const;
-    QString fitModeSamsungDesc() const;
-    QString fitModeSamsungTitle() const;
+    QString fitModeEdgeToEdgeDesc() const;
+    QString fitModeEdgeToEdgeTitle() const;
     QString fitModeSmartMatDesc() const;
     QString fitModeSmartMatTitle() const;
     QString idleDetectionUnsupportedWarning() const;
@@ -105,7 +105,7 @@ public:
     QString primaryMonitorBadge() const;
     QString resetSettingsButton() const;
     QString resetSettingsDone() const;
-    QString samsungModeNote() const;
+    QString edgeToEdgeModeNote() const;
     QString secondsCount(int seconds) const;
     QString sectionArtworkRotation() const;
     QString sectionBezelStyle() const;

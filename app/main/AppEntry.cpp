@@ -6,14 +6,14 @@
 #include "collections/LocalEndpoints.h"
 #include "core/diagnostics/Logging.h"
 #include "core/platform/AppDirectories.h"
+#include "core/platform/AutostartService.h"
+#include "core/platform/DisplayServiceDesktop.h"
 #include "core/platform/HostSurface.h"
 #include "core/platform/InstanceService.h"
-#include "core/platform/NativeAutostartService.h"
-#include "core/platform/NativeDesktopTrayService.h"
-#include "core/platform/NativeDesktopWindowService.h"
-#include "core/platform/NativeDisplayService.h"
 #include "core/platform/PlatformService.h"
 #include "core/platform/SingleInstanceGuard.h"
+#include "core/platform/TrayServiceDesktop.h"
+#include "core/platform/WindowServiceDesktop.h"
 #include "core/update/UpdateService.h"
 #include "data/ArtworkRepository.h"
 #include "main/DeferredRootView.h"
@@ -21,14 +21,15 @@
 #include "main/RootView.h"
 #include "main/SmokeTest.h"
 #include "main/SmokeTestConfig.h"
-#include "multimonitor/SlaveLaunchConfig.h"
-#include "multimonitor/SlaveScreensaverApp.h"
+#include "multimonitor/SecondaryLaunchConfig.h"
+#include "multimonitor/SecondaryScreensaverApp.h"
 #include "presentation/controllers/CollectionRefreshScheduler.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -45,6 +46,39 @@
 namespace velanto {
 
 namespace {
+
+// Watches the whole application: opaque children paint in place of the widget itself.
+class FirstFrameFilter : public QObject {
+public:
+    FirstFrameFilter(QWidget* widget, std::function<void()> then)
+        : QObject(widget), _widget(widget), _then(std::move(then)) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || !_then || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* painted = static_cast<QWidget*>(watched);
+        if (painted == _widget || _widget->isAncestorOf(painted)) {
+            QCoreApplication::instance()->removeEventFilter(this);
+            // After the paint has finished.
+            QTimer::singleShot(0, _widget, std::move(_then));
+            _then = nullptr;
+        }
+        return false;
+    }
+
+private:
+    QWidget* _widget;
+    std::function<void()> _then;
+};
+
+// Calls `then` once, on the event loop, after `widget` has painted for the first time.
+void afterFirstFrame(QWidget* widget, std::function<void()> then) {
+    new FirstFrameFilter(widget, std::move(then));
+}
 
 // Start-up work that the window's first frame does not need: held until that frame is on screen (or, should it
 // never come, a few seconds), then run in the order it was handed over.
@@ -164,10 +198,10 @@ InstanceActions instanceActions(DesktopLifecycleController& lifecycle) {
 
 std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger& messenger, HostSurface& host) {
     // Taken out of the environment in every process, so that nothing started from here inherits it.
-    const QString sessionToken = SlaveLaunchConfig::takeTokenFromEnvironment();
+    const QString sessionToken = SecondaryLaunchConfig::takeTokenFromEnvironment();
     // A secondary display process does nothing else.
-    if (const auto slave = SlaveLaunchConfig::tryParseArgs(arguments, sessionToken)) {
-        runSlaveDisplayApp(*slave, &messenger, host);
+    if (const auto secondary = SecondaryLaunchConfig::tryParseArgs(arguments, sessionToken)) {
+        runSecondaryDisplayApp(*secondary, &messenger, host);
         return std::nullopt;
     }
 
@@ -223,21 +257,21 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
         // takes the frame at its first paint when nothing it depends on has changed meanwhile.
         const QScreen* screen = host.window() ? host.window()->screen() : nullptr;
         PaintingCache::instance().prepareFrame(process->screensaver->currentArtwork(), process->screensaver->settings(),
-                                               NativeDesktopWindowService::previewSize,
+                                               WindowServiceDesktop::previewSize,
                                                screen ? screen->devicePixelRatio() : 1.0);
     }
 
     DesktopLifecycleController::Services services;
     services.platform = std::move(platform);
-    services.tray = std::make_unique<NativeDesktopTrayService>();
-    services.autostart = std::make_unique<NativeAutostartService>(QCoreApplication::applicationFilePath(),
-                                                                  QProcessEnvironment::systemEnvironment());
+    services.tray = std::make_unique<TrayServiceDesktop>();
+    services.autostart = std::make_unique<AutostartService>(QCoreApplication::applicationFilePath(),
+                                                            QProcessEnvironment::systemEnvironment());
     if (!smoke.enabled) {
         services.update = std::make_unique<UpdateService>();
     }
     QWidget* window = host.window();
-    services.window = std::make_unique<NativeDesktopWindowService>(&messenger, [window] { return window; });
-    services.display = std::make_unique<NativeDisplayService>();
+    services.window = std::make_unique<WindowServiceDesktop>(&messenger, [window] { return window; });
+    services.display = std::make_unique<DisplayServiceDesktop>();
     services.guard = std::move(guard);
 
     DesktopLifecycleController::Options options;

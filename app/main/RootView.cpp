@@ -4,8 +4,13 @@
 
 #include "l10n/AppLocalizations.h"
 #include "l10n/LocaleHelper.h"
+#include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/screens/GalleryWidgets.h"
+#include "presentation/screens/ScreensaverScreen.h"
+#include "presentation/screens/SettingsOverlay.h"
+#include "presentation/views/CrossFadeFrameView.h"
+#include "presentation/views/FrameCanvas.h"
 
 #include <QEvent>
 #include <QVBoxLayout>
@@ -66,7 +71,8 @@ RootView::RootView(ScreensaverController& screensaver, DesktopLifecycleControlle
         layout->addWidget(_boundary);
         holder = _boundary;
     }
-    _screen = createMainScreen(screensaver, lifecycle, smokeTest, holder);
+    // A smoke run captures the painting, not the first-run welcome card.
+    _screen = new ScreensaverScreen(screensaver, lifecycle, smokeTest, holder);
     holder->layout()->addWidget(_screen);
 }
 

@@ -44,11 +44,4 @@ private:
     QString _title = QStringLiteral("Velanto");
 };
 
-// The root view's earlier name.
-using OstrelApp = RootView;
-
-// The main screen given the two controllers; the root view places it.
-QWidget* createMainScreen(ScreensaverController& screensaver, DesktopLifecycleController& lifecycle, bool smokeTest,
-                          QWidget* parent);
-
 } // namespace velanto

@@ -9,7 +9,6 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QImage>
@@ -184,42 +183,6 @@ void runSmokeTest(const SmokeTestConfig& config, ScreensaverController& screensa
             finish(*lifecycleGuard, output, smokeExitPassed);
         });
     });
-}
-
-namespace {
-
-// Watches the whole application: opaque children paint in place of the widget itself.
-class FirstFrameFilter : public QObject {
-public:
-    FirstFrameFilter(QWidget* widget, std::function<void()> then)
-        : QObject(widget), _widget(widget), _then(std::move(then)) {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Paint || !_then || !watched->isWidgetType()) {
-            return false;
-        }
-        auto* painted = static_cast<QWidget*>(watched);
-        if (painted == _widget || _widget->isAncestorOf(painted)) {
-            QCoreApplication::instance()->removeEventFilter(this);
-            // After the paint has finished.
-            QTimer::singleShot(0, _widget, std::move(_then));
-            _then = nullptr;
-        }
-        return false;
-    }
-
-private:
-    QWidget* _widget;
-    std::function<void()> _then;
-};
-
-} // namespace
-
-void afterFirstFrame(QWidget* widget, std::function<void()> then) {
-    new FirstFrameFilter(widget, std::move(then));
 }
 
 } // namespace velanto

@@ -39,7 +39,4 @@ void runSmokeTest(const SmokeTestConfig& config, ScreensaverController& screensa
                   DesktopLifecycleController& lifecycle, QPointer<QWidget> boundary, QPointer<QTimer> watchdog,
                   SmokeTestOutput output = {});
 
-// Calls `then` once, on the event loop, after `widget` has painted for the first time.
-void afterFirstFrame(QWidget* widget, std::function<void()> then);
-
 } // namespace velanto

@@ -3,7 +3,7 @@
 #include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
 
 #include "core/diagnostics/Logging.h"
-#include "multimonitor/SlaveLaunchConfig.h"
+#include "multimonitor/SecondaryLaunchConfig.h"
 
 #include <QCoreApplication>
 #include <QProcess>
@@ -152,12 +152,12 @@ void ProcessSecondaryDisplayCoordinator::_startSession(int session, const QList<
     const QString executable = executableResolver ? executableResolver() : QString();
     const int port = server->serverPort();
     const QProcessEnvironment environment =
-        SlaveLaunchConfig{port, token, {}, {}}.toEnvironment(QProcessEnvironment::systemEnvironment());
+        SecondaryLaunchConfig{port, token, {}, {}}.toEnvironment(QProcessEnvironment::systemEnvironment());
     for (const SecondaryDisplayState& state : states) {
         if (!_isCurrent(session)) {
             break;
         }
-        const SlaveLaunchConfig config{port, token, sp::slotFor(state.display), state.display};
+        const SecondaryLaunchConfig config{port, token, sp::slotFor(state.display), state.display};
         QProcess* process =
             processStarter ? processStarter(executable, config.toCliArgs(), environment, this) : nullptr;
         if (!process) {

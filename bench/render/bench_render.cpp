@@ -205,7 +205,7 @@ struct ShowWindow {
 
 void benchFadeFrame(const QString& jpegA, const QString& jpegB, int runs) {
     ShowWindow show;
-    const FrameSettings settings = everyLayer(ArtworkFitMode::samsungNoMat);
+    const FrameSettings settings = everyLayer(ArtworkFitMode::edgeToEdge);
     if (!show.showFirst(artworkFor(QStringLiteral("a"), jpegA), settings)) {
         std::printf("P1: the first painting never showed\n");
         return;
@@ -254,7 +254,7 @@ void benchDecode(const char* name, const QString& jpeg, int runs) {
     QImageReader probe(jpeg);
     const QSize natural = probe.size();
     auto coverTarget = [](const QSize& n) {
-        return FrameComposer::decodeSize(n, QSizeF(screen4k), 1.0, ArtworkFitMode::samsungNoMat);
+        return FrameComposer::decodeSize(n, QSizeF(screen4k), 1.0, ArtworkFitMode::edgeToEdge);
     };
     const QSize target = coverTarget(natural);
     const QByteArray path = QFile::encodeName(jpeg);
@@ -352,7 +352,7 @@ private:
 
 void benchFadeStart(const QString& jpegA, const QString& jpegB, int runs) {
     bench::Samples cpu, wall;
-    const FrameSettings settings = everyLayer(ArtworkFitMode::samsungNoMat);
+    const FrameSettings settings = everyLayer(ArtworkFitMode::edgeToEdge);
     for (int run = 0; run < runs; ++run) {
         PaintingCache::instance().dropAll();
         ShowWindow show;
@@ -414,7 +414,7 @@ int main(int argc, char** argv) {
             benchDecode("P2 decode real 24 MP photograph for 3840x2160", photo, runs);
     }
     if (wanted("P3")) {
-        benchCompose("P3 cold compose 3840x2160 edge to edge, every layer", second, ArtworkFitMode::samsungNoMat, runs);
+        benchCompose("P3 cold compose 3840x2160 edge to edge, every layer", second, ArtworkFitMode::edgeToEdge, runs);
         benchCompose("P3 cold compose 3840x2160 on the mat, every layer", second, ArtworkFitMode::smartMat, runs);
     }
     if (wanted("P3b"))

@@ -87,7 +87,7 @@ std::vector<std::string> commandLineArguments(const wchar_t* commandLine) {
 
 bool keepHiddenOnFirstFrame(const std::vector<std::string>& arguments) {
     for (const std::string& argument : arguments) {
-        if (argument == "--background" || argument == "--tray" || argument == "--display-slave") {
+        if (argument == "--background" || argument == "--tray" || argument == "--display-secondary") {
             return true;
         }
     }

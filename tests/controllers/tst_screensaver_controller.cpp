@@ -136,11 +136,11 @@ private slots:
         QVERIFY(!c.isLoading());
         const QStringList landscape = catalogueIds(ArtworkOrientation::landscape);
         QVERIFY(landscape.contains(c.currentArtwork().id));
-        QCOMPARE(c.cycleHistory(), QStringList{c.currentArtwork().id});
+        QCOMPARE(c.queue().cycleHistory(), QStringList{c.currentArtwork().id});
         const QStringList expected = catalogueIds().at(2) == c.currentArtwork().id
                                          ? QStringList{c.currentArtwork().id}
                                          : QStringList{catalogueIds().at(2), c.currentArtwork().id};
-        QCOMPARE(c.shownIds(), expected);
+        QCOMPARE(c.queue().shownIds(), expected);
         QCOMPARE(session.repository.loadShownHistory(), expected);
         QCOMPARE(c.autoCycleInterval(), std::optional<std::chrono::milliseconds>(300s));
     }
@@ -263,10 +263,10 @@ private slots:
         for (int step = 0; step < 5; ++step) {
             c.nextArtwork();
         }
-        QCOMPARE(c.cycleHistory(), catalogueIds());
+        QCOMPARE(c.queue().cycleHistory(), catalogueIds());
         *draws = 0;
         c.nextArtwork();
-        QCOMPARE(c.previousCycleOrder(), catalogueIds());
+        QCOMPARE(c.queue().previousCycleOrder(), catalogueIds());
         QCOMPARE(*draws, 6 * 4); // six shuffles of the five others
         QCOMPARE(c.currentArtwork().id, catalogueIds().first());
     }
@@ -281,8 +281,8 @@ private slots:
         unseen.removeOne(c.currentArtwork().id);
         c.nextArtwork(false);
         QCOMPARE(c.currentArtwork().id, unseen.first());
-        QVERIFY(!c.playQueue().contains(unseen.first()));
-        QVERIFY(c.shownIds().contains(unseen.first()));
+        QVERIFY(!c.queue().queuedIds().contains(unseen.first()));
+        QVERIFY(c.queue().shownIds().contains(unseen.first()));
     }
 
     void goesBackThroughFiftyThenByPosition() {
@@ -297,10 +297,10 @@ private slots:
             before.append(indexOf());
             c.nextArtwork();
         }
-        QCOMPARE(c.backStack(), before.mid(10));
-        const QStringList shown = c.shownIds();
-        const QStringList queue = c.playQueue();
-        const QStringList cycle = c.cycleHistory();
+        QCOMPARE(c.queue().backStack(), before.mid(10));
+        const QStringList shown = c.queue().shownIds();
+        const QStringList queue = c.queue().queuedIds();
+        const QStringList cycle = c.queue().cycleHistory();
 
         QSignalSpy changed(&c, &ScreensaverController::changed);
         for (int step = 0; step < 60; ++step) {
@@ -310,9 +310,9 @@ private slots:
             QCOMPARE(indexOf(), expected);
         }
         QCOMPARE(changed.count(), 60);
-        QCOMPARE(c.shownIds(), shown);
-        QCOMPARE(c.playQueue(), queue);
-        QCOMPARE(c.cycleHistory(), cycle);
+        QCOMPARE(c.queue().shownIds(), shown);
+        QCOMPARE(c.queue().queuedIds(), queue);
+        QCOMPARE(c.queue().cycleHistory(), cycle);
     }
 
     // An entry left from a longer list is dropped; the next valid one, or a step by position, is used instead.
@@ -330,11 +330,11 @@ private slots:
         if (validEntryBelow) {
             c.nextArtwork();
         }
-        const QList<int> validEntries = c.backStack();
+        const QList<int> validEntries = c.queue().backStack();
         QCOMPARE(session.importImages(dir, {"one.png", "two.png"}), std::optional(2));
         QCOMPARE(c.currentArtwork().title, QStringLiteral("one"));
         c.nextArtwork(); // pushes the personal artwork's index, 6
-        QCOMPARE(c.backStack().last(), 6);
+        QCOMPARE(c.queue().backStack().last(), 6);
         QVERIFY(c.clearCustomArtworks().ok());
         QCOMPARE(c.playableArtworks().size(), 6);
 
@@ -342,7 +342,7 @@ private slots:
         c.previousArtwork();
         const int now = int(catalogueIds().indexOf(c.currentArtwork().id));
         QCOMPARE(now, validEntryBelow ? validEntries.last() : (from + 5) % 6);
-        QCOMPARE(c.backStack(), QList<int>());
+        QCOMPARE(c.queue().backStack(), QList<int>());
     }
 
     void candidatesFollowThePreference_data() {
@@ -440,8 +440,8 @@ private slots:
         Session session(dir, seeded(51));
         ScreensaverController& c = session.start();
         c.nextArtwork();
-        const QStringList shown = c.shownIds();
-        const QList<int> backStack = c.backStack();
+        const QStringList shown = c.queue().shownIds();
+        const QList<int> backStack = c.queue().backStack();
         QSignalSpy changed(&c, &ScreensaverController::changed);
 
         c.updateScreenOrientation(ScreenOrientation::landscape);
@@ -452,8 +452,8 @@ private slots:
         // The turned screen's painting comes off the portrait queue and is recorded as shown.
         const QString turned = c.currentArtwork().id;
         QVERIFY(catalogueIds(ArtworkOrientation::portrait).contains(turned));
-        QCOMPARE(c.shownIds(), shown + QStringList{turned});
-        QCOMPARE(c.backStack(), backStack);
+        QCOMPARE(c.queue().shownIds(), shown + QStringList{turned});
+        QCOMPARE(c.queue().backStack(), backStack);
 
         // The next rotation shows the other portrait painting before any repeat.
         c.nextArtwork();
@@ -467,7 +467,7 @@ private slots:
         c.updateScreenOrientation(ScreenOrientation::ultrawide);
         QCOMPARE(changed.count(), 0);
         QCOMPARE(c.currentArtwork(), kept);
-        QVERIFY(c.playQueue().isEmpty());
+        QVERIFY(c.queue().queuedIds().isEmpty());
     }
 
     // Starts on a portrait screen, as the program makes them: the first pick is made before the screen's shape is
@@ -484,8 +484,8 @@ private slots:
             const QString id = c.currentArtwork().id;
             QVERIFY(portrait.contains(id));
             firstShown.append(id);
-            QCOMPARE(c.cycleHistory(), QStringList{id});
-            QVERIFY(!c.shownIds().isEmpty() && c.shownIds().last() == id);
+            QCOMPARE(c.queue().cycleHistory(), QStringList{id});
+            QVERIFY(!c.queue().shownIds().isEmpty() && c.queue().shownIds().last() == id);
             for (const QString& recorded : session.repository.loadShownHistory()) {
                 QVERIFY2(portrait.contains(recorded),
                          qPrintable(recorded + QStringLiteral(" was recorded but never shown")));
@@ -500,7 +500,7 @@ private slots:
         ScreensaverController& c = session.start();
         const QString shownFirst = c.currentArtwork().id;
         c.updateScreenOrientation(ScreenOrientation::portrait);
-        QVERIFY(c.shownIds().contains(shownFirst));
+        QVERIFY(c.queue().shownIds().contains(shownFirst));
     }
 
     void historyKeepsTheLatestThousand() {
@@ -564,7 +564,7 @@ private slots:
         QCOMPARE(c.settings().fitMode, ArtworkFitMode::smartMat);
         QCOMPARE(c.transientStatus(), std::optional<QString>(QStringLiteral("Smart Mat")));
         c.toggleFitMode();
-        QCOMPARE(c.settings().fitMode, ArtworkFitMode::samsungNoMat);
+        QCOMPARE(c.settings().fitMode, ArtworkFitMode::edgeToEdge);
         QCOMPARE(c.transientStatus(), std::nullopt);
 
         QCOMPARE(changed.count(), 6 + 4 + 2 + 2 * 2);
@@ -629,10 +629,10 @@ private slots:
     void builtInLightTextsStartWithTheirEmoji() {
         const auto codePoints = [](const QString& text) { return text.toUcs4().first(3); };
         QCOMPARE(codePoints(ScreensaverController::builtInGalleryLightText()), (QList<uint>{0x1F5BC, 0xFE0F, ' '}));
-        QCOMPARE(codePoints(ScreensaverController::builtInNightLightText()), (QList<uint>{0x1F319, ' ', 'L'}));
+        QCOMPARE(codePoints(ScreensaverController::builtInNightLightText()), (QList<uint>{0x1F319, ' ', 'D'}));
         QCOMPARE(codePoints(ScreensaverController::builtInFullLightText()), (QList<uint>{0x2600, 0xFE0F, ' '}));
         QCOMPARE(ScreensaverController::builtInNightLightText().mid(3),
-                 QString::fromUtf8("Loş Galeri Gece Işığı (%72)"));
+                 QStringLiteral("Dim Gallery Night Light (72%)"));
     }
 
     void settingsChangesKeepQueueAndTimerConsistent() {
@@ -640,7 +640,7 @@ private slots:
         Session session(dir, seeded(91));
         ScreensaverController& c = session.controller;
         session.start(withPreference(ArtworkOrientationPreference::all));
-        QVERIFY(!c.playQueue().isEmpty());
+        QVERIFY(!c.queue().queuedIds().isEmpty());
         QSignalSpy changed(&c, &ScreensaverController::changed);
 
         FrameSettings settings = c.settings();
@@ -661,7 +661,7 @@ private slots:
         const Artwork current = c.currentArtwork();
         settings.orientationPreference = ArtworkOrientationPreference::portraitOnly;
         c.updateSettings(settings);
-        QVERIFY(c.playQueue().isEmpty());
+        QVERIFY(c.queue().queuedIds().isEmpty());
         QCOMPARE(c.currentArtwork(), current); // until the next rotation
         c.nextArtwork();
         QCOMPARE(c.currentArtwork().orientation, ArtworkOrientation::portrait);
@@ -705,8 +705,8 @@ private slots:
         QSignalSpy changed(&c, &ScreensaverController::changed);
         c.setAutoCyclePaused(false);
         QCOMPARE(changed.count(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(c.cycleHistory().size(), 2, 30000);
-        QVERIFY(c.cycleHistory().at(0) != c.cycleHistory().at(1));
+        QTRY_COMPARE_WITH_TIMEOUT(c.queue().cycleHistory().size(), 2, 30000);
+        QVERIFY(c.queue().cycleHistory().at(0) != c.queue().cycleHistory().at(1));
 
         c.setAutoCyclePaused(true);
         QCOMPARE(c.autoCycleInterval(), std::nullopt);
@@ -725,7 +725,7 @@ private slots:
         settings.matteDimmingFactor = 0.72;
         session.start(settings);
         c.nextArtwork();
-        const QStringList shown = c.shownIds();
+        const QStringList shown = c.queue().shownIds();
         QSignalSpy changed(&c, &ScreensaverController::changed);
 
         c.resetSettings();
@@ -737,7 +737,7 @@ private slots:
         QCOMPARE(c.autoCycleInterval(), std::optional<std::chrono::milliseconds>(300s));
         QCOMPARE(changed.count(), 3);
         QCOMPARE(c.customArtworkCount(), 1);
-        QCOMPARE(c.shownIds(), shown);
+        QCOMPARE(c.queue().shownIds(), shown);
         QCOMPARE(session.repository.loadSettings(), expected);
     }
 
@@ -745,8 +745,8 @@ private slots:
         QTemporaryDir dir;
         Session session(dir, seeded(131));
         ScreensaverController& c = session.start();
-        const QStringList shown = c.shownIds();
-        const QList<int> backStack = c.backStack();
+        const QStringList shown = c.queue().shownIds();
+        const QList<int> backStack = c.queue().backStack();
         QFile notes(dir.filePath(QStringLiteral("notes.txt")));
         QVERIFY(notes.open(QIODevice::WriteOnly));
         notes.write("not an image");
@@ -768,8 +768,8 @@ private slots:
         }
         QCOMPARE(titles, (QStringList{"first light", "third"}));
         QCOMPARE(changed.count(), 2); // the reload, then the jump
-        QCOMPARE(c.shownIds(), shown);
-        QCOMPARE(c.backStack(), backStack);
+        QCOMPARE(c.queue().shownIds(), shown);
+        QCOMPARE(c.queue().backStack(), backStack);
 
         QCOMPARE(waitFor(c.importCustomFiles({}, museumLabel)).value, std::optional(0));
         QCOMPARE(waitFor(c.importCustomFiles({notes.fileName()}, museumLabel)).value, std::optional(0));

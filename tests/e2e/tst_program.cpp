@@ -136,13 +136,13 @@ void TestProgram::secondMainProcessIsRefused() {
     QVERIFY(!QFile::exists(path(QStringLiteral("cache2/velanto/shown_history.json"))));
 
     // A secondary display command line that cannot be used makes an ordinary main process.
-    Program badSlave(config, path(QStringLiteral("cache3")));
-    badSlave.start({"--display-slave", "--port=notaport", "--token=abc"});
-    QVERIFY(badSlave.finish());
-    QCOMPARE(badSlave.process.exitCode(), 0);
+    Program badSecondary(config, path(QStringLiteral("cache3")));
+    badSecondary.start({"--display-secondary", "--port=notaport", "--token=abc"});
+    QVERIFY(badSecondary.finish());
+    QCOMPARE(badSecondary.process.exitCode(), 0);
     // As a plain start it also asks the running instance for its preview, which may not be reachable here.
-    const QString badSlaveErr = badSlave.err();
-    QVERIFY2(badSlaveErr.endsWith(QStringLiteral("Velanto is already running.\n")), qPrintable(badSlaveErr));
+    const QString badSecondaryErr = badSecondary.err();
+    QVERIFY2(badSecondaryErr.endsWith(QStringLiteral("Velanto is already running.\n")), qPrintable(badSecondaryErr));
 
     // --oneshot takes no lock and runs beside it.
     Program oneShot(config, path(QStringLiteral("cache4")));

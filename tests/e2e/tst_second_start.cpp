@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "ProgramProcess.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
@@ -152,6 +153,37 @@ private slots:
         QVERIFY(call(QStringLiteral("Quit")));
         QVERIFY(first->finish(30000));
         QCOMPARE(first->process.exitCode(), 0);
+    }
+
+    // Another process holds the name and will not let go: the instance says so, queues for it, and answers as
+    // soon as that process lets go of it.
+    void aNameHeldByAnotherProcessIsTakenWhenItFrees() {
+        const QString squatterConnection = QStringLiteral("squatter");
+        QDBusConnection squatter = QDBusConnection::connectToBus(QDBusConnection::SessionBus, squatterConnection);
+        QVERIFY(squatter.isConnected());
+        const auto held = squatter.interface()->registerService(busName, QDBusConnectionInterface::DontQueueService,
+                                                                QDBusConnectionInterface::DontAllowReplacement);
+        QCOMPARE(held.value(), QDBusConnectionInterface::ServiceRegistered);
+
+        auto first = program(QStringLiteral("cache-first"));
+        first->start({"--background", "--verbose"});
+        QString err;
+        const QString queued = QStringLiteral("velanto.instance: another process");
+        QTRY_VERIFY_WITH_TIMEOUT((err += first->err()).contains(queued), 30000);
+        QVERIFY2(!err.contains(QStringLiteral("published as")), qPrintable(err));
+        QCOMPARE(ownerPid(), QCoreApplication::applicationPid());
+
+        squatter.interface()->unregisterService(busName);
+        QDBusConnection::disconnectFromBus(squatterConnection);
+        QTRY_COMPARE_WITH_TIMEOUT(ownerPid(), first->process.processId(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((err += first->err()).contains(QStringLiteral("published as app.velanto.Velanto")),
+                                 10000);
+        // And it answers there: a second start reaches it.
+        secondStart({"--screensaver"});
+        QTRY_COMPARE_WITH_TIMEOUT(busProperty(QStringLiteral("Showing")), QVariant(true), 20000);
+
+        QVERIFY(call(QStringLiteral("Quit")));
+        QVERIFY(first->finish(30000));
     }
 
     // What the README and --help tell users to type.

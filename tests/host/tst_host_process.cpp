@@ -60,8 +60,8 @@ private slots:
         QTest::newRow("background") << QStringList{QStringLiteral("--background")} << false;
         QTest::newRow("tray") << QStringList{QStringLiteral("--tray")} << false;
         // An incomplete secondary-display command line is not a secondary process: it starts as a main process.
-        QTest::newRow("incomplete display slave")
-            << QStringList{QStringLiteral("--display-slave"), QStringLiteral("--port=1")} << true;
+        QTest::newRow("incomplete display secondary")
+            << QStringList{QStringLiteral("--display-secondary"), QStringLiteral("--port=1")} << true;
     }
 
     void windowVisibilityFollowsTheStartOptions() {

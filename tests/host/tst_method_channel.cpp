@@ -208,7 +208,7 @@ private slots:
         QTest::newRow("background") << QStringList{QStringLiteral("--background")} << true;
         QTest::newRow("tray among others")
             << QStringList{QStringLiteral("--oneshot"), QStringLiteral("--tray")} << true;
-        QTest::newRow("display slave") << QStringList{QStringLiteral("--display-slave")} << true;
+        QTest::newRow("display secondary") << QStringList{QStringLiteral("--display-secondary")} << true;
         QTest::newRow("other case") << QStringList{QStringLiteral("--Background")} << false;
         QTest::newRow("with a value") << QStringList{QStringLiteral("--tray=1")} << false;
         QTest::newRow("single dash") << QStringList{QStringLiteral("-tray")} << false;

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "HostWindow.h"
 #include "WindowControlHandler.h"
+#include "core/platform/DisplayServiceDesktop.h"
 #include "core/platform/MethodChannel.h"
-#include "core/platform/NativeDisplayService.h"
 #include "core/platform/WindowControl.h"
 
 #include <QApplication>
@@ -76,7 +76,7 @@ private slots:
         QVERIFY(portrait);
         QTest::newRow("display id wins over index")
             << QVariant(QVariantMap{{QStringLiteral("index"), 2},
-                                    {QStringLiteral("displayId"), NativeDisplayService::stableDisplayId(
+                                    {QStringLiteral("displayId"), DisplayServiceDesktop::stableDisplayId(
                                                                       portrait->name(), portrait->serialNumber())}})
             << 1;
         QTest::newRow("unknown id leaves it to the index")

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/platform/AutostartService.h"
 #include "core/platform/DisplayService.h"
-#include "core/platform/NativeAutostartService.h"
 #include "core/platform/PlatformService.h"
 #include "core/platform/SingleInstanceGuard.h"
 #include "core/platform/TrayService.h"
@@ -11,7 +11,7 @@
 #include "core/update/UpdateService.h"
 #include "data/ArtworkRepository.h"
 #include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
-#include "multimonitor/SlaveLaunchConfig.h"
+#include "multimonitor/SecondaryLaunchConfig.h"
 #include "presentation/controllers/DesktopLifecycleController.h"
 #include "presentation/controllers/ScreensaverController.h"
 
@@ -38,7 +38,7 @@ public:
     int lockQueries = 0;
     int inhibitionQueries = 0;
 
-    QFuture<IdleDuration> getIdleDuration() override { return QtFuture::makeReadyFuture(idle); }
+    QFuture<IdleDuration> idleDuration() override { return QtFuture::makeReadyFuture(idle); }
     QFuture<MediaInhibitionStatus> checkInhibition() override {
         ++inhibitionQueries;
         return QtFuture::makeReadyFuture(inhibited ? MediaInhibitionStatus::because(QStringLiteral("fullscreen"))
@@ -115,8 +115,8 @@ private:
 
 class FakeDisplays : public DisplayService {
 public:
-    QList<DisplayInfo> displays;
-    QList<DisplayInfo> getDisplays() override { return displays; }
+    QList<DisplayInfo> monitors;
+    QList<DisplayInfo> displays() override { return monitors; }
 };
 
 inline DisplayInfo display(const QString& id, int index, double width, double height, bool primary) {
@@ -164,8 +164,7 @@ struct Lifecycle {
         services.window = std::move(windowService);
         services.tray = std::move(trayService);
         services.display = std::move(displayService);
-        services.autostart =
-            std::make_unique<NativeAutostartService>(QStringLiteral("/opt/velanto/velanto"), environment);
+        services.autostart = std::make_unique<AutostartService>(QStringLiteral("/opt/velanto/velanto"), environment);
         services.update = std::move(update);
         services.guard = SingleInstanceGuard::tryAcquire(dir.filePath(QStringLiteral("lock")));
 
@@ -184,7 +183,7 @@ struct Lifecycle {
         controller->coordinator().processStarter = [this](const QString&, const QStringList& arguments,
                                                           const QProcessEnvironment& environment, QObject* parent) {
             secondaryLaunches.append(arguments);
-            secondaryTokens.append(environment.value(QString::fromLatin1(SlaveLaunchConfig::tokenVariable)));
+            secondaryTokens.append(environment.value(QString::fromLatin1(SecondaryLaunchConfig::tokenVariable)));
             auto* process = new QProcess(parent);
             process->start(QStringLiteral("sleep"), {QStringLiteral("30")});
             secondaries.append(process);

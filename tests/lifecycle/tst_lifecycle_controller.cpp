@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "LifecycleFixture.h"
-#include "multimonitor/SlaveLaunchConfig.h"
+#include "imaging/ImageSource.h"
+#include "multimonitor/SecondaryDisplayProtocol.h"
+#include "multimonitor/SecondaryLaunchConfig.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
@@ -57,6 +59,30 @@ std::unique_ptr<UpdateService> updateService(const QUrl& manifest) {
                                                    QStringLiteral("1.0.0"));
     service->setFetchProgram(QStringLiteral(VELANTO_EXE));
     return service;
+}
+
+// Connects as the newest secondary display process would (the port and slot of its arguments, the token of its
+// environment) and says hello; null when the main process does not answer with the painting to show.
+std::unique_ptr<QTcpSocket> connectAsSecondary(const Lifecycle& app) {
+    if (app.secondaryLaunches.isEmpty()) {
+        return nullptr;
+    }
+    const QString token = app.secondaryTokens.last();
+    const auto config = SecondaryLaunchConfig::tryParseArgs(app.secondaryLaunches.last(), token);
+    if (!config) {
+        return nullptr;
+    }
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(QHostAddress::LocalHost, config->port);
+    if (!socket->waitForConnected(5000)) {
+        return nullptr;
+    }
+    socket->write(secondary_protocol::helloLine(token, config->slot) + '\n');
+    if (!QTest::qWaitFor([&socket] { return socket->canReadLine(); }, 5000)) {
+        return nullptr;
+    }
+    socket->readAll();
+    return socket;
 }
 
 } // namespace
@@ -239,7 +265,7 @@ void TestLifecycleController::monitorLayout() {
 
     Lifecycle app(FrameSettings::defaults().copyWith(
         {.localeCode = QStringLiteral("en"), .monitorMode = monitorMode, .selectedDisplayId = selected}));
-    app.displays->displays = monitors;
+    app.displays->monitors = monitors;
     app.initialize(DesktopAppMode::preview);
     QVERIFY(settle(app.controller->enterScreensaverMode()));
 
@@ -251,7 +277,7 @@ void TestLifecycleController::monitorLayout() {
     QCOMPARE(ids, secondaryIds);
     QCOMPARE(app.secondaryLaunches.size(), secondaryIds.size());
     for (int i = 0; i < secondaryIds.size(); ++i) {
-        const auto launched = SlaveLaunchConfig::tryParseArgs(app.secondaryLaunches[i], app.secondaryTokens[i]);
+        const auto launched = SecondaryLaunchConfig::tryParseArgs(app.secondaryLaunches[i], app.secondaryTokens[i]);
         QVERIFY(launched);
         QCOMPARE(launched->display.id, secondaryIds[i]);
     }
@@ -268,7 +294,7 @@ void TestLifecycleController::monitorLayout() {
 void TestLifecycleController::layoutFollowsSettingsDuringShow() {
     Lifecycle app(FrameSettings::defaults().copyWith(
         {.localeCode = QStringLiteral("en"), .monitorMode = MonitorSelectionMode::allMonitors}));
-    app.displays->displays = {display(QStringLiteral("1"), 0, 1920, 1080, true),
+    app.displays->monitors = {display(QStringLiteral("1"), 0, 1920, 1080, true),
                               display(QStringLiteral("2"), 1, 1920, 1080, false)};
     app.initialize(DesktopAppMode::screensaver);
     QTRY_COMPARE(app.runningSecondaries(), 1);
@@ -295,28 +321,41 @@ void TestLifecycleController::layoutFollowsSettingsDuringShow() {
 }
 
 void TestLifecycleController::secondaryCommands() {
-    Lifecycle app;
-    app.initialize(DesktopAppMode::screensaver);
+    Lifecycle app(FrameSettings::defaults().copyWith(
+        {.localeCode = QStringLiteral("en"), .monitorMode = MonitorSelectionMode::allMonitors}));
+    app.displays->monitors = {display(QStringLiteral("1"), 0, 1920, 1080, true),
+                              display(QStringLiteral("2"), 1, 1920, 1080, false)};
+    app.initialize(DesktopAppMode::preview);
+    QVERIFY(settle(app.controller->enterScreensaverMode()));
+    std::unique_ptr<QTcpSocket> secondary = connectAsSecondary(app);
+    QVERIFY(secondary);
+    const auto command = [&secondary](SecondaryDisplayCommand c) {
+        secondary->write(secondary_protocol::commandLine(c) + '\n');
+    };
 
-    QCOMPARE(app.screensaver.settings().fitMode, ArtworkFitMode::samsungNoMat);
-    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::toggleFitMode);
-    QCOMPARE(app.screensaver.settings().fitMode, ArtworkFitMode::smartMat);
+    QCOMPARE(app.screensaver.settings().fitMode, ArtworkFitMode::edgeToEdge);
+    command(SecondaryDisplayCommand::toggleFitMode);
+    QTRY_COMPARE(app.screensaver.settings().fitMode, ArtworkFitMode::smartMat);
     QCOMPARE(app.screensaver.transientStatus(), std::optional<QString>(QStringLiteral("Museum Passepartout")));
 
     const auto bezel = app.screensaver.settings().bezelStyle;
-    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::cycleFrameStyle);
-    QVERIFY(app.screensaver.settings().bezelStyle != bezel);
+    command(SecondaryDisplayCommand::cycleFrameStyle);
+    QTRY_VERIFY(app.screensaver.settings().bezelStyle != bezel);
 
     const bool plaque = app.screensaver.settings().showMuseumPlaque;
-    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::togglePlaque);
-    QCOMPARE(app.screensaver.settings().showMuseumPlaque, !plaque);
+    command(SecondaryDisplayCommand::togglePlaque);
+    QTRY_COMPARE(app.screensaver.settings().showMuseumPlaque, !plaque);
 
-    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::dismiss);
+    command(SecondaryDisplayCommand::dismiss);
     QTRY_COMPARE(app.controller->mode(), DesktopAppMode::hiddenInTray);
 
     // After quitting, commands are ignored.
+    QVERIFY(settle(app.controller->enterScreensaverMode()));
+    secondary = connectAsSecondary(app);
+    QVERIFY(secondary);
     QVERIFY(settle(app.controller->quitApp()));
-    app.controller->_handleSecondaryCommand(SecondaryDisplayCommand::togglePlaque);
+    command(SecondaryDisplayCommand::togglePlaque);
+    QTest::qWait(50);
     QCOMPARE(app.screensaver.settings().showMuseumPlaque, !plaque);
 }
 
@@ -447,7 +486,7 @@ void TestLifecycleController::oneShotQuitsAfterFirstDismissalAndQuitRunsOnce() {
 
 void TestLifecycleController::trayMenuDrivesTransitions() {
     Lifecycle app;
-    app.displays->displays = {display(QStringLiteral("1"), 0, 1920, 1080, true)};
+    app.displays->monitors = {display(QStringLiteral("1"), 0, 1920, 1080, true)};
     app.initialize(DesktopAppMode::preview);
     QVERIFY(app.log->contains(QStringLiteral("window.preview")));
     QVERIFY(!app.window->startedHidden);
@@ -621,13 +660,13 @@ void TestLifecycleController::decodedPaintingsLeaveWithTheWindow() {
     QFETCH(bool, emptied);
 
     Lifecycle app;
-    app.displays->displays = {display(QStringLiteral("1"), 0, 1920, 1080, true)};
+    app.displays->monitors = {display(QStringLiteral("1"), 0, 1920, 1080, true)};
     app.initialize(DesktopAppMode::screensaver);
 
     PaintingCache& cache = PaintingCache::instance();
     const QString source = QStringLiteral(":/") + *app.screensaver.currentArtwork().assetPath;
     const FramePicture picture =
-        cache.picture(source, FrameCanvas::defaultFallbackSource(), QSizeF(320, 200), 1.0, ArtworkFitMode::smartMat);
+        cache.picture(source, defaultFallbackSource(), QSizeF(320, 200), 1.0, ArtworkFitMode::smartMat);
     QVERIFY(!picture.isFallback);
     cache.grain(QSizeF(320, 200), 1.0);
     QCOMPARE(cache.paintingCount(), 1);

@@ -30,7 +30,7 @@ private slots:
         QTest::newRow("whole arguments only")
             << QStringList{"--tray=1", "--fullscreen ", "-background", "--smoke-test=yes", "--oneshotx"} << M::preview
             << "";
-        QTest::newRow("others ignored") << QStringList{"--display-slave", "--ipc-port=5", "", "--lock-on-exit"}
+        QTest::newRow("others ignored") << QStringList{"--display-secondary", "--ipc-port=5", "", "--lock-on-exit"}
                                         << M::preview << "l";
     }
     void chooseModeAndFlags() {

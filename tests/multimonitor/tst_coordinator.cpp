@@ -3,7 +3,7 @@
 #include "LineClient.h"
 #include "ProcessProbe.h"
 #include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
-#include "multimonitor/SlaveLaunchConfig.h"
+#include "multimonitor/SecondaryLaunchConfig.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -41,7 +41,7 @@ SecondaryDisplayState stateFor(int index, int artworkIndex = 0,
 
 // Records what the coordinator would start instead of starting it, so the test can play the secondary.
 struct Launches {
-    QList<SlaveLaunchConfig> configs;
+    QList<SecondaryLaunchConfig> configs;
     QStringList executables;
 
     void attach(Coordinator& coordinator) {
@@ -49,8 +49,8 @@ struct Launches {
         coordinator.processStarter = [this](const QString& executable, const QStringList& arguments,
                                             const QProcessEnvironment& environment, QObject*) {
             executables.append(executable);
-            const auto config = SlaveLaunchConfig::tryParseArgs(
-                arguments, environment.value(QString::fromLatin1(SlaveLaunchConfig::tokenVariable)));
+            const auto config = SecondaryLaunchConfig::tryParseArgs(
+                arguments, environment.value(QString::fromLatin1(SecondaryLaunchConfig::tokenVariable)));
             if (config) {
                 configs.append(*config);
             }
@@ -73,7 +73,7 @@ struct Children {
             if (process) {
                 pids.append(process->processId());
                 processes.append(process);
-                tokens.append(environment.value(QString::fromLatin1(SlaveLaunchConfig::tokenVariable)));
+                tokens.append(environment.value(QString::fromLatin1(SecondaryLaunchConfig::tokenVariable)));
             }
             return process;
         };
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, {})));
         QCOMPARE(launches.configs.size(), 3);
         const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
-        for (const SlaveLaunchConfig& config : launches.configs) {
+        for (const SecondaryLaunchConfig& config : launches.configs) {
             QVERIFY2(hex.match(config.token).hasMatch(), qPrintable(config.token));
             QVERIFY(config.port > 0);
         }
@@ -126,7 +126,7 @@ private slots:
             QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, {})));
         }
         QSet<QString> drawn;
-        for (const SlaveLaunchConfig& config : launches.configs.mid(1)) {
+        for (const SecondaryLaunchConfig& config : launches.configs.mid(1)) {
             drawn.insert(config.token);
         }
         QCOMPARE(drawn.size(), 50);
@@ -140,7 +140,7 @@ private slots:
         const auto settings = FrameSettings::defaults().copyWith({.bezelStyle = FrameBezelStyle::walnut});
         QVERIFY(finishes(coordinator.startDisplays({stateFor(1, 0, settings), stateFor(2, 1, settings)},
                                                    [&](SecondaryDisplayCommand c) { received.append(c); })));
-        const SlaveLaunchConfig config = launches.configs.first();
+        const SecondaryLaunchConfig config = launches.configs.first();
 
         LineClient first;
         LineClient second;
@@ -205,8 +205,8 @@ private slots:
         const auto handler = [&](SecondaryDisplayCommand c) { received.append(c); };
         QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, handler)));
         QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, handler)));
-        const SlaveLaunchConfig old = launches.configs.first();
-        const SlaveLaunchConfig config = launches.configs.last();
+        const SecondaryLaunchConfig old = launches.configs.first();
+        const SecondaryLaunchConfig config = launches.configs.last();
         first.replace("%T", config.token.toLatin1()).replace("%O", old.token.toLatin1());
 
         LineClient client;
@@ -232,7 +232,7 @@ private slots:
         Launches launches;
         launches.attach(coordinator);
         QVERIFY(finishes(coordinator.startDisplays({stateFor(1), stateFor(2)}, {})));
-        const SlaveLaunchConfig config = launches.configs.first();
+        const SecondaryLaunchConfig config = launches.configs.first();
 
         LineClient older;
         QVERIFY(older.connectTo(config.port));
@@ -266,7 +266,7 @@ private slots:
         QList<SecondaryDisplayCommand> received;
         QVERIFY(
             finishes(coordinator.startDisplays({stateFor(1)}, [&](SecondaryDisplayCommand c) { received.append(c); })));
-        const SlaveLaunchConfig config = launches.configs.first();
+        const SecondaryLaunchConfig config = launches.configs.first();
         LineClient secondary;
         QVERIFY(secondary.connectTo(config.port));
         hello(secondary, config.token, config.slot);
@@ -296,7 +296,7 @@ private slots:
         Launches launches;
         launches.attach(coordinator);
         QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, {})));
-        const SlaveLaunchConfig config = launches.configs.first();
+        const SecondaryLaunchConfig config = launches.configs.first();
         LineClient secondary;
         QVERIFY(secondary.connectTo(config.port));
         hello(secondary, config.token, config.slot);
@@ -335,7 +335,7 @@ private slots:
         QCOMPARE(token.size(), 32);
         QTRY_COMPARE_WITH_TIMEOUT(coordinator.connectedSlots(), QStringList{"1"}, 60000);
         const QByteArray commandLine = commandLineOf(children.pids.first());
-        QVERIFY2(commandLine.contains("--display-slave"), commandLine.constData());
+        QVERIFY2(commandLine.contains("--display-secondary"), commandLine.constData());
         QVERIFY(commandLine.contains("--display-slot=1"));
         QVERIFY2(!commandLine.contains(token), commandLine.constData());
         QVERIFY(!commandLine.contains("--ipc-token"));
@@ -352,7 +352,7 @@ private slots:
         Launches launches;
         launches.attach(coordinator);
         QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, {})));
-        const SlaveLaunchConfig config = launches.configs.first();
+        const SecondaryLaunchConfig config = launches.configs.first();
 
         std::vector<std::unique_ptr<LineClient>> idle;
         for (int i = 0; i < 7; ++i) {
@@ -467,7 +467,8 @@ namespace {
 
 // A secondary that says hello and then ignores everything, the quit line included.
 int runStubbornSecondary(const QStringList& arguments) {
-    const auto config = SlaveLaunchConfig::tryParseArgs(arguments, SlaveLaunchConfig::takeTokenFromEnvironment());
+    const auto config =
+        SecondaryLaunchConfig::tryParseArgs(arguments, SecondaryLaunchConfig::takeTokenFromEnvironment());
     if (!config) {
         return 3;
     }
@@ -516,7 +517,7 @@ int runMainWithSecondaries() {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = app.arguments().mid(1);
-    if (arguments.contains(QStringLiteral("--display-slave"))) {
+    if (arguments.contains(QStringLiteral("--display-secondary"))) {
         return runStubbornSecondary(arguments);
     }
     if (arguments.value(0) == QStringLiteral("--main-with-secondaries")) {

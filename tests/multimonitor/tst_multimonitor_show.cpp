@@ -3,7 +3,7 @@
 #include "LineClient.h"
 #include "ProcessProbe.h"
 #include "X11WindowProbe.h"
-#include "core/platform/NativeDisplayService.h"
+#include "core/platform/DisplayServiceDesktop.h"
 #include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
 
 #include <QGuiApplication>
@@ -47,7 +47,7 @@ private slots:
     void initTestCase() { QVERIFY2(_x.isOpen(), "no X server"); }
 
     void twoSecondariesCoverTheirMonitorsAndReportInput() {
-        const QList<DisplayInfo> displays = NativeDisplayService().getDisplays();
+        const QList<DisplayInfo> displays = DisplayServiceDesktop().displays();
         QCOMPARE(displays.size(), 3);
         QList<SecondaryDisplayState> states;
         for (const DisplayInfo& display : displays) {

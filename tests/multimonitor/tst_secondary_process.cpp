@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "LineClient.h"
-#include "multimonitor/SlaveScreensaverApp.h"
-#include "multimonitor/SlaveScreensaverController.h"
+#include "multimonitor/SecondaryScreensaverApp.h"
+#include "multimonitor/SecondaryScreensaverController.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
 
@@ -24,8 +24,8 @@ namespace {
 
 const QString token = QStringLiteral("5f0c2a9e41b7d3806e1a9c4b2d7f3e10");
 
-SlaveLaunchConfig configFor(quint16 port) {
-    SlaveLaunchConfig config;
+SecondaryLaunchConfig configFor(quint16 port) {
+    SecondaryLaunchConfig config;
     config.port = port;
     config.token = token;
     config.slot = QStringLiteral("1");
@@ -45,13 +45,13 @@ QByteArray stateOf(const Artwork& artwork, const FrameSettings& settings) {
 // The main process's side for one in-process secondary: a loopback server and the controller connected to it.
 struct Link {
     QTcpServer server;
-    std::unique_ptr<SlaveScreensaverController> controller;
+    std::unique_ptr<SecondaryScreensaverController> controller;
     std::unique_ptr<LineClient> peer;
     int exits = 0;
 
-    explicit Link(SlaveScreensaverController::Timings timings = {}) {
+    explicit Link(SecondaryScreensaverController::Timings timings = {}) {
         server.listen(QHostAddress::LocalHost, 0);
-        controller = std::make_unique<SlaveScreensaverController>(
+        controller = std::make_unique<SecondaryScreensaverController>(
             configFor(server.serverPort()), [this] { ++exits; }, timings);
     }
     // Connects and answers the hello; false when no hello came.
@@ -94,7 +94,7 @@ class TestSecondaryProcess : public QObject {
 private slots:
     void statesAreShownAndUnusableLinesIgnored() {
         Link link;
-        SlaveScreensaverApp view(link.controller.get());
+        SecondaryScreensaverApp view(link.controller.get());
         QVERIFY(link.open());
         QVERIFY(!view.frameView()); // black until the first state
 
@@ -150,7 +150,7 @@ private slots:
 
     void watchdogEndsAWaitWithoutStateAndAnyStateCancelsIt() {
         // Long enough that connecting and delivering the state fits well inside it even on a loaded machine.
-        SlaveScreensaverController::Timings quick;
+        SecondaryScreensaverController::Timings quick;
         quick.watchdogMs = 1500;
         Link idle(quick);
         QVERIFY(idle.open());
@@ -158,7 +158,7 @@ private slots:
         QElapsedTimer sinceFedConnect;
         sinceFedConnect.start();
         QVERIFY(fed.open());
-        QSignalSpy fedChanged(fed.controller.get(), &SlaveScreensaverController::changed);
+        QSignalSpy fedChanged(fed.controller.get(), &SecondaryScreensaverController::changed);
         fed.peer->sendLine(R"({"type":"state","artwork":null})");
         QTRY_COMPARE_WITH_TIMEOUT(fedChanged.count(), 1, 30000);
         QTRY_COMPARE_WITH_TIMEOUT(idle.exits, 1, 30000);
@@ -172,7 +172,7 @@ private slots:
         // A main process that starts listening half a second late is still found.
         const quint16 port = unusedPort();
         int exits = 0;
-        SlaveScreensaverController late(configFor(port), [&] { ++exits; });
+        SecondaryScreensaverController late(configFor(port), [&] { ++exits; });
         late.connect();
         QTest::qWait(500);
         QTcpServer server;
@@ -184,12 +184,12 @@ private slots:
         QVERIFY(late.isConnected());
 
         // Nobody listening at all: twelve attempts with eleven pauses between them, then one exit.
-        SlaveScreensaverController::Timings counted;
+        SecondaryScreensaverController::Timings counted;
         counted.retryDelayMs = 100;
         int gaveUp = 0;
         QElapsedTimer clock;
         clock.start();
-        SlaveScreensaverController lonely(
+        SecondaryScreensaverController lonely(
             configFor(unusedPort()), [&] { ++gaveUp; }, counted);
         lonely.connect();
         // The limit only catches endless retrying: at 100 ms apart that would be hundreds of attempts.
@@ -232,7 +232,7 @@ private slots:
         QFETCH(QList<int>, keys);
         QFETCH(QList<int>, commands);
         Link link;
-        SlaveScreensaverApp view(link.controller.get());
+        SecondaryScreensaverApp view(link.controller.get());
         QVERIFY(link.open());
         for (int key : keys) {
             QTest::keyClick(&view, Qt::Key(key));
@@ -247,7 +247,7 @@ private slots:
         const QByteArray dismiss = sp::commandLine(SecondaryDisplayCommand::dismiss);
         {
             Link link;
-            SlaveScreensaverApp view(link.controller.get());
+            SecondaryScreensaverApp view(link.controller.get());
             QVERIFY(link.open());
             const QPointF origin(900, 300);
             sendMouse(&view, QEvent::MouseMove, origin, Qt::NoButton, Qt::NoButton);
@@ -261,7 +261,7 @@ private slots:
         }
         {
             Link link;
-            SlaveScreensaverApp view(link.controller.get());
+            SecondaryScreensaverApp view(link.controller.get());
             QVERIFY(link.open());
             const QPointF at(1000, 200);
             sendMouse(&view, QEvent::MouseButtonPress, at, Qt::RightButton, Qt::RightButton);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/NativeAutostartService.h"
-#include "core/platform/NativeDesktopFilePickerService.h"
+#include "core/platform/AutostartService.h"
+#include "core/platform/FilePickerService.h"
 
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -47,7 +47,7 @@ struct FakeRunner {
     }
 };
 
-NativeDesktopFilePickerService::ExecutableFinder only(const QString& installed) {
+FilePickerService::ExecutableFinder only(const QString& installed) {
     return
         [installed](const QString& name) { return name == installed ? QStringLiteral("/usr/bin/") + name : QString(); };
 }
@@ -164,7 +164,7 @@ private slots:
     void imageFilesFromDialogOutput() {
         QFETCH(std::optional<ProcessResult>, result);
         FakeRunner fake{result};
-        NativeDesktopFilePickerService picker(fake.runner(), 120s, only(QStringLiteral("zenity")));
+        FilePickerService picker(fake.runner(), 120s, only(QStringLiteral("zenity")));
         QTEST(await(picker.pickImageFiles()), "expected");
     }
 
@@ -183,16 +183,16 @@ private slots:
     void folderFromDialogOutput() {
         QFETCH(std::optional<ProcessResult>, result);
         FakeRunner fake{result};
-        NativeDesktopFilePickerService picker(fake.runner(), 120s, only(QStringLiteral("kdialog")));
+        FilePickerService picker(fake.runner(), 120s, only(QStringLiteral("kdialog")));
         QTEST(await(picker.pickFolder()), "expected");
     }
 
     void dialogToolAndArguments() {
         FakeRunner fake{ProcessResult{1, {}, {}}};
-        NativeDesktopFilePickerService zenity(fake.runner(), 120s, only(QStringLiteral("zenity")));
+        FilePickerService zenity(fake.runner(), 120s, only(QStringLiteral("zenity")));
         await(zenity.pickImageFiles());
         await(zenity.pickFolder());
-        NativeDesktopFilePickerService kdialog(fake.runner(), 120s, only(QStringLiteral("kdialog")));
+        FilePickerService kdialog(fake.runner(), 120s, only(QStringLiteral("kdialog")));
         await(kdialog.pickImageFiles());
         await(kdialog.pickFolder());
         QCOMPARE(fake.calls->size(), 4);
@@ -220,7 +220,7 @@ private slots:
     void dialogOutlivingTheLimitChoosesNothing() {
         FakeRunner fake;
         fake.hang = true;
-        NativeDesktopFilePickerService picker(fake.runner(), 50ms, only(QStringLiteral("zenity")));
+        FilePickerService picker(fake.runner(), 50ms, only(QStringLiteral("zenity")));
         QCOMPARE(await(picker.pickImageFiles()), QStringList());
         QCOMPARE(await(picker.pickFolder()), std::optional<QString>());
         QCOMPARE(fake.calls->size(), 2);
@@ -232,7 +232,7 @@ private slots:
         const QString image = dir.filePath(QStringLiteral("painting.png"));
         QFile(image).open(QIODevice::WriteOnly);
         FakeRunner fake;
-        NativeDesktopFilePickerService picker(fake.runner(), 120s, only(QString()));
+        FilePickerService picker(fake.runner(), 120s, only(QString()));
 
         auto chosen = picker.pickImageFiles();
         QFileDialog* dialog = nullptr;
@@ -282,7 +282,7 @@ private slots:
         QProcessEnvironment env;
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
         env.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent-home"));
-        NativeAutostartService service(executable, env);
+        AutostartService service(executable, env);
         QVERIFY(service.isSupported());
         QVERIFY(!await(service.isEnabled()));
 
@@ -310,7 +310,7 @@ private slots:
         QProcessEnvironment env;
         env.insert(QStringLiteral("HOME"), home.path());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("relative/ignored"));
-        NativeAutostartService service(QStringLiteral("/usr/bin/velanto"), env);
+        AutostartService service(QStringLiteral("/usr/bin/velanto"), env);
         QVERIFY(await(service.setEnabled(true)));
         const QString path = home.filePath(QStringLiteral(".config/autostart/app.velanto.Velanto.desktop"));
         QVERIFY(QFile::exists(path));
@@ -325,7 +325,7 @@ private slots:
     void autostartUnsupportedChangesNothing() {
         QTemporaryDir dir;
         QProcessEnvironment noHome; // neither XDG_CONFIG_HOME nor HOME
-        NativeAutostartService service(QStringLiteral("/usr/bin/velanto"), noHome);
+        AutostartService service(QStringLiteral("/usr/bin/velanto"), noHome);
         QVERIFY(!service.isSupported());
         QVERIFY(!await(service.setEnabled(true)));
         QVERIFY(!await(service.isEnabled()));
@@ -335,7 +335,7 @@ private slots:
         QFile(blocker).open(QIODevice::WriteOnly);
         QProcessEnvironment blocked;
         blocked.insert(QStringLiteral("XDG_CONFIG_HOME"), blocker);
-        NativeAutostartService failing(QStringLiteral("/usr/bin/velanto"), blocked);
+        AutostartService failing(QStringLiteral("/usr/bin/velanto"), blocked);
         QVERIFY(!await(failing.setEnabled(true)));
         QVERIFY(!await(failing.isEnabled()));
     }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/linux/LinuxPlatformService.h"
+#include "core/platform/linux/PlatformServiceLinux.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -179,14 +179,14 @@ private:
     std::vector<std::unique_ptr<FakeObject>> _objects;
 };
 
-std::unique_ptr<LinuxPlatformService> waylandService() {
-    LinuxPlatformOptions options;
+std::unique_ptr<PlatformServiceLinux> waylandService() {
+    PlatformServiceLinuxOptions options;
     options.useX11 = false;
     options.waylandSession = true;
     // The compositor's idle protocols are tested with real compositors; here only the D-Bus services answer.
     options.useWayland = false;
     // The private session bus plays the system bus too: logind cannot be faked on the real one.
-    return std::make_unique<LinuxPlatformService>(QDBusConnection::sessionBus(), QDBusConnection::sessionBus(),
+    return std::make_unique<PlatformServiceLinux>(QDBusConnection::sessionBus(), QDBusConnection::sessionBus(),
                                                   options);
 }
 
@@ -223,13 +223,13 @@ private:
 
 enum class Query { lock, idle, inhibition };
 
-void ask(LinuxPlatformService& service, Query query) {
+void ask(PlatformServiceLinux& service, Query query) {
     switch (query) {
     case Query::lock:
         await(service.isSystemLocked());
         break;
     case Query::idle:
-        await(service.getIdleDuration());
+        await(service.idleDuration());
         break;
     case Query::inhibition:
         await(service.checkInhibition());
@@ -317,7 +317,7 @@ private slots:
         QFETCH(qint64, idleMs);
         FakeDesktop desktop(answers);
         auto service = waylandService();
-        const IdleDuration idle = await(service->getIdleDuration());
+        const IdleDuration idle = await(service->idleDuration());
         QCOMPARE(idle ? idle->count() : -1, idleMs);
     }
 
@@ -335,19 +335,19 @@ private slots:
                                                           {"BlockInhibited", reply(QStringLiteral("sleep"))}}
                                                << QString();
         QTest::newRow("gnome session") << Answers{{"IsInhibited", reply(true)}}
-                                       << LinuxPlatformService::gnomeSessionInhibitReason;
+                                       << PlatformServiceLinux::gnomeSessionInhibitReason;
         QTest::newRow("kde screen inhibitor")
-            << Answers{{"HasInhibition", reply(true)}} << LinuxPlatformService::kdePowerManagementInhibitReason;
+            << Answers{{"HasInhibition", reply(true)}} << PlatformServiceLinux::kdePowerManagementInhibitReason;
         QTest::newRow("logind idle") << Answers{{"BlockInhibited", reply(QStringLiteral("sleep:idle"))}}
-                                     << LinuxPlatformService::logindInhibitReason;
+                                     << PlatformServiceLinux::logindInhibitReason;
         QTest::newRow("logind idle word only as part")
             << Answers{{"BlockInhibited", reply(QStringLiteral("sleep:handle-idle-key"))}} << QString();
         QTest::newRow("gnome silent, logind idle")
             << Answers{{"IsInhibited", hang()}, {"BlockInhibited", reply(QStringLiteral("idle"))}}
-            << LinuxPlatformService::logindInhibitReason;
+            << PlatformServiceLinux::logindInhibitReason;
         QTest::newRow("several: gnome named")
             << Answers{{"IsInhibited", reply(true)}, {"BlockInhibited", reply(QStringLiteral("idle"))}}
-            << LinuxPlatformService::gnomeSessionInhibitReason;
+            << PlatformServiceLinux::gnomeSessionInhibitReason;
         QTest::newRow("all silent") << Answers{{"IsInhibited", hang()},
                                                {"HasInhibition", hang()},
                                                {"BlockInhibited", hang()}}
@@ -422,14 +422,14 @@ private slots:
     }
 
     void withoutAnyBusEverythingIsNeutral() {
-        LinuxPlatformOptions options;
+        PlatformServiceLinuxOptions options;
         options.useX11 = false;
         options.waylandSession = true;
         // No compositor behind the socket either.
         options.waylandDisplay = QTemporaryDir().filePath(QStringLiteral("wayland-0")).toUtf8();
-        LinuxPlatformService service(QDBusConnection(QStringLiteral("none")), QDBusConnection(QStringLiteral("none")),
+        PlatformServiceLinux service(QDBusConnection(QStringLiteral("none")), QDBusConnection(QStringLiteral("none")),
                                      options);
-        QCOMPARE(await(service.getIdleDuration()), IdleDuration());
+        QCOMPARE(await(service.idleDuration()), IdleDuration());
         QCOMPARE(await(service.checkInhibition()), MediaInhibitionStatus::notInhibited());
         QVERIFY(!await(service.isSystemLocked()));
         QVERIFY(!await(service.lockScreen()));

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "XTestClient.h"
-#include "core/platform/linux/LinuxPlatformService.h"
+#include "core/platform/linux/PlatformServiceLinux.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -19,11 +19,11 @@ template <typename T> T await(QFuture<T> future) {
     return future.result();
 }
 
-std::unique_ptr<LinuxPlatformService> x11Service() {
-    LinuxPlatformOptions options;
+std::unique_ptr<PlatformServiceLinux> x11Service() {
+    PlatformServiceLinuxOptions options;
     options.dbusTimeout = std::chrono::milliseconds(200);
     // No session bus here: only the X server can answer.
-    return std::make_unique<LinuxPlatformService>(QDBusConnection(QStringLiteral("none")),
+    return std::make_unique<PlatformServiceLinux>(QDBusConnection(QStringLiteral("none")),
                                                   QDBusConnection(QStringLiteral("none")), options);
 }
 
@@ -56,7 +56,7 @@ private:
     QProcess _process;
 };
 
-bool inhibited(LinuxPlatformService& service) {
+bool inhibited(PlatformServiceLinux& service) {
     return await(service.checkInhibition()).inhibited;
 }
 
@@ -67,10 +67,10 @@ class TestLinuxPlatformX11 : public QObject {
 private slots:
     void idleGrowsAndInputResetsIt() {
         auto service = x11Service();
-        const IdleDuration first = await(service->getIdleDuration());
+        const IdleDuration first = await(service->idleDuration());
         QVERIFY(first.has_value());
         QTest::qWait(400);
-        const IdleDuration later = await(service->getIdleDuration());
+        const IdleDuration later = await(service->idleDuration());
         QVERIFY(later.has_value());
         QVERIFY2(*later >= *first + std::chrono::milliseconds(350),
                  qPrintable(QStringLiteral("%1 -> %2").arg(first->count()).arg(later->count())));
@@ -80,7 +80,7 @@ private slots:
         QElapsedTimer sinceInput;
         sinceInput.start();
         QVERIFY(xclient::fakePointerMotion());
-        const IdleDuration afterInput = await(service->getIdleDuration());
+        const IdleDuration afterInput = await(service->idleDuration());
         QVERIFY(afterInput.has_value());
         const auto bound = std::chrono::milliseconds(sinceInput.elapsed() + 5); // the server counts whole ms
         QVERIFY2(*afterInput < *later && *afterInput <= bound,
@@ -96,7 +96,7 @@ private slots:
             QTRY_COMPARE_WITH_TIMEOUT(xclient::activeWindowPid(), window.pid(), 30000);
             QTRY_VERIFY_WITH_TIMEOUT(inhibited(*service), 30000);
             const MediaInhibitionStatus status = await(service->checkInhibition());
-            QCOMPARE(status.reason, std::optional<QString>(LinuxPlatformService::fullscreenWindowReason));
+            QCOMPARE(status.reason, std::optional<QString>(PlatformServiceLinux::fullscreenWindowReason));
             window.close();
         }
         // Its window is gone: nothing holds the show off any more.
@@ -124,7 +124,7 @@ private slots:
     void disposedServiceKeepsAnswering() {
         auto service = x11Service();
         service->dispose();
-        QVERIFY(await(service->getIdleDuration()).has_value());
+        QVERIFY(await(service->idleDuration()).has_value());
     }
 };
 

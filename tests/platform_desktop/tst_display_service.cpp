@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/NativeDesktopTrayService.h"
-#include "core/platform/NativeDisplayService.h"
+#include "core/platform/DisplayServiceDesktop.h"
+#include "core/platform/TrayServiceDesktop.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -17,7 +17,7 @@ class TestDisplayService : public QObject {
 
 private slots:
     void monitorsBecomeDisplayRecords() {
-        const QList<DisplayInfo> displays = NativeDisplayService().getDisplays();
+        const QList<DisplayInfo> displays = DisplayServiceDesktop().displays();
         QCOMPARE(displays.size(), 3);
 
         struct Expected {
@@ -58,7 +58,7 @@ private slots:
 
     void idsAreTheSameInAnotherRun() {
         QStringList ids;
-        for (const DisplayInfo& d : NativeDisplayService().getDisplays()) {
+        for (const DisplayInfo& d : DisplayServiceDesktop().displays()) {
             ids.append(d.id);
         }
         QProcess other;
@@ -69,17 +69,17 @@ private slots:
     }
 
     void nameAndSerialDoNotRunTogether() {
-        QVERIFY(NativeDisplayService::stableDisplayId(QStringLiteral("AB"), QString()) !=
-                NativeDisplayService::stableDisplayId(QStringLiteral("A"), QStringLiteral("B")));
-        QVERIFY(NativeDisplayService::stableDisplayId(QStringLiteral("DP-1"), QStringLiteral("123")) !=
-                NativeDisplayService::stableDisplayId(QStringLiteral("DP-1"), QStringLiteral("124")));
+        QVERIFY(DisplayServiceDesktop::stableDisplayId(QStringLiteral("AB"), QString()) !=
+                DisplayServiceDesktop::stableDisplayId(QStringLiteral("A"), QStringLiteral("B")));
+        QVERIFY(DisplayServiceDesktop::stableDisplayId(QStringLiteral("DP-1"), QStringLiteral("123")) !=
+                DisplayServiceDesktop::stableDisplayId(QStringLiteral("DP-1"), QStringLiteral("124")));
     }
 };
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], "--print-display-ids") == 0) {
-        for (const DisplayInfo& d : NativeDisplayService().getDisplays()) {
+        for (const DisplayInfo& d : DisplayServiceDesktop().displays()) {
             std::printf("%s\n", qPrintable(d.id));
         }
         return 0;

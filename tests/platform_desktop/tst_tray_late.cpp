@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/NativeDesktopTrayService.h"
+#include "core/platform/TrayServiceDesktop.h"
 
 #include <QApplication>
 #include <QFile>
@@ -72,7 +72,7 @@ private slots:
         QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
 
         // Made as the program makes it, while no tray host runs.
-        NativeDesktopTrayService tray;
+        TrayServiceDesktop tray;
         tray.initialize(TrayActions{});
         QVERIFY(tray.trayIcon());
         // Its icons are PNG, which Qt reads itself: left to guess, the reader would first load every image-format

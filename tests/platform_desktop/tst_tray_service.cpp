@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/NativeDesktopTrayService.h"
+#include "core/platform/TrayServiceDesktop.h"
 
 #include <QApplication>
 #include <QImage>
@@ -22,10 +22,10 @@ class TestTrayService : public QObject {
     QTemporaryDir _dir;
     QString _activePath;
     QString _pausedPath;
-    std::array<int, NativeDesktopTrayService::itemCount> _calls{};
+    std::array<int, TrayServiceDesktop::itemCount> _calls{};
 
     TrayActions countingActions() {
-        using S = NativeDesktopTrayService;
+        using S = TrayServiceDesktop;
         const auto count = [this](S::Item item) { return [this, item] { ++_calls[item]; }; };
         return TrayActions{count(S::start),         count(S::preview), count(S::settings), count(S::pause),
                            count(S::launchAtLogin), count(S::support), count(S::quit)};
@@ -44,11 +44,11 @@ class TestTrayService : public QObject {
                           QStringLiteral("Läuft")};
     }
 
-    static QColor iconColour(const NativeDesktopTrayService& tray) {
+    static QColor iconColour(const TrayServiceDesktop& tray) {
         return tray.trayIcon()->icon().pixmap(16, 16).toImage().pixelColor(8, 8);
     }
 
-    NativeDesktopTrayService::Options options(const QString& pausedPath) const {
+    TrayServiceDesktop::Options options(const QString& pausedPath) const {
         return {.activeIconPath = _activePath, .pausedIconPath = pausedPath};
     }
 
@@ -68,7 +68,7 @@ private slots:
     void init() { _calls.fill(0); }
 
     void menuStartsWithTheDefaultLabels() {
-        NativeDesktopTrayService tray(options(_pausedPath));
+        TrayServiceDesktop tray(options(_pausedPath));
         tray.initialize(countingActions());
         QVERIFY(tray.trayIcon());
         QVERIFY(tray.trayIcon()->isVisible());
@@ -90,11 +90,11 @@ private slots:
     }
 
     void eachItemCallsItsOwnAction() {
-        NativeDesktopTrayService tray(options(_pausedPath));
+        TrayServiceDesktop tray(options(_pausedPath));
         tray.initialize(countingActions());
-        for (int i = 0; i < NativeDesktopTrayService::itemCount; ++i) {
-            tray.item(NativeDesktopTrayService::Item(i))->trigger();
-            std::array<int, NativeDesktopTrayService::itemCount> expected{};
+        for (int i = 0; i < TrayServiceDesktop::itemCount; ++i) {
+            tray.item(TrayServiceDesktop::Item(i))->trigger();
+            std::array<int, TrayServiceDesktop::itemCount> expected{};
             for (int j = 0; j <= i; ++j) {
                 expected[j] = 1;
             }
@@ -102,7 +102,7 @@ private slots:
         }
         // Setting a check mark from the program is not a click.
         tray.updateState(true, true, false, germanLabels(), true);
-        QCOMPARE(_calls[NativeDesktopTrayService::pause], 1);
+        QCOMPARE(_calls[TrayServiceDesktop::pause], 1);
     }
 
     void updateStateBringsEverythingInLine_data() {
@@ -127,7 +127,7 @@ private slots:
         QFETCH(QString, tooltip);
         QFETCH(QColor, icon);
 
-        using S = NativeDesktopTrayService;
+        using S = TrayServiceDesktop;
         S tray(options(_pausedPath));
         tray.initialize(countingActions());
         // From the opposite state, so every field has to change.
@@ -149,16 +149,16 @@ private slots:
     }
 
     void missingPausedIconKeepsTheActiveOne() {
-        NativeDesktopTrayService tray(options(_dir.filePath(QStringLiteral("missing.png"))));
+        TrayServiceDesktop tray(options(_dir.filePath(QStringLiteral("missing.png"))));
         tray.initialize(countingActions());
         tray.updateState(true, true, false, germanLabels(), false);
         QCOMPARE(iconColour(tray), QColor(Qt::red));
         QCOMPARE(tray.trayIcon()->toolTip(), QStringLiteral("Pausiert"));
-        QVERIFY(tray.item(NativeDesktopTrayService::pause)->isChecked());
+        QVERIFY(tray.item(TrayServiceDesktop::pause)->isChecked());
     }
 
     void missingActiveIconLeavesTheMenuWorking() {
-        NativeDesktopTrayService tray(
+        TrayServiceDesktop tray(
             {.activeIconPath = _dir.filePath(QStringLiteral("missing.png")), .pausedIconPath = _pausedPath});
         tray.initialize(countingActions());
         QVERIFY(tray.trayIcon());
@@ -171,17 +171,17 @@ private slots:
     }
 
     void disposeRemovesIconAndMenu() {
-        NativeDesktopTrayService tray(options(_pausedPath));
+        TrayServiceDesktop tray(options(_pausedPath));
         tray.initialize(countingActions());
         QPointer<QMenu> menu = tray.menu();
-        QPointer<QAction> quit = tray.item(NativeDesktopTrayService::quit);
+        QPointer<QAction> quit = tray.item(TrayServiceDesktop::quit);
         tray.dispose();
         QVERIFY(!tray.trayIcon());
         QVERIFY(!menu);
         QVERIFY(!quit);
         tray.updateState(true, true, true, germanLabels(), true);
         tray.dispose();
-        QCOMPARE(_calls, (std::array<int, NativeDesktopTrayService::itemCount>{}));
+        QCOMPARE(_calls, (std::array<int, TrayServiceDesktop::itemCount>{}));
     }
 };
 

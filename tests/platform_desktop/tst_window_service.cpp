@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "HostWindow.h"
 #include "WindowControlHandler.h"
+#include "core/platform/DisplayServiceDesktop.h"
 #include "core/platform/MethodChannel.h"
-#include "core/platform/NativeDesktopWindowService.h"
-#include "core/platform/NativeDisplayService.h"
 #include "core/platform/WindowControl.h"
+#include "core/platform/WindowServiceDesktop.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -29,7 +29,7 @@ class TestWindowService : public QObject {
     X11WindowProbe _x;
     std::unique_ptr<HostWindow> _window;
     MethodMessenger _messenger;
-    std::unique_ptr<NativeDesktopWindowService> _service;
+    std::unique_ptr<WindowServiceDesktop> _service;
     QList<DisplayInfo> _displays;
 
     Window xid() const { return static_cast<Window>(_window->windowHandle()->winId()); }
@@ -37,14 +37,14 @@ class TestWindowService : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(_x.isOpen());
-        _displays = NativeDisplayService().getDisplays();
+        _displays = DisplayServiceDesktop().displays();
         QCOMPARE(_displays.size(), 2);
     }
 
     void init() {
         _window = std::make_unique<HostWindow>(false);
         installWindowControl(_messenger, *_window);
-        _service = std::make_unique<NativeDesktopWindowService>(&_messenger, [this] { return _window.get(); });
+        _service = std::make_unique<WindowServiceDesktop>(&_messenger, [this] { return _window.get(); });
         _window->show();
         // The first window of a fresh X server and window manager can take seconds on a loaded machine.
         QVERIFY(QTest::qWaitForWindowExposed(_window.get(), 15000));
@@ -84,7 +84,7 @@ private slots:
                             .width = width,
                             .height = 10,
                             .isPrimary = false};
-        const auto arguments = NativeDesktopWindowService::enterArguments(display, false);
+        const auto arguments = WindowServiceDesktop::enterArguments(display, false);
         QCOMPARE(arguments.has_value(), sent);
         if (sent) {
             QCOMPARE(arguments->value(QStringLiteral("x")), QVariant(roundedX));
@@ -203,7 +203,7 @@ private slots:
 
     void withoutWindowNothingHappens() {
         int requests = 0;
-        NativeDesktopWindowService service(&_messenger, [] { return nullptr; });
+        WindowServiceDesktop service(&_messenger, [] { return nullptr; });
         service.initialize([&] { ++requests; }, true);
         service.showScreensaverFullscreen(std::nullopt);
         service.showPreviewWindow();

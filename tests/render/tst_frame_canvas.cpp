@@ -3,6 +3,8 @@
 #include "RenderProbe.h"
 #include "domain/painters/CanvasTexturePainter.h"
 #include "domain/painters/MuseumPlaque.h"
+#include "imaging/ChannelTables.h"
+#include "imaging/ImageSource.h"
 #include "presentation/views/FrameCanvas.h"
 
 #include <QFile>
@@ -98,7 +100,7 @@ private slots:
         QFETCH(double, factor);
         QFETCH(int, hour);
         QFETCH(QColor, expected);
-        const QColor c = FrameCanvas::_calculateArtModeModulateColor(factor, hour);
+        const QColor c = FrameCanvas::_calculateGalleryModulateColor(factor, hour);
         QCOMPARE(c.alpha(), 255);
         QCOMPARE(c.rgb(), expected.rgb());
     }
@@ -141,11 +143,11 @@ private slots:
         const QString path = solid(QStringLiteral("mine.png"), QSize(8, 8), Qt::red);
         Artwork a = personal(QStringLiteral("p1"), path);
         a.assetPath = QStringLiteral("assets/paintings/x.jpg");
-        QCOMPARE(FrameCanvas::_getImageProvider(a, QStringLiteral("fb")), path);
+        QCOMPARE(imageSourceFor(a, QStringLiteral("fb")), path);
         QVERIFY(QFile::remove(path));
-        QCOMPARE(FrameCanvas::_getImageProvider(a, QStringLiteral("fb")), QStringLiteral(":/assets/paintings/x.jpg"));
+        QCOMPARE(imageSourceFor(a, QStringLiteral("fb")), QStringLiteral(":/assets/paintings/x.jpg"));
         a.assetPath.reset();
-        QCOMPARE(FrameCanvas::_getImageProvider(a, QStringLiteral("fb")), QStringLiteral("fb"));
+        QCOMPARE(imageSourceFor(a, QStringLiteral("fb")), QStringLiteral("fb"));
     }
 
     void matColors_data() {
@@ -222,8 +224,8 @@ private slots:
         QPainter(&picture).fillRect(12, 9, 776, 582, Qt::blue);
         const QString path = _dir.filePath(QStringLiteral("bordered.png"));
         picture.save(path);
-        const QImage image = renderFramedPainting(personal(QStringLiteral("b"), path),
-                                                  bare(ArtworkFitMode::samsungNoMat), QSize(400, 300), 1, 12);
+        const QImage image = renderFramedPainting(personal(QStringLiteral("b"), path), bare(ArtworkFitMode::edgeToEdge),
+                                                  QSize(400, 300), 1, 12);
         for (QPointF at : {QPointF(0, 0), QPointF(399, 0), QPointF(0, 299), QPointF(399, 299), QPointF(200, 150)})
             QVERIFY2(probe::near(probe::at(image, at), Qt::blue, 8), qPrintable(probe::describe(probe::at(image, at))));
     }
@@ -240,7 +242,7 @@ private slots:
         Artwork a =
             personal(QStringLiteral("tall"), halves(QStringLiteral("tall.png"), QSize(100, 400), Qt::green, Qt::blue));
         a.focalY = focalY;
-        const QImage image = renderFramedPainting(a, bare(ArtworkFitMode::samsungNoMat), QSize(400, 300), 1, 12);
+        const QImage image = renderFramedPainting(a, bare(ArtworkFitMode::edgeToEdge), QSize(400, 300), 1, 12);
         QVERIFY(probe::near(probe::at(image, {200, 10}), seen, 8));
         QVERIFY(probe::near(probe::at(image, {200, 290}), seen, 8));
     }
@@ -259,7 +261,7 @@ private slots:
         QFETCH(int, hour);
         QFETCH(QColor, expected);
         const QString path = solid(QStringLiteral("white.png"), QSize(300, 200), Qt::white);
-        const FrameSettings s = bare(ArtworkFitMode::samsungNoMat).copyWith({.enableAmbientDimming = dimming});
+        const FrameSettings s = bare(ArtworkFitMode::edgeToEdge).copyWith({.enableAmbientDimming = dimming});
         const QImage image = renderFramedPainting(personal(QStringLiteral("w"), path), s, QSize(300, 200), 1, hour);
         QVERIFY2(probe::near(probe::at(image, {150, 100}), expected, 1),
                  qPrintable(probe::describe(probe::at(image, {150, 100}))));
@@ -304,7 +306,7 @@ private slots:
                 line[x] = 0xFF000000 | (noise.generate() & 0x00FFFFFF);
         }
         picture.setDevicePixelRatio(ratio);
-        const QColor modulate = FrameCanvas::_calculateArtModeModulateColor(0.85, 21);
+        const QColor modulate = FrameCanvas::_calculateGalleryModulateColor(0.85, 21);
 
         QImage expected = picture.copy();
         {
@@ -328,8 +330,8 @@ private slots:
         {
             QPainter p(&actual);
             p.setClipRect(whole);
-            FrameComposer::_dimAndWash(p, actual, dim ? std::optional<QColor>(modulate) : std::nullopt, area,
-                                       wash ? area : QRectF(), whole, painting);
+            dimAndWash(p, actual, dim ? std::optional<QColor>(modulate) : std::nullopt, area,
+                       CanvasTexturePainter::washColor(), wash ? area : QRectF(), whole, painting);
         }
         int differing = 0;
         for (int y = 0; y < actual.height(); ++y)
@@ -342,7 +344,7 @@ private slots:
     void grainPlacement() {
         const QString path = solid(QStringLiteral("gray.png"), QSize(200, 100), QColor(128, 128, 128));
         const Artwork a = personal(QStringLiteral("g"), path);
-        for (ArtworkFitMode mode : {ArtworkFitMode::smartMat, ArtworkFitMode::samsungNoMat}) {
+        for (ArtworkFitMode mode : {ArtworkFitMode::smartMat, ArtworkFitMode::edgeToEdge}) {
             const QImage plain = renderFramedPainting(a, bare(mode), QSize(600, 400), 1, 12);
             const QImage grained =
                 renderFramedPainting(a, bare(mode).copyWith({.enableCanvasTexture = true}), QSize(600, 400), 1, 12);
@@ -354,7 +356,7 @@ private slots:
                     (painting.contains(x, y) ? paintingDiffers : outsideDiffers) |= differs;
                 }
             QVERIFY(paintingDiffers);
-            QCOMPARE(outsideDiffers, mode == ArtworkFitMode::samsungNoMat);
+            QCOMPARE(outsideDiffers, mode == ArtworkFitMode::edgeToEdge);
         }
     }
 
@@ -363,9 +365,9 @@ private slots:
         QTest::addColumn<QSize>("natural");
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QSize>("expected");
-        QTest::newRow("cover at 1x") << ArtworkFitMode::samsungNoMat << QSize(6000, 4000) << 1.0 << QSize(1040, 694);
+        QTest::newRow("cover at 1x") << ArtworkFitMode::edgeToEdge << QSize(6000, 4000) << 1.0 << QSize(1040, 694);
         QTest::newRow("cover of a small image")
-            << ArtworkFitMode::samsungNoMat << QSize(640, 480) << 2.0 << QSize(640, 480);
+            << ArtworkFitMode::edgeToEdge << QSize(640, 480) << 2.0 << QSize(640, 480);
         QTest::newRow("mat at 2x") << ArtworkFitMode::smartMat << QSize(4000, 2000) << 2.0 << QSize(1756, 878);
         QTest::newRow("mat natural size") << ArtworkFitMode::smartMat << QSize(300, 200) << 1.0 << QSize(300, 200);
     }
@@ -419,7 +421,7 @@ private slots:
             file.close();
         }
         FrameCanvas canvas(personal(QStringLiteral("broken"), path),
-                           bare(ArtworkFitMode::samsungNoMat).copyWith({.enableAmbientDimming = true}));
+                           bare(ArtworkFitMode::edgeToEdge).copyWith({.enableAmbientDimming = true}));
         canvas.setHourClock([] { return 12; });
         canvas.setFallbackSource(fallbackGreen());
         const QImage image = renderCanvas(canvas, QSize(320, 240));
@@ -436,9 +438,9 @@ private slots:
     // is among the assets, else the plain black ground (edge to edge) or the bare liner on the mat.
     void builtInFallbackIsSane() {
         FrameCanvas canvas(personal(QStringLiteral("gone"), _dir.filePath(QStringLiteral("gone.png"))),
-                           bare(ArtworkFitMode::samsungNoMat));
+                           bare(ArtworkFitMode::edgeToEdge));
         const QImage image = renderCanvas(canvas, QSize(160, 120));
-        const bool shipped = QFile::exists(FrameCanvas::defaultFallbackSource());
+        const bool shipped = QFile::exists(defaultFallbackSource());
         const QColor center = probe::at(image, {80, 60});
         if (shipped)
             QVERIFY(center != QColor(Qt::black));
@@ -449,14 +451,14 @@ private slots:
     void learnsAspectAndDropsStaleResults() {
         const QString wide = solid(QStringLiteral("wide.png"), QSize(400, 100), Qt::red);
         const QString tall = solid(QStringLiteral("tall2.png"), QSize(100, 400), Qt::blue);
-        FrameCanvas canvas(personal(QStringLiteral("a"), wide), bare(ArtworkFitMode::samsungNoMat));
+        FrameCanvas canvas(personal(QStringLiteral("a"), wide), bare(ArtworkFitMode::edgeToEdge));
         QCOMPARE(canvas.imageAspectRatio(), 1.5);
         canvas.resize(200, 200);
         canvas.show();
         // Replaced before the first decode lands: only the second painting may ever show.
         Artwork second = personal(QStringLiteral("b"), tall);
         second.aspectRatio = 0.7;
-        canvas.setInputs(second, bare(ArtworkFitMode::samsungNoMat));
+        canvas.setInputs(second, bare(ArtworkFitMode::edgeToEdge));
         QCOMPARE(canvas.imageAspectRatio(), 0.7);
         QSignalSpy ready(&canvas, &FrameCanvas::imageReady);
         QVERIFY(ready.wait(30000));
@@ -466,7 +468,7 @@ private slots:
         QVERIFY(probe::near(probe::at(canvas.frame(), {100, 100}), Qt::blue, 8));
 
         // Same artwork, other settings: rebuilt in place, nothing learnt is lost.
-        canvas.setInputs(second, bare(ArtworkFitMode::samsungNoMat).copyWith({.bezelStyle = FrameBezelStyle::oak}));
+        canvas.setInputs(second, bare(ArtworkFitMode::edgeToEdge).copyWith({.bezelStyle = FrameBezelStyle::oak}));
         QVERIFY(canvas.isImageReady());
         QCOMPARE(canvas.imageAspectRatio(), 0.25);
         QVERIFY(probe::near(probe::at(canvas.frame(), {100, 100}), Qt::blue, 8));
@@ -478,13 +480,13 @@ private slots:
     // holds two frames at once (at 4K each is 32 MiB).
     void recomposeReusesTheStaleFrame() {
         const Artwork art = personal(QStringLiteral("r"), solid(QStringLiteral("reuse.png"), QSize(400, 300), Qt::red));
-        FrameCanvas canvas(art, bare(ArtworkFitMode::samsungNoMat));
+        FrameCanvas canvas(art, bare(ArtworkFitMode::edgeToEdge));
         canvas.resize(1920, 1200);
         QSignalSpy ready(&canvas, &FrameCanvas::imageReady);
         canvas.show();
         QVERIFY(ready.count() > 0 || ready.wait(30000));
         const uchar* stale = canvas.frame().constBits();
-        canvas.setInputs(art, bare(ArtworkFitMode::samsungNoMat).copyWith({.bezelStyle = FrameBezelStyle::oak}));
+        canvas.setInputs(art, bare(ArtworkFitMode::edgeToEdge).copyWith({.bezelStyle = FrameBezelStyle::oak}));
         const QImage fresh = canvas.frame();
         QCOMPARE(fresh.constBits(), stale);
         QVERIFY(probe::near(probe::at(fresh, {960, 600}), Qt::red, 8));
@@ -501,7 +503,7 @@ private slots:
         clear.fill(Qt::transparent);
         QPainter(&clear).fillRect(960, 0, 960, 1200, Qt::blue);
         FrameLayers layers{.artwork = personal(QStringLiteral("c"), QString()),
-                           .settings = bare(ArtworkFitMode::samsungNoMat),
+                           .settings = bare(ArtworkFitMode::edgeToEdge),
                            .picture = {white, size, false},
                            .imageAspectRatio = 1.6};
         FrameComposer composer;
@@ -535,7 +537,7 @@ private slots:
         Artwork a = personal(QStringLiteral("pl"), path);
         a.artist = QStringLiteral("Someone");
         const QImage image = renderFramedPainting(
-            a, bare(ArtworkFitMode::samsungNoMat).copyWith({.showMuseumPlaque = true}), QSize(800, 400), 1, 12);
+            a, bare(ArtworkFitMode::edgeToEdge).copyWith({.showMuseumPlaque = true}), QSize(800, 400), 1, 12);
         const MuseumPlaque plaque(a);
         const double bottom = 400 - 24 - 20;
         const double top = bottom - plaque.plateSize().height();

@@ -4,6 +4,7 @@
 #include "domain/painters/HourClock.h"
 #include "imaging/FrameMemory.h"
 #include "imaging/GrainLayer.h"
+#include "imaging/ImageSource.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
@@ -322,7 +323,7 @@ private slots:
         QCOMPARE(_cache.paintingCount(), 1);
 
         const FramePicture picture =
-            _cache.picture(file, FrameCanvas::defaultFallbackSource(), QSizeF(640, 400), 1.0, ArtworkFitMode::smartMat);
+            _cache.picture(file, defaultFallbackSource(), QSizeF(640, 400), 1.0, ArtworkFitMode::smartMat);
         QVERIFY(!picture.isFallback);
         QVERIFY(isRed(picture.image));
         QCOMPARE(_cache.paintingCount(), 1);
@@ -373,9 +374,8 @@ private slots:
 
         FrameComposer composer;
         const FrameLayers layers{
-            first, settings,
-            _cache.picture(file, FrameCanvas::defaultFallbackSource(), QSizeF(canvasSize), 1.0, settings.fitMode), 1.5,
-            localHourNow()};
+            first, settings, _cache.picture(file, defaultFallbackSource(), QSizeF(canvasSize), 1.0, settings.fitMode),
+            1.5, localHourNow()};
         QCOMPARE(differingPixels(canvas.frame(), packOpaqueFrame(composer.compose(layers, QSizeF(canvasSize), 1.0))),
                  0);
 

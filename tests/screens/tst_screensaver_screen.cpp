@@ -440,11 +440,11 @@ void TestScreensaverScreen::withoutTextsOnlyThePaintingAndKeysRemain() {
 
     h.key(Qt::Key_C);
     QCOMPARE(h.settings().fitMode, ArtworkFitMode::smartMat);
-    QCOMPARE(h.controller().transientStatus(), u"Müze Paspartusu (Orijinal Boyut - Çerçeveli)"_qs);
+    QCOMPARE(h.controller().transientStatus(), u"Museum Passepartout"_qs);
     QVERIFY(h.screen->statusLine()->isVisible());
-    QCOMPARE(h.screen->statusLine()->text(), u"Müze Paspartusu (Orijinal Boyut - Çerçeveli)"_qs);
+    QCOMPARE(h.screen->statusLine()->text(), u"Museum Passepartout"_qs);
     h.key(Qt::Key_C);
-    QCOMPARE(h.controller().transientStatus(), u"Kenardan Kenara (Akıllı Odak)"_qs);
+    QCOMPARE(h.controller().transientStatus(), u"Edge-to-Edge"_qs);
     h.key(Qt::Key_B);
     QCOMPARE(h.controller().transientStatus(), ScreensaverController::builtInNightLightText());
 }

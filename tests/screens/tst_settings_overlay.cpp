@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "ScreenFixture.h"
-#include "core/platform/NativeDesktopFilePickerService.h"
+#include "core/platform/FilePickerService.h"
 #include "l10n/LocaleHelper.h"
 #include "presentation/screens/GalleryPanelWidgets.h"
 #include "presentation/screens/GalleryWidgets.h"
@@ -29,8 +29,8 @@ struct CannedDialogs {
     QList<std::optional<ProcessResult>> answers;
     QStringList programs;
 
-    std::unique_ptr<NativeDesktopFilePickerService> picker() {
-        return std::make_unique<NativeDesktopFilePickerService>(
+    std::unique_ptr<FilePickerService> picker() {
+        return std::make_unique<FilePickerService>(
             [this](const QString& program, const QStringList& arguments) {
                 programs.append(program + u' ' + arguments.join(u' '));
                 std::optional<ProcessResult> answer =
@@ -367,7 +367,7 @@ void TestSettingsOverlay::launchAtLoginWithoutAutostart() {
 }
 
 void TestSettingsOverlay::fitModeTilesAndTheSectionsThatDependOnThem() {
-    PanelHarness h({.fitMode = ArtworkFitMode::samsungNoMat});
+    PanelHarness h({.fitMode = ArtworkFitMode::edgeToEdge});
     QVERIFY(!h.find(u"mattedSection"_qs)->isVisible());
     QVERIFY(h.find<QLabel>(u"edgeToEdgeNote"_qs)->isVisible());
     const auto tiles = h.panel()->findChildren<GallerySegment*>();

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "TestCompositor.h"
-#include "core/platform/linux/LinuxPlatformService.h"
+#include "core/platform/linux/PlatformServiceLinux.h"
 #include "core/platform/linux/WaylandIdleSource.h"
 
 #include <QElapsedTimer>
@@ -34,14 +34,14 @@ class TestWaylandIdle : public QObject {
     std::unique_ptr<TestCompositor> _compositor;
     QString _busName = QStringLiteral("velanto-idle-test");
 
-    std::unique_ptr<LinuxPlatformService> service() {
-        LinuxPlatformOptions options;
+    std::unique_ptr<PlatformServiceLinux> service() {
+        PlatformServiceLinuxOptions options;
         options.useX11 = false;
         options.waylandSession = true;
         options.waylandDisplay = QFile::encodeName(_compositor->socketPath());
         options.idleNotificationTimeout = notificationTimeout;
         const QDBusConnection bus = _compositor->sessionBus().connect(_busName);
-        return std::make_unique<LinuxPlatformService>(bus, bus, options);
+        return std::make_unique<PlatformServiceLinux>(bus, bus, options);
     }
 
 private slots:
@@ -60,7 +60,7 @@ private slots:
 
     void idleTimeGrowsWhileStillAndInputResetsIt() {
         auto platform = service();
-        QVERIFY(await(platform->getIdleDuration()).has_value());
+        QVERIFY(await(platform->idleDuration()).has_value());
 
         const auto expected = _compositor->kind() == TestCompositor::Kind::sway ? WaylandIdleSource::Protocol::kdeIdle
                               : _compositor->kind() == TestCompositor::Kind::kwin
@@ -73,14 +73,14 @@ private slots:
         IdleDuration idle;
         QVERIFY(QTest::qWaitFor(
             [&] {
-                idle = await(platform->getIdleDuration());
+                idle = await(platform->idleDuration());
                 return idle && *idle >= notificationTimeout;
             },
             10000));
         QElapsedTimer clock;
         clock.start();
         QTest::qWait(400);
-        const IdleDuration later = await(platform->getIdleDuration());
+        const IdleDuration later = await(platform->idleDuration());
         QVERIFY(later);
         QVERIFY2(*later - *idle >= 300ms && *later - *idle <= std::chrono::milliseconds(clock.elapsed()) + 200ms,
                  qPrintable(QStringLiteral("%1 ms, then %2 ms").arg(idle->count()).arg(later->count())));
@@ -89,7 +89,7 @@ private slots:
         QVERIFY(_compositor->tapKey(keyEscape));
         QVERIFY(QTest::qWaitFor(
             [&] {
-                idle = await(platform->getIdleDuration());
+                idle = await(platform->idleDuration());
                 return idle && *idle < notificationTimeout;
             },
             10000));
@@ -98,9 +98,9 @@ private slots:
     // Runs last: the compositor goes away under a live service, which must neither crash nor keep reporting.
     void compositorGoneLeavesNoIdleTime() {
         auto platform = service();
-        QVERIFY(await(platform->getIdleDuration()).has_value());
+        QVERIFY(await(platform->idleDuration()).has_value());
         _compositor->stop();
-        QVERIFY(QTest::qWaitFor([&] { return !await(platform->getIdleDuration()).has_value(); }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return !await(platform->idleDuration()).has_value(); }, 10000));
     }
 };
 

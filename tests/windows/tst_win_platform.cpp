@@ -56,7 +56,7 @@ WT_TEST(idleArithmeticWrapsModulo32Bits) {
         WT_CASE(row.name);
         WT_COMPARE(idleMillisecondsSince(row.tick, row.lastInput), row.expectedMs);
         fake.setIdle(1, row.lastInput, row.tick);
-        const auto idle = core.getIdleDuration();
+        const auto idle = core.idleDuration();
         WT_COMPARE(idle.has_value(), true);
         if (idle) {
             WT_COMPARE(idle->count(), static_cast<long long>(row.expectedMs) * 1000);
@@ -70,7 +70,7 @@ WT_TEST(failedLastInputQueryIsUnknownNotZero) {
     FakeSystem fake;
     WindowsPlatformCore core(fake.names());
     fake.setIdle(0, 100, 100);
-    WT_COMPARE(core.getIdleDuration().has_value(), false);
+    WT_COMPARE(core.idleDuration().has_value(), false);
 }
 
 WT_TEST(notificationStateTable) {
@@ -136,7 +136,7 @@ WT_TEST(missingLibrariesAndExportsGiveNeutralResults) {
     WindowsPlatformCore wrongExports({L"kernel32.dll", L"user32.dll", L"kernel32.dll"});
     for (WindowsPlatformCore* core : {&missing, &wrongExports}) {
         WT_CASE(core == &missing ? "missing libraries" : "missing exports");
-        WT_COMPARE(core->getIdleDuration().has_value(), false);
+        WT_COMPARE(core->idleDuration().has_value(), false);
         WT_COMPARE(core->queryNotificationState().has_value(), false);
         WT_COMPARE(core->checkInhibition().inhibited, false);
         WT_COMPARE(core->isSystemLocked(), false);
@@ -146,7 +146,7 @@ WT_TEST(missingLibrariesAndExportsGiveNeutralResults) {
 
 WT_TEST(realSystemLibrariesUnderWine) {
     WindowsPlatformCore core;
-    const auto idle = core.getIdleDuration();
+    const auto idle = core.idleDuration();
     // GetLastInputInfo exists in every Windows and in Wine, so the idle time is known, and it cannot
     // exceed the time since boot.
     WT_CHECK(idle.has_value());

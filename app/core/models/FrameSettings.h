@@ -13,7 +13,7 @@ namespace velanto {
 // Declaration order matters: the presentation controls cycle through these in this order.
 enum class FrameBezelStyle { none, monitorBezel, walnut, oak, matteWhite, obsidianBlack };
 enum class PassepartoutStyle { warmCream, modernWhite, antiqueGray, none };
-enum class ArtworkFitMode { samsungNoMat, smartMat };
+enum class ArtworkFitMode { edgeToEdge, smartMat };
 enum class MonitorSelectionMode { primaryOnly, selectedMonitor, allMonitors };
 enum class DualMonitorPairingMode { independentByOrientation, sameArtwork };
 enum class ArtworkOrientationPreference { autoMatchScreen, landscapeOnly, portraitOnly, all };
@@ -26,7 +26,7 @@ template <> struct EnumNames<PassepartoutStyle> {
     static constexpr std::array<std::string_view, 4> names{"warmCream", "modernWhite", "antiqueGray", "none"};
 };
 template <> struct EnumNames<ArtworkFitMode> {
-    static constexpr std::array<std::string_view, 2> names{"samsungNoMat", "smartMat"};
+    static constexpr std::array<std::string_view, 2> names{"edgeToEdge", "smartMat"};
 };
 template <> struct EnumNames<MonitorSelectionMode> {
     static constexpr std::array<std::string_view, 3> names{"primaryOnly", "selectedMonitor", "allMonitors"};
@@ -66,7 +66,7 @@ struct FrameSettingsChanges {
 struct FrameSettings {
     FrameBezelStyle bezelStyle = FrameBezelStyle::none;
     PassepartoutStyle matStyle = PassepartoutStyle::warmCream;
-    ArtworkFitMode fitMode = ArtworkFitMode::samsungNoMat;
+    ArtworkFitMode fitMode = ArtworkFitMode::edgeToEdge;
     double frameThickness = 0.0;
     double matWidth = 0.0;
     bool showMuseumPlaque = false;

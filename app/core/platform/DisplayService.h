@@ -12,7 +12,7 @@ namespace velanto {
 class DisplayService {
 public:
     virtual ~DisplayService() = default;
-    virtual QList<DisplayInfo> getDisplays() = 0;
+    virtual QList<DisplayInfo> displays() = 0;
 };
 
 } // namespace velanto

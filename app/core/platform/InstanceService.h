@@ -33,7 +33,8 @@ enum class InstanceRequest { none, showPreview, startShow };
 // Publishes the running main process on the session bus (name app.velanto.Velanto, object /app/velanto/Velanto,
 // interface app.velanto.Velanto1), so that a second start, a key binding or a script can reach it; the bus's own
 // rules keep other users out. Requests that arrive before setReady() wait for it and then run in order.
-// Where the system has no session bus it publishes nothing and says so in a warning.
+// Where the system has no session bus it publishes nothing and says so in a warning. When another process holds
+// the name, this one waits in the bus's queue for it and takes it as soon as that process lets go.
 class InstanceService : public QObject {
     Q_OBJECT
 public:
@@ -44,9 +45,11 @@ public:
     explicit InstanceService(InstanceActions actions, QObject* parent = nullptr);
     ~InstanceService() override;
 
-    // Takes the bus name (a newer instance may take it over); false when that is not possible.
+    // Asks for the bus name (a newer instance may take it over); false when the bus cannot be asked.
     bool publish();
     bool isPublished() const { return _published; }
+    // The name is this process's now (not only asked for and waiting in the queue).
+    bool ownsName() const { return _ownsName; }
     void setReady();
     // To be called whenever the state may have changed; listeners on the bus hear of real changes only.
     void refresh();
@@ -58,7 +61,11 @@ public:
     void request(Action action);
 
 private:
+    friend class BusNameWatch;
+
     void _run(Action action);
+    // The bus said the name became ours, or went to another process.
+    void _setOwnsName(bool owns);
     // Tells the bus which properties changed.
     void _announce(const InstanceState& before);
     // Gives the bus name back.
@@ -69,6 +76,7 @@ private:
     QList<Action> _waiting;
     bool _ready = false;
     bool _published = false;
+    bool _ownsName = false;
 };
 
 // The second start's side: hands `request` to the running instance and waits briefly for its answer. True when

@@ -32,7 +32,7 @@ public:
     virtual ~PlatformService() = default;
 
     // Time since the last keyboard or mouse input of the session; nullopt when it cannot be determined.
-    virtual QFuture<IdleDuration> getIdleDuration() = 0;
+    virtual QFuture<IdleDuration> idleDuration() = 0;
     virtual QFuture<MediaInhibitionStatus> checkInhibition() = 0;
     virtual QFuture<bool> isSystemLocked() = 0;
     // True when the session is (now) locked; an already locked session is not asked again.

@@ -95,12 +95,12 @@
     </message>
     <message>
         <source>Fills the display without distorting aspect ratio</source>
-        <comment>fitModeSamsungDesc</comment>
+        <comment>fitModeEdgeToEdgeDesc</comment>
         <translation>Llena la pantalla sin distorsionar la proporción</translation>
     </message>
     <message>
         <source>Edge-to-Edge</source>
-        <comment>fitModeSamsungTitle</comment>
+        <comment>fitModeEdgeToEdgeTitle</comment>
         <translation>De borde a borde</translation>
     </message>
     <message>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Edge-to-Edge Mode: Aspect ratio is strictly preserved while focusing on the focal point full-bleed.</source>
-        <comment>samsungModeNote</comment>
+        <comment>edgeToEdgeModeNote</comment>
         <translation>Modo de borde a borde: la proporción se conserva estrictamente mientras la imagen ocupa toda la pantalla centrada en su punto focal.</translation>
     </message>
     <message>

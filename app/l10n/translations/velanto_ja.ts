@@ -95,12 +95,12 @@
     </message>
     <message>
         <source>Fills the display without distorting aspect ratio</source>
-        <comment>fitModeSamsungDesc</comment>
+        <comment>fitModeEdgeToEdgeDesc</comment>
         <translation>縦横比を崩さずに画面全体を埋めます</translation>
     </message>
     <message>
         <source>Edge-to-Edge</source>
-        <comment>fitModeSamsungTitle</comment>
+        <comment>fitModeEdgeToEdgeTitle</comment>
         <translation>エッジ・トゥ・エッジ</translation>
     </message>
     <message>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Edge-to-Edge Mode: Aspect ratio is strictly preserved while focusing on the focal point full-bleed.</source>
-        <comment>samsungModeNote</comment>
+        <comment>edgeToEdgeModeNote</comment>
         <translation>エッジ・トゥ・エッジモード：縦横比を厳密に保ったまま、焦点を中心に画面いっぱいに表示します。</translation>
     </message>
     <message>

@@ -95,12 +95,12 @@
     </message>
     <message>
         <source>Fills the display without distorting aspect ratio</source>
-        <comment>fitModeSamsungDesc</comment>
+        <comment>fitModeEdgeToEdgeDesc</comment>
         <translation>En boy oranını bozmadan ekranı doldurur</translation>
     </message>
     <message>
         <source>Edge-to-Edge</source>
-        <comment>fitModeSamsungTitle</comment>
+        <comment>fitModeEdgeToEdgeTitle</comment>
         <translation>Kenardan Kenara</translation>
     </message>
     <message>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Edge-to-Edge Mode: Aspect ratio is strictly preserved while focusing on the focal point full-bleed.</source>
-        <comment>samsungModeNote</comment>
+        <comment>edgeToEdgeModeNote</comment>
         <translation>Kenardan Kenara Modu: En boy oranı kesinlikle korunur ve görsel, odak noktasına göre ekranı tamamen kaplar.</translation>
     </message>
     <message>

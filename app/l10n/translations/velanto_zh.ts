@@ -95,12 +95,12 @@
     </message>
     <message>
         <source>Fills the display without distorting aspect ratio</source>
-        <comment>fitModeSamsungDesc</comment>
+        <comment>fitModeEdgeToEdgeDesc</comment>
         <translation>填满屏幕且不扭曲宽高比</translation>
     </message>
     <message>
         <source>Edge-to-Edge</source>
-        <comment>fitModeSamsungTitle</comment>
+        <comment>fitModeEdgeToEdgeTitle</comment>
         <translation>全屏铺满</translation>
     </message>
     <message>
@@ -285,7 +285,7 @@
     </message>
     <message>
         <source>Edge-to-Edge Mode: Aspect ratio is strictly preserved while focusing on the focal point full-bleed.</source>
-        <comment>samsungModeNote</comment>
+        <comment>edgeToEdgeModeNote</comment>
         <translation>全屏铺满模式：严格保持宽高比，并以焦点为中心铺满整个屏幕。</translation>
     </message>
     <message>

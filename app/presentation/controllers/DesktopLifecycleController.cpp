@@ -4,8 +4,8 @@
 
 #include "core/diagnostics/Logging.h"
 #include "core/platform/AsyncResult.h"
+#include "core/platform/AutostartService.h"
 #include "core/platform/DisplayService.h"
-#include "core/platform/NativeAutostartService.h"
 #include "core/platform/PlatformService.h"
 #include "core/platform/SingleInstanceGuard.h"
 #include "core/platform/WindowService.h"
@@ -139,7 +139,7 @@ QFuture<void> DesktopLifecycleController::initialize(DesktopAppMode mode) {
                 done->finish();
             });
         },
-        _services.platform->isSystemLocked(), _services.autostart->isEnabled(), _services.platform->getIdleDuration());
+        _services.platform->isSystemLocked(), _services.autostart->isEnabled(), _services.platform->idleDuration());
     return done->future();
 }
 
@@ -291,7 +291,7 @@ QFuture<void> DesktopLifecycleController::_pollTray(const QDateTime& now) {
 
 QFuture<void> DesktopLifecycleController::_pollIdle(std::chrono::microseconds threshold) {
     auto done = startDone();
-    whenFinished(_services.platform->getIdleDuration(), this, [this, done, threshold](std::optional<IdleDuration> r) {
+    whenFinished(_services.platform->idleDuration(), this, [this, done, threshold](std::optional<IdleDuration> r) {
         const IdleDuration idle = r ? *r : IdleDuration();
         const std::chrono::milliseconds idleTime = idle.value_or(std::chrono::milliseconds::zero());
         const bool idleLongEnough = idle.has_value() && idleTime >= threshold;
@@ -510,9 +510,9 @@ void DesktopLifecycleController::_handleSecondaryCommand(SecondaryDisplayCommand
         break;
     case SecondaryDisplayCommand::toggleFitMode:
         // The status names the mode being switched to.
-        _screensaver.toggleFitMode(_screensaver.settings().fitMode == ArtworkFitMode::samsungNoMat
+        _screensaver.toggleFitMode(_screensaver.settings().fitMode == ArtworkFitMode::edgeToEdge
                                        ? texts->fitModeSmartMatTitle()
-                                       : texts->fitModeSamsungTitle());
+                                       : texts->fitModeEdgeToEdgeTitle());
         break;
     case SecondaryDisplayCommand::togglePlaque:
         _screensaver.togglePlaque();
@@ -575,7 +575,7 @@ QFuture<void> DesktopLifecycleController::toggleLaunchAtLogin() {
 
 void DesktopLifecycleController::refreshDisplays() {
     try {
-        _displays = _services.display ? _services.display->getDisplays() : QList<DisplayInfo>();
+        _displays = _services.display ? _services.display->displays() : QList<DisplayInfo>();
     } catch (const std::exception& error) {
         qCWarning(lcMultiMonitor) << "cannot list the monitors:" << error.what() << "- using none";
         _displays.clear();

@@ -23,12 +23,10 @@
 #include <memory>
 #include <optional>
 
-class TestLifecycleController; // plays the secondary monitors' commands
-
 namespace velanto {
 
 class DisplayService;
-class NativeAutostartService;
+class AutostartService;
 class PlatformService;
 class ProcessSecondaryDisplayCoordinator;
 class ScreensaverController;
@@ -58,7 +56,7 @@ public:
         std::unique_ptr<WindowService> window;
         std::unique_ptr<TrayService> tray;
         std::unique_ptr<DisplayService> display;
-        std::unique_ptr<NativeAutostartService> autostart;
+        std::unique_ptr<AutostartService> autostart;
         std::unique_ptr<UpdateService> update;      // none in a smoke test
         std::unique_ptr<SingleInstanceGuard> guard; // none when the lock was skipped
     };
@@ -130,8 +128,6 @@ signals:
     void changed();
 
 private:
-    friend class ::TestLifecycleController;
-
     QDateTime _now() const;
     // The start-up steps after the desktop has answered: the services' callbacks, the first mode, then the poll.
     void _connectServices();

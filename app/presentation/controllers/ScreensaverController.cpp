@@ -25,11 +25,11 @@ template <typename E> E nextInOrder(E value) {
     return static_cast<E>((static_cast<std::size_t>(value) + 1) % count);
 }
 
-QStringList idsOf(const QList<Artwork>& artworks) {
-    QStringList ids;
+QSet<QString> idsOf(const QList<Artwork>& artworks) {
+    QSet<QString> ids;
     ids.reserve(artworks.size());
     for (const Artwork& artwork : artworks) {
-        ids.append(artwork.id);
+        ids.insert(artwork.id);
     }
     return ids;
 }
@@ -102,22 +102,6 @@ qsizetype ScreensaverController::_indexOfId(const QString& id) const {
     return -1;
 }
 
-void ScreensaverController::_trimShownIds() {
-    while (_shownIds.size() > shownHistoryLimit) {
-        _shownIdSet.remove(_shownIds.takeFirst());
-    }
-}
-
-QList<Artwork> ScreensaverController::_unseen(const QList<Artwork>& candidates) const {
-    QList<Artwork> unseen;
-    for (const Artwork& artwork : candidates) {
-        if (!_shownIdSet.contains(artwork.id)) {
-            unseen.append(artwork);
-        }
-    }
-    return unseen;
-}
-
 void ScreensaverController::initialize() {
     if (_disposed) {
         return;
@@ -128,21 +112,7 @@ void ScreensaverController::initialize() {
     try {
         _settings = _repository.loadSettings();
         _artworks = _loadPlayable();
-        const QStringList history = _repository.loadShownHistory();
-        QSet<QString> known;
-        for (const Artwork& artwork : std::as_const(_artworks)) {
-            known.insert(artwork.id);
-        }
-        _shownIds.clear();
-        _shownIdSet.clear();
-        for (const QString& id : history) {
-            // A set: a repeated id keeps its first position.
-            if (known.contains(id) && !_shownIdSet.contains(id)) {
-                _shownIds.append(id);
-                _shownIdSet.insert(id);
-            }
-        }
-        _trimShownIds();
+        _queue.restoreShownIds(_repository.loadShownHistory(), idsOf(_artworks));
     } catch (const std::exception& error) {
         qCWarning(lcStorage) << "cannot load the stored settings, paintings and history:" << error.what()
                              << "- showing the built-in paintings";
@@ -155,31 +125,27 @@ void ScreensaverController::initialize() {
     _isLoading = false;
 
     // Before the first pick nothing was on screen; the painting shown most recently stands for it.
-    _beforeLastPick = PickState{static_cast<int>(_shownIds.isEmpty() ? -1 : _indexOfId(_shownIds.last())), _shownIds,
-                                _cycleHistory, _previousCycleOrder};
+    const QStringList& shown = _queue.shownIds();
+    _beforeLastPick = PickState{static_cast<int>(shown.isEmpty() ? -1 : _indexOfId(shown.last())), _queue.cycleState()};
     const QList<Artwork> candidates = filterArtworksForOrientation(_screenOrientation);
-    QList<Artwork> unseen = _unseen(candidates);
+    QList<Artwork> unseen = _queue.unseen(candidates);
     std::optional<QString> avoid;
     if (unseen.isEmpty()) {
         // Every candidate was shown: a new cycle, which must not open with the painting shown last.
-        if (!_shownIds.isEmpty()) {
-            avoid = _shownIds.last();
+        if (!shown.isEmpty()) {
+            avoid = shown.last();
         }
-        _shownIds.clear();
-        _shownIdSet.clear();
-        if (candidates.size() > 1 && avoid && containsId(candidates, *avoid)) {
-            _shownIds.append(*avoid);
-            _shownIdSet.insert(*avoid);
-        }
-        unseen = _unseen(candidates);
+        const bool keepAvoided = candidates.size() > 1 && avoid && containsId(candidates, *avoid);
+        _queue.resetShown(keepAvoided ? avoid : std::nullopt);
+        unseen = _queue.unseen(candidates);
         if (unseen.isEmpty()) {
             unseen = candidates;
         }
     }
-    _rebuildPlayQueue(unseen, avoid);
-    const QString currentId = _playQueue.takeFirst();
+    _queue.shuffle(unseen, avoid, _random);
+    const QString currentId = _queue.takeNext();
     _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(currentId)));
-    _cycleHistory = {currentId};
+    _queue.beginCycleWith(currentId);
     // Queued, not waited for: the repository's writer keeps it ahead of every later write and every later read
     // waits for it, so nothing can read an older history; only the window's first frame no longer waits for its
     // fsync.
@@ -227,21 +193,10 @@ QList<Artwork> ScreensaverController::filterArtworksForOrientation(ScreenOrienta
     return result.isEmpty() ? _artworks : result;
 }
 
-void ScreensaverController::_rebuildPlayQueue(const QList<Artwork>& candidates, const std::optional<QString>& avoidId) {
-    _playQueue = buildPlayQueue(idsOf(candidates), avoidId, _previousCycleOrder, _random);
-}
-
 void ScreensaverController::_restartCycle(const QList<Artwork>& candidates, QList<Artwork>& toPlay) {
-    _previousCycleOrder = _cycleHistory;
-    _cycleHistory.clear();
-    _shownIds.clear();
-    _shownIdSet.clear();
-    if (candidates.size() > 1) {
-        const QString currentId = currentArtwork().id;
-        _shownIds.append(currentId);
-        _shownIdSet.insert(currentId);
-    }
-    toPlay = _unseen(candidates);
+    // The painting on screen stays shown, so that the new cycle does not open with it.
+    _queue.endCycle(candidates.size() > 1 ? std::optional(currentArtwork().id) : std::nullopt);
+    toPlay = _queue.unseen(candidates);
     if (toPlay.isEmpty()) {
         toPlay = candidates;
     }
@@ -252,27 +207,22 @@ void ScreensaverController::nextArtwork(bool random) {
         return;
     }
     const QString previousId = currentArtwork().id;
-    _beforeLastPick = PickState{_currentIndex, _shownIds, _cycleHistory, _previousCycleOrder};
-    _backStack.append(_currentIndex);
-    if (_backStack.size() > backStackLimit) {
-        _backStack.removeFirst();
-    }
-    _displayArtworks.clear();
+    _beforeLastPick = PickState{_currentIndex, _queue.cycleState()};
+    _queue.pushBack(_currentIndex);
+    _queue.clearDisplayPicks();
 
     const QList<Artwork> candidates = filterArtworksForOrientation(_screenOrientation);
-    const QStringList candidateIds = idsOf(candidates);
-    const QSet<QString> candidateSet(candidateIds.cbegin(), candidateIds.cend());
-    _playQueue.removeIf([&](const QString& id) { return !candidateSet.contains(id) || _shownIdSet.contains(id); });
+    _queue.prune(idsOf(candidates));
 
     if (random) {
         _advanceThroughQueue(candidates, currentArtwork().id);
     } else {
-        QList<Artwork> toPlay = _unseen(candidates);
+        QList<Artwork> toPlay = _queue.unseen(candidates);
         if (toPlay.isEmpty()) {
             _restartCycle(candidates, toPlay);
         }
         const QString nextId = toPlay.first().id;
-        _playQueue.removeAll(nextId);
+        _queue.removeQueued(nextId);
         _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(nextId)));
     }
 
@@ -280,27 +230,25 @@ void ScreensaverController::nextArtwork(bool random) {
     if (_dropIfVanished(shownId)) {
         // Picked from a list that still held it: pick again from where we were. Each pass removes one painting.
         _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(previousId)));
-        if (!_backStack.isEmpty()) {
-            _backStack.removeLast();
-        }
+        _queue.discardNewestBack();
         nextArtwork(random);
         return;
     }
-    _cycleHistory.append(shownId);
+    _queue.appendToCycle(shownId);
     _recordArtworkShown(shownId);
     emit changed();
 }
 
 void ScreensaverController::_advanceThroughQueue(const QList<Artwork>& candidates,
                                                  const std::optional<QString>& avoidId) {
-    if (_playQueue.isEmpty()) {
-        QList<Artwork> toPlay = _unseen(candidates);
+    if (_queue.isQueueEmpty()) {
+        QList<Artwork> toPlay = _queue.unseen(candidates);
         if (toPlay.isEmpty()) {
             _restartCycle(candidates, toPlay);
         }
-        _rebuildPlayQueue(toPlay, avoidId);
+        _queue.shuffle(toPlay, avoidId, _random);
     }
-    const QString nextId = _playQueue.takeFirst();
+    const QString nextId = _queue.takeNext();
     _currentIndex = static_cast<int>(std::max<qsizetype>(0, _indexOfId(nextId)));
 }
 
@@ -309,47 +257,29 @@ std::optional<Artwork> ScreensaverController::upcomingArtwork() const {
         return std::nullopt;
     }
     const QList<Artwork> candidates = filterArtworksForOrientation(_screenOrientation);
-    QHash<QString, qsizetype> byId;
-    for (qsizetype i = 0; i < candidates.size(); ++i) {
-        byId.insert(candidates.at(i).id, i);
+    const std::optional<QString> id = _queue.upcoming(idsOf(candidates));
+    if (!id) {
+        return std::nullopt;
     }
-    // The same entries nextArtwork() drops before it takes the first one.
-    for (const QString& id : _playQueue) {
-        const auto found = byId.constFind(id);
-        if (found != byId.cend() && !_shownIdSet.contains(id)) {
-            return candidates.at(*found);
-        }
-    }
-    return std::nullopt;
+    return *std::find_if(candidates.cbegin(), candidates.cend(), [&](const Artwork& a) { return a.id == *id; });
 }
 
 QFuture<void> ScreensaverController::_recordArtworkShown(const QString& id) {
-    if (_shownIdSet.contains(id)) {
-        _shownIds.removeOne(id);
-    }
-    _shownIds.append(id);
-    _shownIdSet.insert(id);
-    _trimShownIds();
+    _queue.markShown(id);
     if (_collections) {
         _collections->markShown(id);
     }
-    return _repository.saveShownHistory(_shownIds);
+    return _repository.saveShownHistory(_queue.shownIds());
 }
 
 void ScreensaverController::previousArtwork() {
     if (_disposed || _artworks.isEmpty()) {
         return;
     }
-    _displayArtworks.clear();
+    _queue.clearDisplayPicks();
     _beforeLastPick.reset();
     // Entries pushed before the list shrank may point past its end; they are dropped, never shown.
-    std::optional<int> previous;
-    while (!_backStack.isEmpty() && !previous) {
-        const int index = _backStack.takeLast();
-        if (index >= 0 && index < _artworks.size()) {
-            previous = index;
-        }
-    }
+    const std::optional<int> previous = _queue.popBack(_artworks.size());
     const auto count = static_cast<int>(_artworks.size());
     _currentIndex = previous ? *previous : (_currentIndex + count - 1) % count;
     if (_dropIfVanished(currentArtwork().id)) {
@@ -401,7 +331,7 @@ Artwork ScreensaverController::artworkForDisplay(const DisplayInfo& display) {
         return current;
     }
     const ScreenOrientation shape = display.orientation();
-    if (const auto cached = _displayArtworks.constFind(display.id); cached != _displayArtworks.cend()) {
+    if (const std::optional<Artwork> cached = _queue.displayPick(display.id)) {
         if (_indexOfId(cached->id) >= 0 && cached->id != current.id && sameShape(cached->orientation, shape)) {
             return *cached;
         }
@@ -420,7 +350,7 @@ Artwork ScreensaverController::artworkForDisplay(const DisplayInfo& display) {
         choice = candidates.first();
     }
     if (!_disposed) {
-        _displayArtworks.insert(display.id, choice);
+        _queue.setDisplayPick(display.id, choice);
     }
     return choice;
 }
@@ -431,8 +361,8 @@ void ScreensaverController::updateScreenOrientation(ScreenOrientation orientatio
     }
     std::optional<PickState> unshownPick = std::exchange(_beforeLastPick, std::nullopt);
     _screenOrientation = orientation;
-    _playQueue.clear();
-    _displayArtworks.clear();
+    _queue.clearQueue();
+    _queue.clearDisplayPicks();
     if (_artworks.isEmpty() || _settings.orientationPreference != ArtworkOrientationPreference::autoMatchScreen) {
         return;
     }
@@ -448,15 +378,12 @@ void ScreensaverController::updateScreenOrientation(ScreenOrientation orientatio
             _currentIndex = unshownPick->currentIndex;
             avoid = currentArtwork().id;
         }
-        _shownIds = std::move(unshownPick->shownIds);
-        _shownIdSet = QSet<QString>(_shownIds.cbegin(), _shownIds.cend());
-        _cycleHistory = std::move(unshownPick->cycleHistory);
-        _previousCycleOrder = std::move(unshownPick->previousCycleOrder);
+        _queue.restoreCycleState(std::move(unshownPick->cycle));
     }
     // The painting for the new shape comes through the same no-repeat queue, and is the one recorded as shown.
     _advanceThroughQueue(candidates, avoid);
     const QString shownId = currentArtwork().id;
-    _cycleHistory.append(shownId);
+    _queue.appendToCycle(shownId);
     _recordArtworkShown(shownId);
     emit changed();
 }
@@ -491,24 +418,9 @@ void ScreensaverController::_reloadArtworks() {
     }
     // Positions move when museum paintings come and go: the current painting and the back stack follow ids.
     const QString currentId = currentArtwork().id;
-    QStringList backIds;
-    for (const int index : std::as_const(_backStack)) {
-        backIds.append(index >= 0 && index < _artworks.size() ? _artworks.at(index).id : QString());
-    }
-    _artworks = _loadPlayable();
-    _displayArtworks.clear();
+    const QList<Artwork> before = std::exchange(_artworks, _loadPlayable());
+    _queue.followListChange(before, _artworks);
     _beforeLastPick.reset();
-    QSet<QString> ids;
-    for (const Artwork& artwork : std::as_const(_artworks)) {
-        ids.insert(artwork.id);
-    }
-    _playQueue.removeIf([&](const QString& id) { return !ids.contains(id); });
-    _backStack.clear();
-    for (const QString& id : std::as_const(backIds)) {
-        if (const qsizetype index = _indexOfId(id); index >= 0) {
-            _backStack.append(static_cast<int>(index));
-        }
-    }
     if (const qsizetype index = _indexOfId(currentId); index >= 0) {
         _currentIndex = static_cast<int>(index);
     } else if (_currentIndex >= _artworks.size()) {
@@ -523,8 +435,8 @@ void ScreensaverController::updateSettings(const FrameSettings& settings) {
     }
     const FrameSettings old = std::exchange(_settings, settings);
     if (old.orientationPreference != settings.orientationPreference) {
-        _playQueue.clear();
-        _displayArtworks.clear();
+        _queue.clearQueue();
+        _queue.clearDisplayPicks();
     }
     if (old.autoCycleSeconds != settings.autoCycleSeconds && !_autoCyclePaused) {
         _startAutoCycleTimer();
@@ -550,8 +462,7 @@ void ScreensaverController::toggleFitMode(const std::optional<QString>& statusTe
         return;
     }
     FrameSettings next = _settings;
-    next.fitMode =
-        next.fitMode == ArtworkFitMode::samsungNoMat ? ArtworkFitMode::smartMat : ArtworkFitMode::samsungNoMat;
+    next.fitMode = next.fitMode == ArtworkFitMode::edgeToEdge ? ArtworkFitMode::smartMat : ArtworkFitMode::edgeToEdge;
     updateSettings(next);
     showTransientStatus(statusText);
 }
@@ -569,15 +480,15 @@ void ScreensaverController::toggleCanvasTexture() {
 }
 
 QString ScreensaverController::builtInGalleryLightText() {
-    return QStringLiteral("\U0001F5BC\uFE0F Galeri Mat Tuval Işığı (%85 - Doğal Galeri)");
+    return QStringLiteral("\U0001F5BC\uFE0F Gallery Matte Canvas Light (85% - Natural Gallery)");
 }
 
 QString ScreensaverController::builtInNightLightText() {
-    return QStringLiteral("\U0001F319 Loş Galeri Gece Işığı (%72)");
+    return QStringLiteral("\U0001F319 Dim Gallery Night Light (72%)");
 }
 
 QString ScreensaverController::builtInFullLightText() {
-    return QStringLiteral("\u2600\uFE0F Tam Dijital Monitör Parlaklığı (%100)");
+    return QStringLiteral("\u2600\uFE0F Full Digital Monitor Brightness (100%)");
 }
 
 void ScreensaverController::cycleBacklightBrightness(const std::optional<QString>& fullText,

@@ -40,9 +40,6 @@ public:
         CollectionManager* collections = nullptr;
     };
 
-    static constexpr qsizetype backStackLimit = 50;
-    static constexpr qsizetype shownHistoryLimit = 1000;
-
     explicit ScreensaverController(ArtworkRepository& repository, QObject* parent = nullptr);
     ScreensaverController(ArtworkRepository& repository, Options options, QObject* parent = nullptr);
     ~ScreensaverController() override;
@@ -63,12 +60,8 @@ public:
     // The museum collections the rotation reads; none when the program runs without them.
     CollectionManager* collections() const { return _collections; }
 
-    // Read-only views of the queue state.
-    const QStringList& shownIds() const { return _shownIds; }
-    const QStringList& playQueue() const { return _playQueue; }
-    const QStringList& cycleHistory() const { return _cycleHistory; }
-    const QStringList& previousCycleOrder() const { return _previousCycleOrder; }
-    const QList<int>& backStack() const { return _backStack; }
+    // The rotation's state, read-only.
+    const PlayQueue& queue() const { return _queue; }
 
     void nextArtwork(bool random = true);
     // What nextArtwork() would show, when the current queue already decides it; none when a new shuffle would.
@@ -126,13 +119,9 @@ private:
     // What a pick changes, so that a pick made for the wrong shape can be withdrawn before it is shown.
     struct PickState {
         int currentIndex = -1; // none: nothing was shown before
-
-        QStringList shownIds;
-        QStringList cycleHistory;
-        QStringList previousCycleOrder;
+        PlayQueue::CycleState cycle;
     };
 
-    void _rebuildPlayQueue(const QList<Artwork>& candidates, const std::optional<QString>& avoidId);
     // Makes the next painting of the queue for `candidates` current (a new shuffle or cycle when needed); a new
     // shuffle does not open with `avoidId`.
     void _advanceThroughQueue(const QList<Artwork>& candidates, const std::optional<QString>& avoidId);
@@ -146,9 +135,7 @@ private:
     void _restartCycle(const QList<Artwork>& candidates, QList<Artwork>& toPlay);
     void _importNextFile(std::shared_ptr<FileImport> import);
 
-    QList<Artwork> _unseen(const QList<Artwork>& candidates) const;
     qsizetype _indexOfId(const QString& id) const;
-    void _trimShownIds();
 
     ArtworkRepository& _repository;
     CollectionManager* _collections;
@@ -157,14 +144,7 @@ private:
 
     QList<Artwork> _artworks;
     int _currentIndex = 0;
-    QList<int> _backStack;
-    // Insertion-ordered: oldest first. The set mirrors the list for lookups.
-    QStringList _shownIds;
-    QSet<QString> _shownIdSet;
-    QStringList _playQueue;
-    QStringList _cycleHistory;
-    QStringList _previousCycleOrder;
-    QHash<QString, Artwork> _displayArtworks;
+    PlayQueue _queue;
     std::optional<PickState> _beforeLastPick;
     FrameSettings _settings;
     ScreenOrientation _screenOrientation = ScreenOrientation::landscape;

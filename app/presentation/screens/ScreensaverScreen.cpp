@@ -4,7 +4,7 @@
 
 #include "collections/CollectionManager.h"
 #include "collections/MuseumSource.h"
-#include "core/platform/NativeDesktopFilePickerService.h"
+#include "core/platform/FilePickerService.h"
 #include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/screens/GalleryWidgets.h"
@@ -32,8 +32,8 @@ constexpr int hudDiameter = 44;
 constexpr int navDiameter = 52;
 
 // The status line's texts when no text table could be had.
-const QString fallbackSmartMatTitle = QStringLiteral("Müze Paspartusu (Orijinal Boyut - Çerçeveli)");
-const QString fallbackSamsungTitle = QStringLiteral("Kenardan Kenara (Akıllı Odak)");
+const QString fallbackSmartMatTitle = QStringLiteral("Museum Passepartout");
+const QString fallbackEdgeToEdgeTitle = QStringLiteral("Edge-to-Edge");
 
 // A flat translucent black sheet; optionally a click target.
 class Backdrop : public QWidget {
@@ -66,7 +66,7 @@ int cardHeight(QWidget* card, int width) {
 ScreensaverScreen::ScreensaverScreen(ScreensaverController& controller, ScreenLifecycle& lifecycle,
                                      bool suppressOnboarding, QWidget* parent)
     : QWidget(parent), _controller(controller), _lifecycle(lifecycle), _suppressOnboarding(suppressOnboarding),
-      _filePicker(std::make_unique<NativeDesktopFilePickerService>()), _focusNode(this), _lastMode(lifecycle.mode()) {
+      _filePicker(std::make_unique<FilePickerService>()), _focusNode(this), _lastMode(lifecycle.mode()) {
     setObjectName(QStringLiteral("screensaverScreen"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAutoFillBackground(true);
@@ -95,7 +95,7 @@ ScreensaverScreen::~ScreensaverScreen() {
     delete _panel;
 }
 
-void ScreensaverScreen::setFilePickerService(std::unique_ptr<NativeDesktopFilePickerService> picker) {
+void ScreensaverScreen::setFilePickerService(std::unique_ptr<FilePickerService> picker) {
     if (!picker) {
         return;
     }
@@ -563,11 +563,11 @@ bool ScreensaverScreen::_handleKeyEvent(QKeyEvent* event) {
         _setSettingsOpen(!_settingsOpen);
         return true;
     case Qt::Key_C: {
-        const bool toMat = _controller.settings().fitMode == ArtworkFitMode::samsungNoMat;
+        const bool toMat = _controller.settings().fitMode == ArtworkFitMode::edgeToEdge;
         if (_texts) {
-            _controller.toggleFitMode(toMat ? _texts->fitModeSmartMatTitle() : _texts->fitModeSamsungTitle());
+            _controller.toggleFitMode(toMat ? _texts->fitModeSmartMatTitle() : _texts->fitModeEdgeToEdgeTitle());
         } else {
-            _controller.toggleFitMode(toMat ? fallbackSmartMatTitle : fallbackSamsungTitle);
+            _controller.toggleFitMode(toMat ? fallbackSmartMatTitle : fallbackEdgeToEdgeTitle);
         }
         return true;
     }

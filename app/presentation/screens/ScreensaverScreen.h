@@ -20,7 +20,7 @@ class CrossFadeFrameView;
 class GalleryCircleButton;
 class GalleryNoticeCard;
 class GallerySwitch;
-class NativeDesktopFilePickerService;
+class FilePickerService;
 class ScreenLifecycle;
 class ScreensaverController;
 class SettingsOverlay;
@@ -42,7 +42,7 @@ public:
     ~ScreensaverScreen() override;
 
     // The picker the settings panel imports through; a default one runs the desktop's own dialogs.
-    void setFilePickerService(std::unique_ptr<NativeDesktopFilePickerService> picker);
+    void setFilePickerService(std::unique_ptr<FilePickerService> picker);
 
     bool isSettingsOpen() const { return _settingsOpen; }
     bool isPreviewBarVisible() const;
@@ -99,7 +99,7 @@ private:
     ScreensaverController& _controller;
     ScreenLifecycle& _lifecycle;
     const bool _suppressOnboarding;
-    std::unique_ptr<NativeDesktopFilePickerService> _filePicker;
+    std::unique_ptr<FilePickerService> _filePicker;
 
     // Keys reach the screen itself; every control under it leaves the focus alone.
     QWidget* const _focusNode;

@@ -4,7 +4,7 @@
 
 #include "collections/CollectionManager.h"
 #include "collections/MuseumSource.h"
-#include "core/platform/NativeDesktopFilePickerService.h"
+#include "core/platform/FilePickerService.h"
 #include "l10n/LocaleHelper.h"
 #include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
@@ -51,8 +51,7 @@ std::vector<std::pair<T, QString>> enumChoices(const AppLocalizations& texts, La
 } // namespace
 
 SettingsOverlay::SettingsOverlay(ScreensaverController& controller, ScreenLifecycle& lifecycle,
-                                 NativeDesktopFilePickerService& filePicker, std::function<void()> onClose,
-                                 QWidget* parent)
+                                 FilePickerService& filePicker, std::function<void()> onClose, QWidget* parent)
     : QWidget(parent), _controller(controller), _lifecycle(lifecycle), _filePicker(filePicker),
       _onClose(std::move(onClose)), _texts(AppLocalizations::of(parent)) {
     if (!_texts) {
@@ -314,7 +313,7 @@ void SettingsOverlay::_addDisplayMode() {
     layout->setContentsMargins(0, 0, 0, 0);
     _column->addWidget(holder);
     const std::vector<std::tuple<ArtworkFitMode, QString, QString>> entries{
-        {ArtworkFitMode::samsungNoMat, t.fitModeSamsungTitle(), t.fitModeSamsungDesc()},
+        {ArtworkFitMode::edgeToEdge, t.fitModeEdgeToEdgeTitle(), t.fitModeEdgeToEdgeDesc()},
         {ArtworkFitMode::smartMat, t.fitModeSmartMatTitle(), t.fitModeSmartMatDesc()}};
     auto tiles = std::make_shared<QPointer<QWidget>>();
     _refreshers.push_back([this, holder, layout, entries, tiles] {
@@ -337,13 +336,13 @@ void SettingsOverlay::_addDisplayMode() {
     noteLayout->setContentsMargins(12, 10, 12, 10);
     noteLayout->setSpacing(10);
     noteLayout->addWidget(new GlyphIcon(Glyph::television, 18, gallery::brass, note), 0, Qt::AlignTop);
-    QLabel* noteText = _note(t.samsungModeNote(), gallery::softGrey, 12);
+    QLabel* noteText = _note(t.edgeToEdgeModeNote(), gallery::softGrey, 12);
     noteText->setParent(note);
     noteText->setObjectName(u"edgeToEdgeNote"_qs);
     noteLayout->addWidget(noteText, 1);
     _column->addWidget(note);
     _refreshers.push_back(
-        [this, note] { note->setVisible(_controller.settings().fitMode == ArtworkFitMode::samsungNoMat); });
+        [this, note] { note->setVisible(_controller.settings().fitMode == ArtworkFitMode::edgeToEdge); });
 }
 
 // The idle timeout, the note on the system's own sleep, and a warning where idleness cannot be read.

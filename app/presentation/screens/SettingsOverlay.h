@@ -21,7 +21,7 @@ class QVBoxLayout;
 namespace velanto {
 
 class GalleryButton;
-class NativeDesktopFilePickerService;
+class FilePickerService;
 class ScreenLifecycle;
 class ScreensaverController;
 
@@ -36,9 +36,8 @@ public:
 
     static constexpr std::array<int, 5> rotationSeconds{60, 180, 300, 600, 900};
 
-    SettingsOverlay(ScreensaverController& controller, ScreenLifecycle& lifecycle,
-                    NativeDesktopFilePickerService& filePicker, std::function<void()> onClose,
-                    QWidget* parent = nullptr);
+    SettingsOverlay(ScreensaverController& controller, ScreenLifecycle& lifecycle, FilePickerService& filePicker,
+                    std::function<void()> onClose, QWidget* parent = nullptr);
     ~SettingsOverlay() override;
 
     // The panel's rectangle, centred in an area of this size.
@@ -97,7 +96,7 @@ private:
 
     ScreensaverController& _controller;
     ScreenLifecycle& _lifecycle;
-    NativeDesktopFilePickerService& _filePicker;
+    FilePickerService& _filePicker;
     std::function<void()> _onClose;
     std::shared_ptr<const AppLocalizations> _texts;
 

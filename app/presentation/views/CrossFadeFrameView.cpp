@@ -4,6 +4,7 @@
 
 #include "imaging/FrameBlend.h"
 #include "imaging/FrameMemory.h"
+#include "imaging/ImageSource.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
@@ -40,7 +41,7 @@ private:
 } // namespace
 
 CrossFadeFrameView::CrossFadeFrameView(QWidget* parent)
-    : QWidget(parent), _fallbackSource(FrameCanvas::defaultFallbackSource()), _fadeLayer(new FadeLayer(this)) {
+    : QWidget(parent), _fallbackSource(defaultFallbackSource()), _fadeLayer(new FadeLayer(this)) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     _fade.setDuration(fadeDurationMs);
     _fade.setStartValue(0.0);
@@ -85,13 +86,12 @@ void CrossFadeFrameView::setFrame(const Artwork& artworkIn, const FrameSettings&
     _key = key;
     // Fade from whatever is on screen now, a half-finished fade included (packed like a composed frame).
     QImage from = _current ? packOpaqueFrame(currentFrame()) : QImage();
-    const QString outgoing =
-        _current ? FrameCanvas::_getImageProvider(_current->artwork(), _fallbackSource) : QString();
+    const QString outgoing = _current ? imageSourceFor(_current->artwork(), _fallbackSource) : QString();
     _fade.stop();
     delete _current;
     // The painting faded away from is not shown again soon: its decode (tens of megabytes for a photograph on a 4K
     // screen) need not stay beside the incoming one while that is composed.
-    if (!outgoing.isEmpty() && outgoing != FrameCanvas::_getImageProvider(artwork, _fallbackSource))
+    if (!outgoing.isEmpty() && outgoing != imageSourceFor(artwork, _fallbackSource))
         PaintingCache::instance().forget(outgoing);
     _from = std::move(from);
 

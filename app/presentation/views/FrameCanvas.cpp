@@ -3,9 +3,9 @@
 #include "presentation/views/FrameCanvas.h"
 
 #include "core/diagnostics/Logging.h"
-#include "core/platform/LocalFileNames.h"
 #include "imaging/FrameBlend.h"
 #include "imaging/FrameMemory.h"
+#include "imaging/ImageSource.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QEvent>
@@ -29,10 +29,6 @@ FrameCanvas::FrameCanvas(const Artwork& artwork, const FrameSettings& settings, 
 
 FrameCanvas::~FrameCanvas() {
     _detachAspectListener();
-}
-
-QString FrameCanvas::defaultFallbackSource() {
-    return QStringLiteral(":/") + QString::fromUtf8(fallbackPaintingAssetPath);
 }
 
 void FrameCanvas::setInputs(const Artwork& artwork, const FrameSettings& settings) {
@@ -60,14 +56,6 @@ void FrameCanvas::setFallbackSource(const QString& source) {
     _ensureImage();
 }
 
-QString FrameCanvas::_getImageProvider(const Artwork& artwork, const QString& fallbackSource) {
-    if (artwork.localFilePath && !artwork.localFilePath->isEmpty() && localFileStatus(*artwork.localFilePath).exists)
-        return *artwork.localFilePath;
-    if (artwork.assetPath && !artwork.assetPath->isEmpty())
-        return QStringLiteral(":/") + *artwork.assetPath;
-    return fallbackSource;
-}
-
 double FrameCanvas::screenRatio(const QSizeF& available) {
     return available.height() > 0 ? available.width() / available.height() : frame_geometry::fallbackScreenRatio;
 }
@@ -87,7 +75,7 @@ QPointF FrameCanvas::_calculateFocalAlignment(const Artwork& artwork, double ima
     return {x, -0.1};
 }
 
-QColor FrameCanvas::_calculateArtModeModulateColor(double matteDimmingFactor, int hour) {
+QColor FrameCanvas::_calculateGalleryModulateColor(double matteDimmingFactor, int hour) {
     const bool night = isEveningOrNightHour(hour);
     double v = matteDimmingFactor;
     if (night)
@@ -107,7 +95,7 @@ void FrameCanvas::_ensureImage() {
     // A hidden canvas (the program started in the tray) decodes nothing until it is first shown.
     if (s.isEmpty() || !isVisible())
         return;
-    const QString source = _getImageProvider(_artwork, _fallbackSource);
+    const QString source = imageSourceFor(_artwork, _fallbackSource);
     const QString key = QStringLiteral("%1|%2x%3|%4|%5")
                             .arg(source)
                             .arg(s.width())
@@ -121,7 +109,7 @@ void FrameCanvas::_ensureImage() {
 }
 
 void FrameCanvas::_resolveImage() {
-    _attachAspectListener(_getImageProvider(_artwork, _fallbackSource));
+    _attachAspectListener(imageSourceFor(_artwork, _fallbackSource));
 }
 
 void FrameCanvas::_detachAspectListener() {

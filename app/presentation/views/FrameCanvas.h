@@ -33,7 +33,6 @@ public:
     void setFallbackSource(const QString& source);
     // Whether the worker that decodes the picture composes the frame too (for a canvas a fade is waiting on).
     void setComposeOffThread(bool offThread) { _composeOffThread = offThread; }
-    static QString defaultFallbackSource();
 
     // True once the current source has been decoded (or replaced by the fallback).
     bool isImageReady() const { return !_pending && _hasPicture; }
@@ -41,14 +40,12 @@ public:
     // The composed picture at device pixels; composed on demand.
     QImage frame();
 
-    // Local file that exists now, else the built-in asset, else the fallback.
-    static QString _getImageProvider(const Artwork& artwork, const QString& fallbackSource = defaultFallbackSource());
     static double screenRatio(const QSizeF& available);
     // What a composed frame depends on; a frame composed elsewhere for the same inputs stands for the canvas's own.
     static QString composeInputsFor(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
                                     qreal devicePixelRatio, double imageAspectRatio, int hour);
     static QPointF _calculateFocalAlignment(const Artwork& artwork, double imageAspectRatio, double screenRatio);
-    static QColor _calculateArtModeModulateColor(double matteDimmingFactor, int hour);
+    static QColor _calculateGalleryModulateColor(double matteDimmingFactor, int hour);
 
 signals:
     // A decode for the current artwork has landed, or its fallback has.

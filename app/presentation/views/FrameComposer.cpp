@@ -10,6 +10,7 @@
 #include "imaging/ChannelTables.h"
 #include "imaging/FrameMemory.h"
 #include "imaging/GrainLayer.h"
+#include "imaging/ImageSource.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
@@ -125,7 +126,7 @@ QSize FrameComposer::decodeSize(const QSize& natural, const QSizeF& canvas, qrea
     if (natural.isEmpty() || canvas.isEmpty())
         return natural;
     double scale;
-    if (mode == ArtworkFitMode::samsungNoMat)
+    if (mode == ArtworkFitMode::edgeToEdge)
         scale = std::max(canvas.width() / natural.width(), canvas.height() / natural.height()) * fg::overscan;
     else
         scale = matScale(QSizeF(natural), canvas);
@@ -144,40 +145,6 @@ void FrameComposer::_paintGrain(QPainter& painter, const QRectF& area, qreal dev
     painter.restore();
 }
 
-void FrameComposer::_dimAndWash(QPainter& painter, QImage& frame, const std::optional<QColor>& modulate,
-                                const QRectF& modulated, const QRectF& washed, const QRectF& clip,
-                                const QRectF& washClip) {
-    // Both fills change each channel of an opaque pixel by its own value alone (the wash darkens, so it cannot
-    // live in the cached grain layer): table lookups give the raster engine's own results in one pass.
-    const QTransform toDevice = painter.deviceTransform();
-    const QRect kept = ChannelTables::clipArea(toDevice, clip) & frame.rect();
-    const QRect modulatedArea = modulate ? ChannelTables::fillArea(toDevice, modulated) & kept : QRect();
-    QRect washedArea;
-    if (!washed.isEmpty()) {
-        // Laid with the painter moved to its surface, as the grain layer is.
-        washedArea = ChannelTables::fillArea(QTransform::fromTranslate(washed.left(), washed.top()) * toDevice,
-                                             QRectF(QPointF(0, 0), washed.size())) &
-                     kept;
-        if (!washClip.isNull())
-            washedArea &= ChannelTables::clipArea(toDevice, washClip);
-    }
-    ChannelTables dim, wash;
-    if (modulate)
-        dim.add(QPainter::CompositionMode_Multiply, *modulate);
-    if (!washed.isEmpty())
-        wash.add(QPainter::CompositionMode_Darken, CanvasTexturePainter::washColor());
-    if (modulatedArea == washedArea) {
-        // One pass where both cover the same pixels: always, bar an edge on a half pixel.
-        ChannelTables both = dim;
-        if (!washed.isEmpty())
-            both.add(QPainter::CompositionMode_Darken, CanvasTexturePainter::washColor());
-        both.apply(frame, modulatedArea);
-        return;
-    }
-    dim.apply(frame, modulatedArea);
-    wash.apply(frame, washedArea);
-}
-
 QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qreal devicePixelRatio) {
     const QSize device(int(std::ceil(size.width() * devicePixelRatio)),
                        int(std::ceil(size.height() * devicePixelRatio)));
@@ -190,21 +157,22 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
     // The mat, or an opaque painting cover-fitted past every edge, writes every pixel of a frame whose device size is
     // exact; anything else starts from black (a pooled frame still holds an earlier picture).
     const bool covered =
-        settings.fitMode != ArtworkFitMode::samsungNoMat || (hasImage && !picture.image.hasAlphaChannel());
+        settings.fitMode != ArtworkFitMode::edgeToEdge || (hasImage && !picture.image.hasAlphaChannel());
     if (!covered || size.isEmpty() || QSizeF(device) != size * devicePixelRatio)
         frame.fill(Qt::black);
     if (size.isEmpty())
         return frame;
 
     const bool modulate = settings.enableAmbientDimming && !picture.isFallback;
-    const QColor modulateColor = FrameCanvas::_calculateArtModeModulateColor(settings.matteDimmingFactor, layers.hour);
+    const QColor modulateColor = FrameCanvas::_calculateGalleryModulateColor(settings.matteDimmingFactor, layers.hour);
+    const QColor washColor = CanvasTexturePainter::washColor();
     const QRectF canvas(QPointF(0, 0), size);
 
     QPainter p(&frame);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.setClipRect(canvas);
 
-    if (settings.fitMode == ArtworkFitMode::samsungNoMat) {
+    if (settings.fitMode == ArtworkFitMode::edgeToEdge) {
         if (hasImage) {
             const QPointF alignment =
                 picture.isFallback ? QPointF(0, -0.05)
@@ -218,8 +186,8 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
             p.restore();
         }
         const bool dim = hasImage && modulate;
-        _dimAndWash(p, frame, dim ? std::optional<QColor>(modulateColor) : std::nullopt, canvas,
-                    settings.enableCanvasTexture ? canvas : QRectF(), canvas);
+        dimAndWash(p, frame, dim ? std::optional<QColor>(modulateColor) : std::nullopt, canvas, washColor,
+                   settings.enableCanvasTexture ? canvas : QRectF(), canvas);
         if (settings.enableCanvasTexture)
             _paintGrain(p, canvas, devicePixelRatio);
     } else {
@@ -250,8 +218,9 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
         paintBevel(p, geometry.liner);
         if (hasImage && !geometry.painting.isEmpty()) {
             drawPicture(p, geometry.painting, picture.image);
-            _dimAndWash(p, frame, modulate ? std::optional<QColor>(modulateColor) : std::nullopt, geometry.painting,
-                        settings.enableCanvasTexture ? geometry.painting : QRectF(), canvas, geometry.painting);
+            dimAndWash(p, frame, modulate ? std::optional<QColor>(modulateColor) : std::nullopt, geometry.painting,
+                       washColor, settings.enableCanvasTexture ? geometry.painting : QRectF(), canvas,
+                       geometry.painting);
             if (settings.enableCanvasTexture) {
                 p.save();
                 p.setClipRect(geometry.painting, Qt::IntersectClip);
@@ -276,8 +245,8 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
 
 QImage renderFramedPainting(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
                             qreal devicePixelRatio, int hour, const QString& fallbackSource) {
-    const QString fallback = fallbackSource.isEmpty() ? FrameCanvas::defaultFallbackSource() : fallbackSource;
-    const QString source = FrameCanvas::_getImageProvider(artwork, fallback);
+    const QString fallback = fallbackSource.isEmpty() ? defaultFallbackSource() : fallbackSource;
+    const QString source = imageSourceFor(artwork, fallback);
     const FramePicture picture =
         PaintingCache::instance().picture(source, fallback, QSizeF(size), devicePixelRatio, settings.fitMode);
     FrameLayers layers{artwork, settings, picture, artwork.aspectRatio, hour};

@@ -13,8 +13,6 @@
 #include <QSizeF>
 #include <optional>
 
-class TestFrameCanvas; // compares the tables with the fills they replace
-
 namespace velanto {
 
 // The decoded painting a frame shows; a null image means nothing has been decoded yet.
@@ -68,14 +66,7 @@ public:
     static QColor matRimColor(PassepartoutStyle style);
 
 private:
-    friend class ::TestFrameCanvas;
-
     static void _paintGrain(QPainter& painter, const QRectF& area, qreal devicePixelRatio);
-    // Multiplies `modulate` into `modulated` and lays the grain's wash over `washed` (skipped when empty), as the two
-    // fills would under a clip to `clip`, the wash further clipped to `washClip` when it is not null.
-    static void _dimAndWash(QPainter& painter, QImage& frame, const std::optional<QColor>& modulate,
-                            const QRectF& modulated, const QRectF& washed, const QRectF& clip,
-                            const QRectF& washClip = QRectF());
 };
 
 // Decodes the artwork's image synchronously and composes one frame: the entry point of the render tool

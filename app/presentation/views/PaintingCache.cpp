@@ -7,6 +7,7 @@
 #include "domain/painters/CanvasTexturePainter.h"
 #include "imaging/FrameMemory.h"
 #include "imaging/GrainLayer.h"
+#include "imaging/ImageSource.h"
 #include "presentation/views/FrameCanvas.h"
 
 #include <QDateTime>
@@ -86,8 +87,8 @@ FramePicture PaintingCache::picture(const QString& source, const QString& fallba
 
 QFuture<void> PaintingCache::preload(const Artwork& artwork, const FrameSettings& settings, const QSizeF& canvas,
                                      qreal devicePixelRatio, const QString& fallbackSource) {
-    const QString fallback = fallbackSource.isEmpty() ? FrameCanvas::defaultFallbackSource() : fallbackSource;
-    const QString source = FrameCanvas::_getImageProvider(artwork, fallback);
+    const QString fallback = fallbackSource.isEmpty() ? defaultFallbackSource() : fallbackSource;
+    const QString source = imageSourceFor(artwork, fallback);
     const ArtworkFitMode mode = settings.fitMode;
     return QtConcurrent::run([this, source, fallback, canvas, devicePixelRatio, mode] {
         picture(source, fallback, canvas, devicePixelRatio, mode);
@@ -114,8 +115,8 @@ std::optional<FramePicture> PaintingCache::cachedPicture(const QString& source, 
 
 QFuture<void> PaintingCache::prepareFrame(const Artwork& artwork, const FrameSettings& settings, const QSize& canvas,
                                           qreal devicePixelRatio) {
-    const QString fallback = FrameCanvas::defaultFallbackSource();
-    const QString source = FrameCanvas::_getImageProvider(artwork, fallback);
+    const QString fallback = defaultFallbackSource();
+    const QString source = imageSourceFor(artwork, fallback);
     quint64 generation = 0;
     {
         QMutexLocker lock(&_mutex);

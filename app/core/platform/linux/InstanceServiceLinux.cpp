@@ -66,6 +66,47 @@ private:
     InstanceService* _service;
 };
 
+// Hears from the bus when the name becomes this connection's or is taken from it.
+class BusNameWatch : public QObject {
+    Q_OBJECT
+public:
+    explicit BusNameWatch(InstanceService* service) : QObject(service), _service(service) {}
+
+public slots:
+    void acquired(const QString& name) {
+        if (name == InstanceService::busName) {
+            _service->_setOwnsName(true);
+        }
+    }
+    void lost(const QString& name) {
+        if (name == InstanceService::busName) {
+            _service->_setOwnsName(false);
+        }
+    }
+
+private:
+    InstanceService* _service;
+};
+
+namespace {
+
+const QString busDaemon = QStringLiteral("org.freedesktop.DBus");
+const QString busDaemonPath = QStringLiteral("/org/freedesktop/DBus");
+// RequestName's flags and answers.
+constexpr uint nameAllowReplacement = 0x1;
+constexpr uint nameReplaceExisting = 0x2;
+constexpr uint requestPrimaryOwner = 1;
+constexpr uint requestInQueue = 2;
+constexpr uint requestAlreadyOwner = 4;
+
+// "process 1234" for the log, or what the bus said instead.
+QString ownerOf(QDBusConnection& bus) {
+    const QDBusReply<uint> pid = bus.interface()->servicePid(InstanceService::busName);
+    return pid.isValid() ? QStringLiteral("process %1").arg(pid.value()) : QStringLiteral("a process");
+}
+
+} // namespace
+
 bool InstanceService::publish() {
     if (_published) {
         return true;
@@ -84,23 +125,49 @@ bool InstanceService::publish() {
                                         << "on the session bus:" << bus.lastError().message();
         return false;
     }
-    // The lock makes this the one main process; a process still ending after a quit gives the name up to it.
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply = bus.interface()->registerService(
-        busName, QDBusConnectionInterface::ReplaceExistingService, QDBusConnectionInterface::AllowReplacement);
-    if (!reply.isValid()) {
+    // The bus tells this connection when the name becomes its own and when another process takes it.
+    if (!findChild<BusNameWatch*>()) {
+        auto* watch = new BusNameWatch(this);
+        bus.connect(busDaemon, busDaemonPath, busDaemon, QStringLiteral("NameAcquired"), watch,
+                    SLOT(acquired(QString)));
+        bus.connect(busDaemon, busDaemonPath, busDaemon, QStringLiteral("NameLost"), watch, SLOT(lost(QString)));
+    }
+    // The lock makes this the one main process, so it takes the name from whoever lets it go and lets a newer one
+    // take it over (a process still ending after a quit gives it up). A holder that does not let go keeps it; this
+    // instance then waits in the bus's queue and gets the name the moment that holder leaves.
+    QDBusMessage request =
+        QDBusMessage::createMethodCall(busDaemon, busDaemonPath, busDaemon, QStringLiteral("RequestName"));
+    request << busName << uint(nameAllowReplacement | nameReplaceExisting);
+    const QDBusMessage reply = bus.call(request);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         qCWarning(lcInstance).noquote() << "cannot take the name" << busName
-                                        << "on the session bus:" << reply.error().message();
+                                        << "on the session bus:" << reply.errorMessage();
         bus.unregisterObject(objectPath);
         return false;
     }
-    if (reply.value() == QDBusConnectionInterface::ServiceQueued) {
-        qCWarning(lcInstance).noquote() << "another process holds" << busName
-                                        << "on the session bus; this instance answers once that one ends";
-    } else {
-        qCDebug(lcInstance).noquote() << "published as" << busName << "on the session bus";
-    }
     _published = true;
+    const uint answer = reply.arguments().constFirst().toUInt();
+    if (answer == requestPrimaryOwner || answer == requestAlreadyOwner) {
+        _setOwnsName(true);
+    } else if (answer == requestInQueue && !_ownsName) {
+        qCWarning(lcInstance).noquote() << "another process (" + ownerOf(bus) + ") holds" << busName
+                                        << "on the session bus; this instance takes the name once that one lets go";
+    }
     return true;
+}
+
+void InstanceService::_setOwnsName(bool owns) {
+    if (owns == _ownsName || !_published) {
+        return;
+    }
+    _ownsName = owns;
+    if (owns) {
+        qCDebug(lcInstance).noquote() << "published as" << busName << "on the session bus";
+    } else {
+        QDBusConnection bus = QDBusConnection::sessionBus();
+        qCWarning(lcInstance).noquote() << "another process (" + ownerOf(bus) + ") took" << busName
+                                        << "on the session bus; this instance takes it back once that one lets go";
+    }
 }
 
 void InstanceService::_withdraw() {
@@ -108,8 +175,10 @@ void InstanceService::_withdraw() {
         return;
     }
     _published = false;
+    _ownsName = false;
     QDBusConnection bus = QDBusConnection::sessionBus();
     bus.unregisterObject(objectPath);
+    // Also leaves the queue when the name was never ours.
     bus.interface()->unregisterService(busName);
 }
 

@@ -73,7 +73,7 @@ void* WindowsPlatformCore::_openShell32() {
     return _open(_shell32, _names.shell32);
 }
 
-std::optional<std::chrono::microseconds> WindowsPlatformCore::getIdleDuration() {
+std::optional<std::chrono::microseconds> WindowsPlatformCore::idleDuration() {
     NativeLastInputInfo info{};
     info.cbSize = sizeof(info);
     auto getLastInputInfo = lookup<GetLastInputInfoFn>(_openUser32(), "GetLastInputInfo");

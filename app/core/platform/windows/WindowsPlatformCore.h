@@ -37,7 +37,7 @@ public:
     WindowsPlatformCore(const WindowsPlatformCore&) = delete;
     WindowsPlatformCore& operator=(const WindowsPlatformCore&) = delete;
 
-    std::optional<std::chrono::microseconds> getIdleDuration();
+    std::optional<std::chrono::microseconds> idleDuration();
     std::optional<std::int32_t> queryNotificationState();
     InhibitionVerdict checkInhibition();
     bool isSystemLocked();

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "multimonitor/SlaveLaunchConfig.h"
+#include "multimonitor/SecondaryLaunchConfig.h"
 
 #include <QPointF>
 #include <QPointer>
@@ -14,16 +14,16 @@ namespace velanto {
 class CrossFadeFrameView;
 class HostSurface;
 class MethodMessenger;
-class SlaveScreensaverController;
+class SecondaryScreensaverController;
 
 // The root view of a secondary display process: black until the first painting arrives, then the framed
 // painting with a cross-fade on each new one. Keys, clicks and large pointer movements become commands.
-class SlaveScreensaverApp : public QWidget {
+class SecondaryScreensaverApp : public QWidget {
     Q_OBJECT
 public:
     static constexpr double dismissDistance = 45.0;
 
-    explicit SlaveScreensaverApp(SlaveScreensaverController* controller, QWidget* parent = nullptr);
+    explicit SecondaryScreensaverApp(SecondaryScreensaverController* controller, QWidget* parent = nullptr);
 
     CrossFadeFrameView* frameView() const { return _frame; }
 
@@ -37,7 +37,7 @@ private:
     void _rebuild();
     void _dismiss();
 
-    QPointer<SlaveScreensaverController> _controller;
+    QPointer<SecondaryScreensaverController> _controller;
     CrossFadeFrameView* _frame = nullptr;
     bool _focusRequested = false;
     bool _dismissSent = false;
@@ -46,6 +46,6 @@ private:
 
 // The whole secondary display process: the window fullscreen on the configured monitor without focus, the
 // connection to the main process and the root view in the host's window. The process ends with code 0.
-void runSlaveDisplayApp(const SlaveLaunchConfig& config, MethodMessenger* messenger, HostSurface& host);
+void runSecondaryDisplayApp(const SecondaryLaunchConfig& config, MethodMessenger* messenger, HostSurface& host);
 
 } // namespace velanto

@@ -17,7 +17,7 @@ class MethodMessenger;
 
 // The window service on the host window: fullscreen placement goes to the host's window-control channel
 // first and falls back to Qt's own window calls when the host does not confirm it.
-class NativeDesktopWindowService : public QObject, public WindowService {
+class WindowServiceDesktop : public QObject, public WindowService {
     Q_OBJECT
 public:
     static constexpr int refocusDelayMs = 250;
@@ -25,8 +25,8 @@ public:
     static constexpr QSize previewSize{1280, 720};
 
     // The messenger may be null (no host channel); the window is asked for once and kept.
-    NativeDesktopWindowService(MethodMessenger* messenger, std::function<QWidget*()> windowProvider);
-    ~NativeDesktopWindowService() override;
+    WindowServiceDesktop(MethodMessenger* messenger, std::function<QWidget*()> windowProvider);
+    ~WindowServiceDesktop() override;
 
     void initialize(std::function<void()> onCloseRequested, bool startHidden) override;
     void showScreensaverFullscreen(const std::optional<DisplayInfo>& targetDisplay, bool focus = true) override;

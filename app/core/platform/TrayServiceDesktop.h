@@ -19,7 +19,7 @@ namespace velanto {
 
 // Tray icon and menu on QSystemTrayIcon. The icon is made even when no tray host runs yet, and shows up when
 // one appears. The icon files can be replaced, so tests need not depend on the shipped artwork.
-class NativeDesktopTrayService : public QObject, public TrayService {
+class TrayServiceDesktop : public QObject, public TrayService {
     Q_OBJECT
 public:
     struct Options {
@@ -30,9 +30,9 @@ public:
     // Menu items in menu order.
     enum Item { start, preview, settings, pause, launchAtLogin, support, quit, itemCount };
 
-    NativeDesktopTrayService();
-    explicit NativeDesktopTrayService(Options options);
-    ~NativeDesktopTrayService() override;
+    TrayServiceDesktop();
+    explicit TrayServiceDesktop(Options options);
+    ~TrayServiceDesktop() override;
 
     void initialize(const TrayActions& actions) override;
     void updateState(bool autostartSupported, bool paused, bool screensaverActive, const TrayLabels& labels,

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/NativeAutostartService.h"
+#include "core/platform/AutostartService.h"
 #include "core/platform/windows/WindowsRunKey.h"
 
 #include <QDir>
 
 namespace velanto {
 
-const QString NativeAutostartService::identifier = QStringLiteral("app.velanto.Velanto");
-const QString NativeAutostartService::displayName = QStringLiteral("Velanto");
+const QString AutostartService::identifier = QStringLiteral("app.velanto.Velanto");
+const QString AutostartService::displayName = QStringLiteral("Velanto");
 
 namespace {
 
@@ -18,15 +18,15 @@ std::wstring nativePath(const QString& path) {
 
 } // namespace
 
-NativeAutostartService::NativeAutostartService(QString executable, QProcessEnvironment environment)
+AutostartService::AutostartService(QString executable, QProcessEnvironment environment)
     : _executable(std::move(executable)), _environment(std::move(environment)) {}
 
 // The Run key takes any executable path that can be quoted.
-bool NativeAutostartService::isSupported() const {
+bool AutostartService::isSupported() const {
     return !_executable.isEmpty() && win32::runCommandFor(nativePath(_executable)).has_value();
 }
 
-std::optional<QString> NativeAutostartService::_ensureLauncher() {
+std::optional<QString> AutostartService::_ensureLauncher() {
     if (!isSupported()) {
         return std::nullopt;
     }
@@ -38,15 +38,15 @@ std::optional<QString> NativeAutostartService::_ensureLauncher() {
     return _launcher;
 }
 
-QFuture<bool> NativeAutostartService::isEnabled() {
+QFuture<bool> AutostartService::isEnabled() {
     return QtFuture::makeReadyFuture(_ensureLauncher() && win32::isRunEntryEnabled(nativePath(_executable)));
 }
 
-QFuture<bool> NativeAutostartService::setEnabled(bool enabled) {
+QFuture<bool> AutostartService::setEnabled(bool enabled) {
     return QtFuture::makeReadyFuture(_ensureLauncher() && win32::setRunEntryEnabled(nativePath(_executable), enabled));
 }
 
-void NativeAutostartService::dispose() {
+void AutostartService::dispose() {
     _launcher.reset();
 }
 

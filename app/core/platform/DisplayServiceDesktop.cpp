@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/NativeDisplayService.h"
+#include "core/platform/DisplayServiceDesktop.h"
 
 #include "core/platform/DisplayId.h"
 
@@ -9,11 +9,11 @@
 
 namespace velanto {
 
-QString NativeDisplayService::stableDisplayId(const QString& name, const QString& serialNumber) {
+QString DisplayServiceDesktop::stableDisplayId(const QString& name, const QString& serialNumber) {
     return velanto::stableDisplayId(name, serialNumber);
 }
 
-QList<DisplayInfo> NativeDisplayService::getDisplays() {
+QList<DisplayInfo> DisplayServiceDesktop::displays() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         return {};
     }

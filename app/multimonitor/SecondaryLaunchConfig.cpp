@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "multimonitor/SlaveLaunchConfig.h"
+#include "multimonitor/SecondaryLaunchConfig.h"
 
 #include <cmath>
 #include <limits>
@@ -9,7 +9,7 @@ namespace velanto {
 
 namespace {
 
-const QString slaveFlag = QStringLiteral("--display-slave");
+const QString secondaryFlag = QStringLiteral("--display-secondary");
 const QString portPrefix = QStringLiteral("--ipc-port=");
 const QString slotPrefix = QStringLiteral("--display-slot=");
 const QString indexPrefix = QStringLiteral("--display-index=");
@@ -57,8 +57,9 @@ std::optional<QString> nonEmptyText(const QStringList& args, const QString& pref
 
 } // namespace
 
-std::optional<SlaveLaunchConfig> SlaveLaunchConfig::tryParseArgs(const QStringList& args, const QString& token) {
-    if (!args.contains(slaveFlag)) {
+std::optional<SecondaryLaunchConfig> SecondaryLaunchConfig::tryParseArgs(const QStringList& args,
+                                                                         const QString& token) {
+    if (!args.contains(secondaryFlag)) {
         return std::nullopt;
     }
     const auto port = integerValue(args, portPrefix);
@@ -74,7 +75,7 @@ std::optional<SlaveLaunchConfig> SlaveLaunchConfig::tryParseArgs(const QStringLi
         !(*height > 0.0)) {
         return std::nullopt;
     }
-    SlaveLaunchConfig config;
+    SecondaryLaunchConfig config;
     config.port = static_cast<int>(*port);
     config.token = token;
     config.slot = *slot;
@@ -89,9 +90,9 @@ std::optional<SlaveLaunchConfig> SlaveLaunchConfig::tryParseArgs(const QStringLi
     return config;
 }
 
-QStringList SlaveLaunchConfig::toCliArgs() const {
+QStringList SecondaryLaunchConfig::toCliArgs() const {
     return {
-        slaveFlag,
+        secondaryFlag,
         portPrefix + QString::number(port),
         slotPrefix + slot,
         indexPrefix + QString::number(display.index),
@@ -104,12 +105,12 @@ QStringList SlaveLaunchConfig::toCliArgs() const {
     };
 }
 
-QProcessEnvironment SlaveLaunchConfig::toEnvironment(QProcessEnvironment base) const {
+QProcessEnvironment SecondaryLaunchConfig::toEnvironment(QProcessEnvironment base) const {
     base.insert(QString::fromLatin1(tokenVariable), token);
     return base;
 }
 
-QString SlaveLaunchConfig::takeTokenFromEnvironment() {
+QString SecondaryLaunchConfig::takeTokenFromEnvironment() {
     const QString token = qEnvironmentVariable(tokenVariable);
     qunsetenv(tokenVariable);
     return token;

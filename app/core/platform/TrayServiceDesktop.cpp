@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/NativeDesktopTrayService.h"
+#include "core/platform/TrayServiceDesktop.h"
 
 #include "core/diagnostics/Logging.h"
 
@@ -14,15 +14,15 @@
 
 namespace velanto {
 
-NativeDesktopTrayService::NativeDesktopTrayService() : NativeDesktopTrayService(Options{}) {}
+TrayServiceDesktop::TrayServiceDesktop() : TrayServiceDesktop(Options{}) {}
 
-NativeDesktopTrayService::NativeDesktopTrayService(Options options) : _options(std::move(options)) {}
+TrayServiceDesktop::TrayServiceDesktop(Options options) : _options(std::move(options)) {}
 
-NativeDesktopTrayService::~NativeDesktopTrayService() {
+TrayServiceDesktop::~TrayServiceDesktop() {
     dispose();
 }
 
-QIcon NativeDesktopTrayService::_loadTrayIcon(const QString& path) const {
+QIcon TrayServiceDesktop::_loadTrayIcon(const QString& path) const {
     // Our icons are PNG, which Qt reads itself. Left to guess, the reader would first load every image-format
     // plugin to ask whether it claims the file: tens of milliseconds at start and several libraries kept mapped.
     QImageReader png(path, "png");
@@ -34,8 +34,8 @@ QIcon NativeDesktopTrayService::_loadTrayIcon(const QString& path) const {
     return pixmap.isNull() ? QIcon() : QIcon(pixmap);
 }
 
-QAction* NativeDesktopTrayService::_createMenuItem(const QString& label, bool checkable,
-                                                   const std::function<void()>& action) {
+QAction* TrayServiceDesktop::_createMenuItem(const QString& label, bool checkable,
+                                             const std::function<void()>& action) {
     auto* item = new QAction(label, _menu);
     item->setCheckable(checkable);
     // The callback runs on a click of this item only; a check-state change alone calls nothing.
@@ -48,7 +48,7 @@ QAction* NativeDesktopTrayService::_createMenuItem(const QString& label, bool ch
     return item;
 }
 
-void NativeDesktopTrayService::initialize(const TrayActions& actions) {
+void TrayServiceDesktop::initialize(const TrayActions& actions) {
     if (_trayIcon) {
         dispose();
     }
@@ -100,8 +100,8 @@ void NativeDesktopTrayService::initialize(const TrayActions& actions) {
     _trayIcon->show();
 }
 
-void NativeDesktopTrayService::updateState(bool autostartSupported, bool paused, bool screensaverActive,
-                                           const TrayLabels& labels, bool launchAtLoginEnabled) {
+void TrayServiceDesktop::updateState(bool autostartSupported, bool paused, bool screensaverActive,
+                                     const TrayLabels& labels, bool launchAtLoginEnabled) {
     if (!_trayIcon) {
         return;
     }
@@ -135,12 +135,12 @@ void NativeDesktopTrayService::updateState(bool autostartSupported, bool paused,
     }
 }
 
-bool NativeDesktopTrayService::isAvailable() const {
+bool TrayServiceDesktop::isAvailable() const {
     // Asked now, not at start-up: the tray may have come (X11) or gone (a panel restarting, an extension turned off).
     return _trayIcon && QSystemTrayIcon::isSystemTrayAvailable();
 }
 
-void NativeDesktopTrayService::dispose() {
+void TrayServiceDesktop::dispose() {
     disconnect(_iconListener);
     for (const auto& [item, connection] : std::as_const(_itemListeners)) {
         disconnect(connection);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "multimonitor/SlaveScreensaverController.h"
+#include "multimonitor/SecondaryScreensaverController.h"
 
 #include "core/diagnostics/Logging.h"
 
@@ -11,12 +11,13 @@ namespace velanto {
 
 namespace sp = secondary_protocol;
 
-SlaveScreensaverController::SlaveScreensaverController(SlaveLaunchConfig config, std::function<void()> exitAction,
-                                                       QObject* parent)
-    : SlaveScreensaverController(std::move(config), std::move(exitAction), Timings{}, parent) {}
+SecondaryScreensaverController::SecondaryScreensaverController(SecondaryLaunchConfig config,
+                                                               std::function<void()> exitAction, QObject* parent)
+    : SecondaryScreensaverController(std::move(config), std::move(exitAction), Timings{}, parent) {}
 
-SlaveScreensaverController::SlaveScreensaverController(SlaveLaunchConfig config, std::function<void()> exitAction,
-                                                       Timings timings, QObject* parent)
+SecondaryScreensaverController::SecondaryScreensaverController(SecondaryLaunchConfig config,
+                                                               std::function<void()> exitAction, Timings timings,
+                                                               QObject* parent)
     : QObject(parent), _config(std::move(config)), _exitAction(std::move(exitAction)), _timings(timings) {
     _watchdog.setSingleShot(true);
     // A coarse timer may fire up to 5% early; the watchdog promises its full time.
@@ -29,11 +30,11 @@ SlaveScreensaverController::SlaveScreensaverController(SlaveLaunchConfig config,
     });
 }
 
-bool SlaveScreensaverController::isConnected() const {
+bool SecondaryScreensaverController::isConnected() const {
     return _connected && _socket && _socket->state() == QAbstractSocket::ConnectedState;
 }
 
-void SlaveScreensaverController::connect() {
+void SecondaryScreensaverController::connect() {
     if (_disposed) {
         return;
     }
@@ -41,7 +42,7 @@ void SlaveScreensaverController::connect() {
     _attempt(1);
 }
 
-void SlaveScreensaverController::_attempt(int number) {
+void SecondaryScreensaverController::_attempt(int number) {
     if (_disposed) {
         return;
     }
@@ -80,9 +81,9 @@ void SlaveScreensaverController::_attempt(int number) {
     socket->connectToHost(QHostAddress::LocalHost, static_cast<quint16>(_config.port));
 }
 
-void SlaveScreensaverController::_onConnected() {
+void SecondaryScreensaverController::_onConnected() {
     _connected = true;
-    QObject::connect(_socket, &QTcpSocket::readyRead, this, &SlaveScreensaverController::_read);
+    QObject::connect(_socket, &QTcpSocket::readyRead, this, &SecondaryScreensaverController::_read);
     QObject::connect(_socket, &QTcpSocket::disconnected, this, [this] {
         _read(); // what arrived with the end still counts
         _triggerExit();
@@ -94,7 +95,7 @@ void SlaveScreensaverController::_onConnected() {
     _socket->write(sp::helloLine(_config.token, _config.slot) + '\n');
 }
 
-void SlaveScreensaverController::_read() {
+void SecondaryScreensaverController::_read() {
     if (_disposed || !_socket) {
         return;
     }
@@ -117,7 +118,7 @@ void SlaveScreensaverController::_read() {
     }
 }
 
-void SlaveScreensaverController::_handleLine(const std::string& line) {
+void SecondaryScreensaverController::_handleLine(const std::string& line) {
     if (sp::isBlank(line)) {
         return;
     }
@@ -150,14 +151,14 @@ void SlaveScreensaverController::_handleLine(const std::string& line) {
     emit changed();
 }
 
-void SlaveScreensaverController::sendCommand(SecondaryDisplayCommand command) {
+void SecondaryScreensaverController::sendCommand(SecondaryDisplayCommand command) {
     if (!isConnected()) {
         return;
     }
     _socket->write(sp::commandLine(command) + '\n');
 }
 
-void SlaveScreensaverController::_triggerExit() {
+void SecondaryScreensaverController::_triggerExit() {
     if (_disposed) {
         return;
     }

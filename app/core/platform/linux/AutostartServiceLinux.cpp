@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/NativeAutostartService.h"
+#include "core/platform/AutostartService.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +9,8 @@
 
 namespace velanto {
 
-const QString NativeAutostartService::identifier = QStringLiteral("app.velanto.Velanto");
-const QString NativeAutostartService::displayName = QStringLiteral("Velanto");
+const QString AutostartService::identifier = QStringLiteral("app.velanto.Velanto");
+const QString AutostartService::displayName = QStringLiteral("Velanto");
 
 namespace {
 
@@ -98,14 +98,14 @@ bool readsAsDisabled(const QString& path) {
 
 } // namespace
 
-NativeAutostartService::NativeAutostartService(QString executable, QProcessEnvironment environment)
+AutostartService::AutostartService(QString executable, QProcessEnvironment environment)
     : _executable(std::move(executable)), _environment(std::move(environment)) {}
 
-bool NativeAutostartService::isSupported() const {
+bool AutostartService::isSupported() const {
     return !_executable.isEmpty() && autostartDirectory(_environment).has_value();
 }
 
-std::optional<QString> NativeAutostartService::_ensureLauncher() {
+std::optional<QString> AutostartService::_ensureLauncher() {
     if (!isSupported()) {
         return std::nullopt;
     }
@@ -115,12 +115,12 @@ std::optional<QString> NativeAutostartService::_ensureLauncher() {
     return _launcher;
 }
 
-QFuture<bool> NativeAutostartService::isEnabled() {
+QFuture<bool> AutostartService::isEnabled() {
     const auto path = _ensureLauncher();
     return QtFuture::makeReadyFuture(path && QFileInfo(*path).isFile() && !readsAsDisabled(*path));
 }
 
-QFuture<bool> NativeAutostartService::setEnabled(bool enabled) {
+QFuture<bool> AutostartService::setEnabled(bool enabled) {
     const auto path = _ensureLauncher();
     if (!path) {
         return QtFuture::makeReadyFuture(false);
@@ -149,7 +149,7 @@ QFuture<bool> NativeAutostartService::setEnabled(bool enabled) {
     return QtFuture::makeReadyFuture(written);
 }
 
-void NativeAutostartService::dispose() {
+void AutostartService::dispose() {
     _launcher.reset();
 }
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/linux/LinuxPlatformService.h"
+#include "core/platform/linux/PlatformServiceLinux.h"
 
 #include "core/diagnostics/Logging.h"
 #include "core/platform/AsyncResult.h"
@@ -16,13 +16,13 @@
 
 namespace velanto {
 
-const QString LinuxPlatformService::fullscreenWindowReason =
+const QString PlatformServiceLinux::fullscreenWindowReason =
     QStringLiteral("Fullscreen window of another application is active");
-const QString LinuxPlatformService::gnomeSessionInhibitReason =
+const QString PlatformServiceLinux::gnomeSessionInhibitReason =
     QStringLiteral("Idle inhibited through org.gnome.SessionManager");
-const QString LinuxPlatformService::kdePowerManagementInhibitReason =
+const QString PlatformServiceLinux::kdePowerManagementInhibitReason =
     QStringLiteral("Screen idleness inhibited through org.kde.Solid.PowerManagement");
-const QString LinuxPlatformService::logindInhibitReason = QStringLiteral("Idle inhibited through logind");
+const QString PlatformServiceLinux::logindInhibitReason = QStringLiteral("Idle inhibited through logind");
 
 namespace {
 
@@ -133,13 +133,13 @@ bool isAbsent(const QDBusMessage& reply) {
 
 } // namespace
 
-LinuxPlatformService::LinuxPlatformService(QDBusConnection systemBus, QDBusConnection sessionBus,
-                                           LinuxPlatformOptions options)
+PlatformServiceLinux::PlatformServiceLinux(QDBusConnection systemBus, QDBusConnection sessionBus,
+                                           PlatformServiceLinuxOptions options)
     : _systemBus(std::move(systemBus)), _sessionBus(std::move(sessionBus)), _options(std::move(options)) {}
 
-LinuxPlatformService::~LinuxPlatformService() = default;
+PlatformServiceLinux::~PlatformServiceLinux() = default;
 
-X11Desktop* LinuxPlatformService::_x11() {
+X11Desktop* PlatformServiceLinux::_x11() {
     if (!_x11Tried && _options.useX11) {
         _x11Tried = true;
         _x11Desktop = X11Desktop::open(_options.x11Display);
@@ -147,7 +147,7 @@ X11Desktop* LinuxPlatformService::_x11() {
     return _x11Desktop.get();
 }
 
-WaylandIdleSource* LinuxPlatformService::_wayland() {
+WaylandIdleSource* PlatformServiceLinux::_wayland() {
     if (!_waylandTried && _options.waylandSession && _options.useWayland) {
         _waylandTried = true;
         _waylandIdle =
@@ -156,7 +156,7 @@ WaylandIdleSource* LinuxPlatformService::_wayland() {
     return _waylandIdle.get();
 }
 
-QFuture<IdleDuration> LinuxPlatformService::getIdleDuration() {
+QFuture<IdleDuration> PlatformServiceLinux::idleDuration() {
     QString localFailure;
     if (_options.waylandSession) {
         // XWayland's server has no MIT-SCREEN-SAVER, and would only see X clients anyway.
@@ -164,7 +164,7 @@ QFuture<IdleDuration> LinuxPlatformService::getIdleDuration() {
             if (!wayland->isReady()) {
                 SettleOnce<IdleDuration> settle;
                 wayland->whenReady(this, [this, settle] {
-                    whenFinished(getIdleDuration(), this,
+                    whenFinished(idleDuration(), this,
                                  [settle](std::optional<IdleDuration> idle) { settle(idle ? *idle : IdleDuration()); });
                 });
                 return settle.future();
@@ -189,7 +189,7 @@ QFuture<IdleDuration> LinuxPlatformService::getIdleDuration() {
     return _idleFromDBus(localFailure);
 }
 
-QFuture<IdleDuration> LinuxPlatformService::_idleFromDBus(const QString& localFailure) {
+QFuture<IdleDuration> PlatformServiceLinux::_idleFromDBus(const QString& localFailure) {
     SettleOnce<IdleDuration> settle;
     const auto timeout = _options.dbusTimeout;
     auto askScreenSaver = [this, settle, timeout, localFailure](const QString& mutterFailure) {
@@ -227,7 +227,7 @@ QFuture<IdleDuration> LinuxPlatformService::_idleFromDBus(const QString& localFa
     return settle.future();
 }
 
-QFuture<MediaInhibitionStatus> LinuxPlatformService::checkInhibition() {
+QFuture<MediaInhibitionStatus> PlatformServiceLinux::checkInhibition() {
     if (X11Desktop* x11 = _x11(); x11 && x11->activeWindowIsForeignFullscreen(QCoreApplication::applicationPid())) {
         return QtFuture::makeReadyFuture(MediaInhibitionStatus::because(fullscreenWindowReason));
     }
@@ -302,7 +302,7 @@ QFuture<MediaInhibitionStatus> LinuxPlatformService::checkInhibition() {
     return settle.future();
 }
 
-QFuture<bool> LinuxPlatformService::isSystemLocked() {
+QFuture<bool> PlatformServiceLinux::isSystemLocked() {
     SettleOnce<bool> settle;
     const auto timeout = _options.dbusTimeout;
     callAsync(
@@ -338,7 +338,7 @@ QFuture<bool> LinuxPlatformService::isSystemLocked() {
     return settle.future();
 }
 
-QFuture<bool> LinuxPlatformService::lockScreen() {
+QFuture<bool> PlatformServiceLinux::lockScreen() {
     SettleOnce<bool> settle;
     const auto timeout = _options.dbusTimeout;
     auto lockThroughScreenSaver = [this, settle, timeout](const QString& logindFailure) {
@@ -374,7 +374,7 @@ QFuture<bool> LinuxPlatformService::lockScreen() {
     return settle.future();
 }
 
-void LinuxPlatformService::dispose() {
+void PlatformServiceLinux::dispose() {
     // Drops the X and Wayland connections; a later call opens new ones, so the service keeps working after disposal.
     _x11Desktop.reset();
     _x11Tried = false;
@@ -383,10 +383,10 @@ void LinuxPlatformService::dispose() {
 }
 
 std::unique_ptr<PlatformService> createPlatformService() {
-    LinuxPlatformOptions options;
+    PlatformServiceLinuxOptions options;
     options.waylandSession = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
                              qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
-    return std::make_unique<LinuxPlatformService>(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), options);
+    return std::make_unique<PlatformServiceLinux>(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), options);
 }
 
 } // namespace velanto

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "multimonitor/SlaveLaunchConfig.h"
+#include "multimonitor/SecondaryLaunchConfig.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -10,8 +10,8 @@ using namespace velanto;
 
 namespace {
 
-SlaveLaunchConfig sampleConfig() {
-    SlaveLaunchConfig c;
+SecondaryLaunchConfig sampleConfig() {
+    SecondaryLaunchConfig c;
     c.port = 45123;
     c.token = QStringLiteral("a1b2=c3/d4+e5");
     c.slot = QStringLiteral("2");
@@ -28,9 +28,9 @@ SlaveLaunchConfig sampleConfig() {
 
 const QString sampleToken = QStringLiteral("a1b2=c3/d4+e5");
 
-const QStringList sampleArgs{"--display-slave",   "--ipc-port=45123",        "--display-slot=2",
-                             "--display-index=2", "--display-id=3735928559", "--display-name=LG Ultra HD – Büro",
-                             "--display-x=-1080", "--display-y=0",           "--display-w=1080",
+const QStringList sampleArgs{"--display-secondary", "--ipc-port=45123",        "--display-slot=2",
+                             "--display-index=2",   "--display-id=3735928559", "--display-name=LG Ultra HD – Büro",
+                             "--display-x=-1080",   "--display-y=0",           "--display-w=1080",
                              "--display-h=1920"};
 
 // The sample command line with the argument that starts with `prefix` replaced (or removed when `replacement`
@@ -49,7 +49,7 @@ QStringList sampleWith(const QString& prefix, const QString& replacement) {
 
 } // namespace
 
-class TestSlaveLaunchConfig : public QObject {
+class TestSecondaryLaunchConfig : public QObject {
     Q_OBJECT
 private slots:
     // The token never appears among the arguments, which every local user can read.
@@ -58,27 +58,29 @@ private slots:
         QProcessEnvironment base;
         base.insert(QStringLiteral("KEPT"), QStringLiteral("1"));
         const QProcessEnvironment environment = sampleConfig().toEnvironment(base);
-        QCOMPARE(environment.value(QString::fromLatin1(SlaveLaunchConfig::tokenVariable)), sampleToken);
+        QCOMPARE(environment.value(QString::fromLatin1(SecondaryLaunchConfig::tokenVariable)), sampleToken);
         QCOMPARE(environment.value(QStringLiteral("KEPT")), QStringLiteral("1"));
     }
 
     void tokenIsTakenOutOfTheEnvironment() {
-        qputenv(SlaveLaunchConfig::tokenVariable, "0123abcd");
-        QCOMPARE(SlaveLaunchConfig::takeTokenFromEnvironment(), QStringLiteral("0123abcd"));
-        QVERIFY(!qEnvironmentVariableIsSet(SlaveLaunchConfig::tokenVariable));
-        QCOMPARE(SlaveLaunchConfig::takeTokenFromEnvironment(), QString());
+        qputenv(SecondaryLaunchConfig::tokenVariable, "0123abcd");
+        QCOMPARE(SecondaryLaunchConfig::takeTokenFromEnvironment(), QStringLiteral("0123abcd"));
+        QVERIFY(!qEnvironmentVariableIsSet(SecondaryLaunchConfig::tokenVariable));
+        QCOMPARE(SecondaryLaunchConfig::takeTokenFromEnvironment(), QString());
     }
 
     void tokenComesOnlyFromOutsideTheArguments() {
-        QVERIFY(!SlaveLaunchConfig::tryParseArgs(sampleArgs, QString()));
-        QVERIFY(!SlaveLaunchConfig::tryParseArgs(sampleArgs + QStringList{"--ipc-token=" + sampleToken}, QString()));
-        const auto read = SlaveLaunchConfig::tryParseArgs(sampleArgs + QStringList{"--ipc-token=other"}, sampleToken);
+        QVERIFY(!SecondaryLaunchConfig::tryParseArgs(sampleArgs, QString()));
+        QVERIFY(
+            !SecondaryLaunchConfig::tryParseArgs(sampleArgs + QStringList{"--ipc-token=" + sampleToken}, QString()));
+        const auto read =
+            SecondaryLaunchConfig::tryParseArgs(sampleArgs + QStringList{"--ipc-token=other"}, sampleToken);
         QVERIFY(read);
         QCOMPARE(read->token, sampleToken);
     }
 
     void roundsGeometryHalfAwayFromZero() {
-        SlaveLaunchConfig c = sampleConfig();
+        SecondaryLaunchConfig c = sampleConfig();
         c.display.x = -0.5;
         c.display.y = 1439.5;
         c.display.width = 2559.4;
@@ -88,7 +90,7 @@ private slots:
     }
 
     void readsBackWhatItWrote() {
-        const auto read = SlaveLaunchConfig::tryParseArgs(sampleConfig().toCliArgs(), sampleToken);
+        const auto read = SecondaryLaunchConfig::tryParseArgs(sampleConfig().toCliArgs(), sampleToken);
         QVERIFY(read);
         QCOMPARE(*read, sampleConfig());
     }
@@ -98,7 +100,7 @@ private slots:
         std::reverse(shuffled.begin(), shuffled.end());
         shuffled.insert(3, QStringLiteral("--background"));
         shuffled.prepend(QStringLiteral("--ipc-portal=9")); // not the same prefix
-        const auto read = SlaveLaunchConfig::tryParseArgs(shuffled, sampleToken);
+        const auto read = SecondaryLaunchConfig::tryParseArgs(shuffled, sampleToken);
         QVERIFY(read);
         QCOMPARE(*read, sampleConfig());
     }
@@ -108,7 +110,7 @@ private slots:
         args << "--ipc-port=1"
              << "--display-name=Later"
              << "--display-w=5";
-        auto read = SlaveLaunchConfig::tryParseArgs(args, sampleToken);
+        auto read = SecondaryLaunchConfig::tryParseArgs(args, sampleToken);
         QVERIFY(read);
         QCOMPARE(read->port, 45123);
         QCOMPARE(read->display.name, QStringLiteral("LG Ultra HD – Büro"));
@@ -117,7 +119,7 @@ private slots:
         // An unusable first value is not rescued by a later good one.
         args = sampleWith(QStringLiteral("--ipc-port="), QStringLiteral("--ipc-port=x"));
         args << "--ipc-port=45123";
-        QVERIFY(!SlaveLaunchConfig::tryParseArgs(args, sampleToken));
+        QVERIFY(!SecondaryLaunchConfig::tryParseArgs(args, sampleToken));
     }
 
     void valuesAndDefaults_data() {
@@ -125,10 +127,10 @@ private slots:
         QTest::addColumn<QString>("replacement"); // empty: the argument is left out
         QTest::addColumn<bool>("accepted");
 
-        QTest::newRow("no flag") << "--display-slave"
+        QTest::newRow("no flag") << "--display-secondary"
                                  << "" << false;
-        QTest::newRow("flag with a value") << "--display-slave"
-                                           << "--display-slave=1" << false;
+        QTest::newRow("flag with a value") << "--display-secondary"
+                                           << "--display-secondary=1" << false;
         QTest::newRow("port 0") << "--ipc-port="
                                 << "--ipc-port=0" << false;
         QTest::newRow("port 70000") << "--ipc-port="
@@ -174,7 +176,7 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(QString, replacement);
         QFETCH(bool, accepted);
-        const auto read = SlaveLaunchConfig::tryParseArgs(sampleWith(prefix, replacement), sampleToken);
+        const auto read = SecondaryLaunchConfig::tryParseArgs(sampleWith(prefix, replacement), sampleToken);
         QCOMPARE(read.has_value(), accepted);
         if (read) {
             QVERIFY(!read->display.isPrimary);
@@ -194,8 +196,8 @@ private slots:
     void displayName() {
         QFETCH(QString, replacement);
         QFETCH(QString, name);
-        const auto read =
-            SlaveLaunchConfig::tryParseArgs(sampleWith(QStringLiteral("--display-name="), replacement), sampleToken);
+        const auto read = SecondaryLaunchConfig::tryParseArgs(
+            sampleWith(QStringLiteral("--display-name="), replacement), sampleToken);
         QVERIFY(read);
         QCOMPARE(read->display.name, name);
     }
@@ -203,7 +205,7 @@ private slots:
     // Random damage to a good command line (odd values, extra, missing and shuffled arguments): an answer every
     // time, and whatever is accepted obeys the ranges and writes out a line that reads back the same.
     void arbitraryArgumentListsAreSafe() {
-        const QStringList prefixes{"--display-slave",
+        const QStringList prefixes{"--display-secondary",
                                    "--ipc-port=",
                                    "--ipc-token=",
                                    "--display-slot=",
@@ -258,7 +260,7 @@ private slots:
                 }
             }
             std::shuffle(args.begin(), args.end(), std::mt19937(random.generate()));
-            const auto c = SlaveLaunchConfig::tryParseArgs(args, sampleToken);
+            const auto c = SecondaryLaunchConfig::tryParseArgs(args, sampleToken);
             if (!c) {
                 ++refused;
                 continue;
@@ -269,12 +271,12 @@ private slots:
             QVERIFY(c->display.index >= 0 && !c->display.isPrimary);
             QVERIFY(std::isfinite(c->display.x) && std::isfinite(c->display.y));
             QVERIFY(c->display.width > 0 && c->display.height > 0);
-            QVERIFY(SlaveLaunchConfig::tryParseArgs(c->toCliArgs(), c->token));
+            QVERIFY(SecondaryLaunchConfig::tryParseArgs(c->toCliArgs(), c->token));
         }
         // Both outcomes must have been exercised, or the checks above prove nothing.
         QVERIFY(accepted > 100 && refused > 100);
     }
 };
 
-QTEST_GUILESS_MAIN(TestSlaveLaunchConfig)
-#include "tst_slave_launch_config.moc"
+QTEST_GUILESS_MAIN(TestSecondaryLaunchConfig)
+#include "tst_secondary_launch_config.moc"

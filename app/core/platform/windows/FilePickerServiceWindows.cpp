@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/NativeDesktopFilePickerService.h"
+#include "core/platform/FilePickerService.h"
 #include "core/platform/windows/WindowsPickers.h"
 
 namespace velanto {
@@ -16,13 +16,13 @@ QStringList toQStringList(const std::vector<std::wstring>& arguments) {
 }
 
 // PowerShell from PATH only: a bare name handed to the system would also be looked for in the current directory.
-QString powerShell(const NativeDesktopFilePickerService::ExecutableFinder& find) {
+QString powerShell(const FilePickerService::ExecutableFinder& find) {
     return find(QStringLiteral("powershell"));
 }
 
 } // namespace
 
-QFuture<QStringList> NativeDesktopFilePickerService::pickImageFiles() {
+QFuture<QStringList> FilePickerService::pickImageFiles() {
     const QString program = powerShell(_findExecutable);
     if (program.isEmpty()) {
         return QtFuture::makeReadyFuture(QStringList());
@@ -30,7 +30,7 @@ QFuture<QStringList> NativeDesktopFilePickerService::pickImageFiles() {
     return _pathsFrom(program, toQStringList(win32::imagePickerArguments()));
 }
 
-QFuture<std::optional<QString>> NativeDesktopFilePickerService::pickFolder() {
+QFuture<std::optional<QString>> FilePickerService::pickFolder() {
     const QString program = powerShell(_findExecutable);
     if (program.isEmpty()) {
         return QtFuture::makeReadyFuture(std::optional<QString>());

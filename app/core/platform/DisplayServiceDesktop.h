@@ -9,9 +9,9 @@
 namespace velanto {
 
 // The screens Qt reports, as display records with ids that stay the same across runs.
-class NativeDisplayService : public DisplayService {
+class DisplayServiceDesktop : public DisplayService {
 public:
-    QList<DisplayInfo> getDisplays() override;
+    QList<DisplayInfo> displays() override;
 
     // The ids of core/platform/DisplayId.h.
     static QString stableDisplayId(const QString& name, const QString& serialNumber);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/NativeDesktopFilePickerService.h"
+#include "core/platform/FilePickerService.h"
 
 #include "core/diagnostics/Logging.h"
 #include "core/platform/AsyncResult.h"
@@ -12,15 +12,14 @@
 
 namespace velanto {
 
-NativeDesktopFilePickerService::NativeDesktopFilePickerService(ProcessRunner runner,
-                                                               std::chrono::milliseconds timeLimit,
-                                                               ExecutableFinder findExecutable)
+FilePickerService::FilePickerService(ProcessRunner runner, std::chrono::milliseconds timeLimit,
+                                     ExecutableFinder findExecutable)
     : _runner(runner ? std::move(runner) : ProcessRunner(defaultProcessRunner)), _timeLimit(timeLimit),
       _findExecutable(findExecutable ? std::move(findExecutable) : ExecutableFinder([](const QString& name) {
           return QStandardPaths::findExecutable(name);
       })) {}
 
-QStringList NativeDesktopFilePickerService::_parsePathList(const QString& output) {
+QStringList FilePickerService::_parsePathList(const QString& output) {
     static const QRegularExpression lineBreak(QStringLiteral("\r?\n"));
     QStringList paths;
     for (const QString& piece : output.split(lineBreak)) {
@@ -32,8 +31,8 @@ QStringList NativeDesktopFilePickerService::_parsePathList(const QString& output
     return paths;
 }
 
-QFuture<std::optional<ProcessResult>> NativeDesktopFilePickerService::_runSafe(const QString& program,
-                                                                               const QStringList& arguments) {
+QFuture<std::optional<ProcessResult>> FilePickerService::_runSafe(const QString& program,
+                                                                  const QStringList& arguments) {
     SettleOnce<std::optional<ProcessResult>> settle;
     QFuture<std::optional<ProcessResult>> running;
     try {
@@ -57,7 +56,7 @@ QFuture<std::optional<ProcessResult>> NativeDesktopFilePickerService::_runSafe(c
     return settle.future();
 }
 
-QFuture<QStringList> NativeDesktopFilePickerService::_pathsFrom(const QString& program, const QStringList& arguments) {
+QFuture<QStringList> FilePickerService::_pathsFrom(const QString& program, const QStringList& arguments) {
     SettleOnce<QStringList> settle;
     whenFinished(_runSafe(program, arguments), this, [settle](std::optional<std::optional<ProcessResult>> result) {
         if (!result || !*result || (*result)->exitCode != 0) {
@@ -69,8 +68,7 @@ QFuture<QStringList> NativeDesktopFilePickerService::_pathsFrom(const QString& p
     return settle.future();
 }
 
-QFuture<std::optional<QString>> NativeDesktopFilePickerService::_folderFrom(const QString& program,
-                                                                            const QStringList& arguments) {
+QFuture<std::optional<QString>> FilePickerService::_folderFrom(const QString& program, const QStringList& arguments) {
     SettleOnce<std::optional<QString>> settle;
     whenFinished(_runSafe(program, arguments), this, [settle](std::optional<std::optional<ProcessResult>> result) {
         if (!result || !*result || (*result)->exitCode != 0) {

@@ -15,15 +15,15 @@ namespace velanto {
 
 // Lets the user choose image files or a folder for personal artworks through the desktop's own dialog, run as
 // a child process. A cancelled, failing or timed-out dialog chooses nothing.
-class NativeDesktopFilePickerService : public QObject {
+class FilePickerService : public QObject {
     Q_OBJECT
 public:
     // Absolute path of an installed program, or empty.
     using ExecutableFinder = std::function<QString(const QString&)>;
 
-    explicit NativeDesktopFilePickerService(ProcessRunner runner = defaultProcessRunner,
-                                            std::chrono::milliseconds timeLimit = std::chrono::seconds(120),
-                                            ExecutableFinder findExecutable = {});
+    explicit FilePickerService(ProcessRunner runner = defaultProcessRunner,
+                               std::chrono::milliseconds timeLimit = std::chrono::seconds(120),
+                               ExecutableFinder findExecutable = {});
 
     QFuture<QStringList> pickImageFiles();
     QFuture<std::optional<QString>> pickFolder();

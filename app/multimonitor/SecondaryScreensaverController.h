@@ -5,7 +5,7 @@
 #include "core/models/Artwork.h"
 #include "core/models/FrameSettings.h"
 #include "multimonitor/SecondaryDisplayProtocol.h"
-#include "multimonitor/SlaveLaunchConfig.h"
+#include "multimonitor/SecondaryLaunchConfig.h"
 
 #include <QObject>
 #include <QPointer>
@@ -20,7 +20,7 @@ namespace velanto {
 // The secondary display process's link to the main process: it connects, says hello, keeps what the main
 // process sends and passes the user's commands back. Any failure, the quit line or no painting in time ends
 // the process through the exit action, once.
-class SlaveScreensaverController : public QObject {
+class SecondaryScreensaverController : public QObject {
     Q_OBJECT
 public:
     struct Timings {
@@ -30,11 +30,12 @@ public:
         int watchdogMs = 10000;
     };
 
-    SlaveScreensaverController(SlaveLaunchConfig config, std::function<void()> exitAction, QObject* parent = nullptr);
-    SlaveScreensaverController(SlaveLaunchConfig config, std::function<void()> exitAction, Timings timings,
-                               QObject* parent = nullptr);
+    SecondaryScreensaverController(SecondaryLaunchConfig config, std::function<void()> exitAction,
+                                   QObject* parent = nullptr);
+    SecondaryScreensaverController(SecondaryLaunchConfig config, std::function<void()> exitAction, Timings timings,
+                                   QObject* parent = nullptr);
 
-    const SlaveLaunchConfig& config() const { return _config; }
+    const SecondaryLaunchConfig& config() const { return _config; }
     const std::optional<Artwork>& artwork() const { return _artwork; }
     const FrameSettings& settings() const { return _settings; }
     bool isConnected() const;
@@ -54,7 +55,7 @@ private:
     void _onConnected();
     void _read();
 
-    SlaveLaunchConfig _config;
+    SecondaryLaunchConfig _config;
     std::function<void()> _exitAction;
     Timings _timings;
     QPointer<QTcpSocket> _socket;

@@ -9,12 +9,12 @@ namespace velanto {
 
 // Idle time, session lock, inhibition and locking through user32, kernel32 and shell32, opened by name
 // once and kept. Every answer is ready at once: the calls are short and synchronous.
-class WindowsPlatformService : public PlatformService {
+class PlatformServiceWindows : public PlatformService {
 public:
-    WindowsPlatformService() = default;
-    explicit WindowsPlatformService(win32::SystemLibraryNames libraries) : _core(std::move(libraries)) {}
+    PlatformServiceWindows() = default;
+    explicit PlatformServiceWindows(win32::SystemLibraryNames libraries) : _core(std::move(libraries)) {}
 
-    QFuture<IdleDuration> getIdleDuration() override;
+    QFuture<IdleDuration> idleDuration() override;
     QFuture<MediaInhibitionStatus> checkInhibition() override;
     QFuture<bool> isSystemLocked() override;
     QFuture<bool> lockScreen() override;

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "core/platform/AsyncResult.h"
-#include "core/platform/NativeDesktopFilePickerService.h"
+#include "core/platform/FilePickerService.h"
 
 #include <QApplication>
 #include <QDir>
@@ -41,7 +41,7 @@ QFuture<T> qtDialog(QObject* context, T cancelled, QFileDialog::FileMode mode, F
 
 } // namespace
 
-QFuture<QStringList> NativeDesktopFilePickerService::pickImageFiles() {
+QFuture<QStringList> FilePickerService::pickImageFiles() {
     if (const QString zenity = _findExecutable(QStringLiteral("zenity")); !zenity.isEmpty()) {
         return _pathsFrom(zenity, {QStringLiteral("--file-selection"), QStringLiteral("--multiple"),
                                    QStringLiteral("--separator=\n"),
@@ -55,7 +55,7 @@ QFuture<QStringList> NativeDesktopFilePickerService::pickImageFiles() {
     return qtDialog<QStringList>(this, {}, QFileDialog::ExistingFiles, [](const QStringList& files) { return files; });
 }
 
-QFuture<std::optional<QString>> NativeDesktopFilePickerService::pickFolder() {
+QFuture<std::optional<QString>> FilePickerService::pickFolder() {
     if (const QString zenity = _findExecutable(QStringLiteral("zenity")); !zenity.isEmpty()) {
         return _folderFrom(zenity, {QStringLiteral("--file-selection"), QStringLiteral("--directory")});
     }

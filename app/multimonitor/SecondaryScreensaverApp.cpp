@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "multimonitor/SlaveScreensaverApp.h"
+#include "multimonitor/SecondaryScreensaverApp.h"
 
 #include "core/platform/HostSurface.h"
-#include "core/platform/NativeDesktopWindowService.h"
-#include "multimonitor/SlaveScreensaverController.h"
+#include "core/platform/WindowServiceDesktop.h"
+#include "multimonitor/SecondaryScreensaverController.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
 
@@ -20,7 +20,7 @@
 
 namespace velanto {
 
-SlaveScreensaverApp::SlaveScreensaverApp(SlaveScreensaverController* controller, QWidget* parent)
+SecondaryScreensaverApp::SecondaryScreensaverApp(SecondaryScreensaverController* controller, QWidget* parent)
     : QWidget(parent), _controller(controller) {
     setWindowTitle(QStringLiteral("Velanto"));
     setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -36,12 +36,12 @@ SlaveScreensaverApp::SlaveScreensaverApp(SlaveScreensaverController* controller,
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     if (_controller) {
-        connect(_controller, &SlaveScreensaverController::changed, this, &SlaveScreensaverApp::_rebuild);
+        connect(_controller, &SecondaryScreensaverController::changed, this, &SecondaryScreensaverApp::_rebuild);
     }
     _rebuild();
 }
 
-void SlaveScreensaverApp::_rebuild() {
+void SecondaryScreensaverApp::_rebuild() {
     if (!_controller || !_controller->artwork()) {
         return; // plain black
     }
@@ -54,7 +54,7 @@ void SlaveScreensaverApp::_rebuild() {
     _frame->setFrame(*_controller->artwork(), _controller->settings());
 }
 
-void SlaveScreensaverApp::showEvent(QShowEvent* event) {
+void SecondaryScreensaverApp::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!_focusRequested) {
         _focusRequested = true;
@@ -63,7 +63,7 @@ void SlaveScreensaverApp::showEvent(QShowEvent* event) {
     }
 }
 
-void SlaveScreensaverApp::_dismiss() {
+void SecondaryScreensaverApp::_dismiss() {
     if (_dismissSent || !_controller) {
         return;
     }
@@ -71,7 +71,7 @@ void SlaveScreensaverApp::_dismiss() {
     _controller->sendCommand(SecondaryDisplayCommand::dismiss);
 }
 
-void SlaveScreensaverApp::keyPressEvent(QKeyEvent* event) {
+void SecondaryScreensaverApp::keyPressEvent(QKeyEvent* event) {
     using C = SecondaryDisplayCommand;
     static const QHash<int, C> commands{
         {Qt::Key_Escape, C::dismiss},    {Qt::Key_Return, C::dismiss},        {Qt::Key_Enter, C::dismiss},
@@ -92,14 +92,14 @@ void SlaveScreensaverApp::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void SlaveScreensaverApp::mousePressEvent(QMouseEvent* event) {
+void SecondaryScreensaverApp::mousePressEvent(QMouseEvent* event) {
     if (event->buttons() == Qt::LeftButton) {
         _dismiss();
     }
     event->accept();
 }
 
-void SlaveScreensaverApp::mouseMoveEvent(QMouseEvent* event) {
+void SecondaryScreensaverApp::mouseMoveEvent(QMouseEvent* event) {
     const QPointF position = event->globalPosition();
     if (!_firstPointer) {
         _firstPointer = position;
@@ -112,17 +112,17 @@ void SlaveScreensaverApp::mouseMoveEvent(QMouseEvent* event) {
     event->accept();
 }
 
-void runSlaveDisplayApp(const SlaveLaunchConfig& config, MethodMessenger* messenger, HostSurface& host) {
+void runSecondaryDisplayApp(const SecondaryLaunchConfig& config, MethodMessenger* messenger, HostSurface& host) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     // A secondary keeps nothing worth saving; ending at once, without waiting for a painting still being decoded
     // or for the teardown, takes its window off the monitor as soon as the show ends.
-    auto* controller = new SlaveScreensaverController(config, [] {
+    auto* controller = new SecondaryScreensaverController(config, [] {
         std::fflush(nullptr);
         std::_Exit(0);
     });
 
     QWidget* window = host.window();
-    NativeDesktopWindowService windowService(messenger, [window] { return window; });
+    WindowServiceDesktop windowService(messenger, [window] { return window; });
     windowService.showScreensaverFullscreen(config.display, false);
     if (window) {
         window->setWindowTitle(QStringLiteral("Velanto"));
@@ -130,7 +130,7 @@ void runSlaveDisplayApp(const SlaveLaunchConfig& config, MethodMessenger* messen
     }
 
     controller->connect();
-    auto* view = new SlaveScreensaverApp(controller);
+    auto* view = new SecondaryScreensaverApp(controller);
     controller->setParent(view);
     host.setContent(view);
 }

@@ -11,9 +11,9 @@ namespace velanto {
 
 // Launch at login: registers the running executable with "--background" so that a start at login comes up
 // hidden in the tray. Never throws; a failing or missing facility reads as "off".
-class NativeAutostartService {
+class AutostartService {
 public:
-    NativeAutostartService(QString executable, QProcessEnvironment environment);
+    AutostartService(QString executable, QProcessEnvironment environment);
 
     static const QString identifier;
     static const QString displayName;

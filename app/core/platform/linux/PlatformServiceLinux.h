@@ -17,7 +17,7 @@ namespace velanto {
 class WaylandIdleSource;
 class X11Desktop;
 
-struct LinuxPlatformOptions {
+struct PlatformServiceLinuxOptions {
     // False keeps the service off X entirely (a session without an X server).
     bool useX11 = true;
     // Empty: $DISPLAY.
@@ -40,13 +40,14 @@ struct LinuxPlatformOptions {
 // org_kde_kwin_idle, else Mutter's IdleMonitor, else org.freedesktop.ScreenSaver); inhibition from a foreign fullscreen
 // window (EWMH) or an idle inhibitor known to the session; lock state and locking through logind's session object, else
 // the screensaver service. The buses are handed in so that tests can put their own services on a private bus.
-class LinuxPlatformService : public QObject, public PlatformService {
+class PlatformServiceLinux : public QObject, public PlatformService {
     Q_OBJECT
 public:
-    LinuxPlatformService(QDBusConnection systemBus, QDBusConnection sessionBus, LinuxPlatformOptions options = {});
-    ~LinuxPlatformService() override;
+    PlatformServiceLinux(QDBusConnection systemBus, QDBusConnection sessionBus,
+                         PlatformServiceLinuxOptions options = {});
+    ~PlatformServiceLinux() override;
 
-    QFuture<IdleDuration> getIdleDuration() override;
+    QFuture<IdleDuration> idleDuration() override;
     QFuture<MediaInhibitionStatus> checkInhibition() override;
     QFuture<bool> isSystemLocked() override;
     QFuture<bool> lockScreen() override;
@@ -67,7 +68,7 @@ private:
 
     QDBusConnection _systemBus;
     QDBusConnection _sessionBus;
-    LinuxPlatformOptions _options;
+    PlatformServiceLinuxOptions _options;
     std::unique_ptr<X11Desktop> _x11Desktop;
     bool _x11Tried = false;
     // Each failing query warns once, not on every poll.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
-#include "core/platform/NativeDesktopWindowService.h"
+#include "core/platform/WindowServiceDesktop.h"
 
 #include "core/platform/DisplayId.h"
 #include "core/platform/MethodChannel.h"
@@ -31,22 +31,21 @@ std::optional<qlonglong> roundedBound(double v) {
 
 } // namespace
 
-NativeDesktopWindowService::NativeDesktopWindowService(MethodMessenger* messenger,
-                                                       std::function<QWidget*()> windowProvider)
+WindowServiceDesktop::WindowServiceDesktop(MethodMessenger* messenger, std::function<QWidget*()> windowProvider)
     : _messenger(messenger), _windowProvider(std::move(windowProvider)) {}
 
-NativeDesktopWindowService::~NativeDesktopWindowService() {
+WindowServiceDesktop::~WindowServiceDesktop() {
     dispose();
 }
 
-QWidget* NativeDesktopWindowService::_resolveWindow() {
+QWidget* WindowServiceDesktop::_resolveWindow() {
     if (!_window && _windowProvider) {
         _window = _windowProvider();
     }
     return _window;
 }
 
-std::optional<QVariantMap> NativeDesktopWindowService::enterArguments(const DisplayInfo& display, bool focus) {
+std::optional<QVariantMap> WindowServiceDesktop::enterArguments(const DisplayInfo& display, bool focus) {
     const auto x = roundedBound(display.x);
     const auto y = roundedBound(display.y);
     const auto width = roundedBound(display.width);
@@ -63,7 +62,7 @@ std::optional<QVariantMap> NativeDesktopWindowService::enterArguments(const Disp
                        {QStringLiteral("focus"), focus}};
 }
 
-void NativeDesktopWindowService::initialize(std::function<void()> onCloseRequested, bool startHidden) {
+void WindowServiceDesktop::initialize(std::function<void()> onCloseRequested, bool startHidden) {
     QWidget* window = _resolveWindow();
     if (!window) {
         return;
@@ -80,7 +79,7 @@ void NativeDesktopWindowService::initialize(std::function<void()> onCloseRequest
     }
 }
 
-bool NativeDesktopWindowService::eventFilter(QObject* watched, QEvent* event) {
+bool WindowServiceDesktop::eventFilter(QObject* watched, QEvent* event) {
     // Closing the window never ends the program: the close is cancelled and handed to the caller.
     if (watched == _listenedWindow && event->type() == QEvent::Close) {
         event->ignore();
@@ -92,7 +91,7 @@ bool NativeDesktopWindowService::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-void NativeDesktopWindowService::_focusNowAndLater(QWidget* window) {
+void WindowServiceDesktop::_focusNowAndLater(QWidget* window) {
     window->raise();
     window->activateWindow();
     // The window manager may not accept focus for a window it is still mapping; ask once more.
@@ -102,8 +101,7 @@ void NativeDesktopWindowService::_focusNowAndLater(QWidget* window) {
     });
 }
 
-void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<DisplayInfo>& targetDisplay,
-                                                           bool focus) {
+void WindowServiceDesktop::showScreensaverFullscreen(const std::optional<DisplayInfo>& targetDisplay, bool focus) {
     if (targetDisplay && _messenger) {
         if (const auto arguments = enterArguments(*targetDisplay, focus)) {
             const MethodReply reply =
@@ -140,7 +138,7 @@ void NativeDesktopWindowService::showScreensaverFullscreen(const std::optional<D
     }
 }
 
-void NativeDesktopWindowService::_exitMonitorFullscreen() {
+void WindowServiceDesktop::_exitMonitorFullscreen() {
     // Whatever the host answers, the Qt steps that follow put the window in shape.
     if (_messenger) {
         const MethodReply reply = _messenger->invoke(window_control::channel, window_control::exitMonitorFullscreen);
@@ -151,7 +149,7 @@ void NativeDesktopWindowService::_exitMonitorFullscreen() {
     }
 }
 
-void NativeDesktopWindowService::showPreviewWindow() {
+void WindowServiceDesktop::showPreviewWindow() {
     _exitMonitorFullscreen();
     QWidget* window = _resolveWindow();
     if (!window) {
@@ -174,7 +172,7 @@ void NativeDesktopWindowService::showPreviewWindow() {
     _focusNowAndLater(window);
 }
 
-void NativeDesktopWindowService::hideToTray() {
+void WindowServiceDesktop::hideToTray() {
     _exitMonitorFullscreen();
     QWidget* window = _resolveWindow();
     if (!window) {
@@ -185,7 +183,7 @@ void NativeDesktopWindowService::hideToTray() {
     window->hide();
 }
 
-void NativeDesktopWindowService::dispose() {
+void WindowServiceDesktop::dispose() {
     if (_listenedWindow) {
         _listenedWindow->removeEventFilter(this);
     }
