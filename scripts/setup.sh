@@ -101,6 +101,9 @@ configure_and_build() {
     local dir=$1; shift
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # ccache caches sources that use a precompiled header only when told that the header's macros and its fresh
+    # modification time do not matter.
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" --parallel "$jobs"
 }
