@@ -4,6 +4,7 @@
 // The painting decoder (libjpeg-turbo with the streaming resize, Qt's reader for the rest) on arbitrary file
 // content, asked for a small size as the show would be. Whatever the bytes, decoding must not crash or overrun,
 // and a decoded picture must have the size asked for, bounded by the picture's own.
+#include "FuzzRequire.h"
 #include "imaging/PaintingDecoder.h"
 
 #include <QFile>
@@ -12,16 +13,6 @@
 #include <cstdint>
 
 using namespace velanto;
-
-namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        __builtin_trap();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static QTemporaryDir root;

@@ -4,6 +4,7 @@
 // A secondary display process's launch values: the input is split at zero bytes into arguments, the last piece
 // standing for the session token from the environment. Whatever comes, the reading must not crash, whatever it
 // accepts must obey the ranges, and its written form must read back the same.
+#include "FuzzRequire.h"
 #include "multimonitor/SecondaryLaunchConfig.h"
 
 #include <cmath>
@@ -11,16 +12,6 @@
 #include <cstdint>
 
 using namespace velanto;
-
-namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        __builtin_trap();
-    }
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

@@ -5,6 +5,7 @@
 // pieces (the first byte sets their size), is cut into lines, and every line is read as a hello, a command or a
 // state message. Whatever the bytes, nothing may crash, lines must be UTF-8 within the size cap, and whatever is
 // accepted must survive its own message form unchanged. A first byte of 0xFF repeats the rest past the line cap.
+#include "FuzzRequire.h"
 #include "multimonitor/SecondaryDisplayProtocol.h"
 
 #include <algorithm>
@@ -15,12 +16,6 @@ using namespace velanto;
 namespace sp = secondary_protocol;
 
 namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        __builtin_trap();
-    }
-}
 
 const QByteArray sessionToken = "5f0c2a9e41b7d3806e1a9c4b2d7f3e10";
 

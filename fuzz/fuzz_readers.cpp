@@ -4,6 +4,7 @@
 // The repository's three file readers on arbitrary file content: the same bytes are stored as the settings, the
 // shown history and the personal list, then read back through a real repository. Whatever the bytes, reading must
 // not crash and must give records that survive their own save form unchanged.
+#include "FuzzRequire.h"
 #include "data/ArtworkRepository.h"
 
 #include <QFile>
@@ -16,12 +17,6 @@
 using namespace velanto;
 
 namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        __builtin_trap();
-    }
-}
 
 void store(const QString& path, const std::uint8_t* data, std::size_t size) {
     // A new file each time: ext4 flushes a truncated-and-rewritten file on close, which would dominate the run.

@@ -5,6 +5,7 @@
 // the content type, parsed, read as a record and compared with the running version; every version text met on the
 // way goes through the version parser too. Whatever the bytes, nothing may crash, and an announced update must be
 // one the rules allow.
+#include "FuzzRequire.h"
 #include "core/update/UpdateManifest.h"
 
 #include <QUrl>
@@ -14,12 +15,6 @@
 using namespace velanto;
 
 namespace {
-
-void require(bool condition) {
-    if (!condition) {
-        __builtin_trap();
-    }
-}
 
 const QString downloadPage = QStringLiteral("https://velanto.app/#download");
 

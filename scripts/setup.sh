@@ -43,14 +43,14 @@ test_packages=(
     # (file lets CPack find the package's binaries); OpenSSL makes the HTTPS test server's throw-away authority
     libxtst-dev libssl-dev xvfb xauth x11-xserver-utils x11-utils openbox dbus libglib2.0-bin
     desktop-file-utils appstream dpkg-dev file
-    # tests: a real panel with a system tray that starts after the program
+    # tests and benchmarks: a real panel with a system tray (in the tests it starts after the program)
     trayer
     # tests: real Wayland compositors run headless (sway with wtype and grim, GNOME's mutter, KDE's KWin)
     sway wtype grim mutter kwin-wayland
     # Windows units: MinGW-w64 cross compiler, run under Wine (scripts/test-extra.sh)
     g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64
-    # benchmarks: real photographs to decode and import, a real tray host
-    mate-backgrounds trayer
+    # benchmarks: real photographs to decode and import
+    mate-backgrounds
     # the Windows installer, made and installed under Wine in the tests when the Windows toolchain is cached
     nsis
 )

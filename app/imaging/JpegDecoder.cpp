@@ -114,14 +114,7 @@ bool runJob(Job& job) {
     }
     info.out_color_space = JCS_EXT_BGRA;
     info.dct_method = JDCT_ISLOW;
-    // The smallest n/8 whose output still covers the asked size on both sides.
-    info.scale_denom = 8;
-    for (unsigned n = 1; n <= 8; ++n) {
-        info.scale_num = n;
-        jpeg_calc_output_dimensions(&info);
-        if (info.output_width >= unsigned(job.size.width()) && info.output_height >= unsigned(job.size.height()))
-            break;
-    }
+    chooseJpegScale(info, job.size);
     jpeg_start_decompress(&info);
 
     const int width = int(info.output_width);
@@ -155,6 +148,16 @@ bool runJob(Job& job) {
 }
 
 } // namespace
+
+void chooseJpegScale(jpeg_decompress_struct& info, QSize size) {
+    info.scale_denom = 8;
+    for (unsigned n = 1; n <= 8; ++n) {
+        info.scale_num = n;
+        jpeg_calc_output_dimensions(&info);
+        if (info.output_width >= unsigned(size.width()) && info.output_height >= unsigned(size.height()))
+            break;
+    }
+}
 
 bool jpegDecoderAvailable() {
     return true;

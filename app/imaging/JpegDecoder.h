@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+struct jpeg_decompress_struct;
+
 namespace velanto {
 
 struct JpegDecode {
@@ -25,5 +27,9 @@ bool jpegDecoderAvailable();
 // the DCT scales it by the smallest n/8 that still covers `size` and an area-average shrink takes it the
 // rest of the way while rows stream out, so no larger intermediate frame is held.
 JpegDecode decodeJpeg(const QString& source, QSize size);
+
+// Sets a libjpeg decompression whose header has been read to the smallest n/8 scale whose output still covers
+// `size` on both sides (8/8 when none smaller does). Defined only where jpegDecoderAvailable().
+void chooseJpegScale(jpeg_decompress_struct& info, QSize size);
 
 } // namespace velanto

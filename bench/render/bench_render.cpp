@@ -14,6 +14,7 @@
 #include "../BenchHarness.h"
 #include "imaging/FrameBlend.h"
 #include "imaging/FrameMemory.h"
+#include "imaging/JpegDecoder.h"
 #include "imaging/PaintingDecoder.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
@@ -109,13 +110,8 @@ QSize libjpegDecode(const char* path, QSize cover, std::vector<uint8_t>& buffer)
         jpeg_read_header(&info, TRUE);
         info.out_color_space = JCS_EXT_BGRA;
         info.dct_method = JDCT_ISLOW;
-        info.scale_denom = 8;
-        for (unsigned n = 1; n <= 8; ++n) {
-            info.scale_num = n;
-            jpeg_calc_output_dimensions(&info);
-            if (info.output_width >= unsigned(cover.width()) && info.output_height >= unsigned(cover.height()))
-                break;
-        }
+        // The same n/8 as the program picks.
+        chooseJpegScale(info, cover);
         jpeg_start_decompress(&info);
         const size_t stride = size_t(info.output_width) * 4;
         buffer.resize(stride * info.output_height);
