@@ -7,7 +7,12 @@ set(VELANTO_SCRIPTS_DIR ${PROJECT_SOURCE_DIR}/scripts)
 if(VELANTO_PRECOMPILE AND NOT CMAKE_CROSSCOMPILING)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/velanto_test_pch.cpp CONTENT "")
     add_library(velanto_test_pch OBJECT ${PROJECT_BINARY_DIR}/velanto_test_pch.cpp)
-    target_link_libraries(velanto_test_pch PRIVATE app Qt6::Test velanto_warnings velanto_sanitizers)
+    # Qt's test library names each suite's own folders in two macros; a precompiled header is valid only where
+    # every macro reads the same, and the suites find their data through VELANTO_TEST_DATA instead.
+    add_library(velanto_test_flags INTERFACE)
+    target_compile_options(velanto_test_flags INTERFACE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+    target_link_libraries(velanto_test_pch PRIVATE app Qt6::Test velanto_warnings velanto_sanitizers
+        velanto_test_flags)
     target_precompile_headers(velanto_test_pch PRIVATE ${VELANTO_PRECOMPILED_HEADERS})
 endif()
 
@@ -25,6 +30,7 @@ function(velanto_add_test name)
     # Every suite compiles with the same flags, so one precompiled header serves them all.
     if(TARGET velanto_test_pch)
         target_precompile_headers(${name} REUSE_FROM velanto_test_pch)
+        target_link_libraries(${name} PRIVATE velanto_test_flags)
     endif()
 
     set(command $<TARGET_FILE:${name}>)
