@@ -20,6 +20,7 @@
 #include "win32/Win32HostIntegration.h"
 #else
 #include "linux/FontRefresher.h"
+#include "linux/WaylandDecorations.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
     if (const auto exitCode = velanto::handleEarlyCommandLine(arguments)) {
         return *exitCode;
     }
+#ifndef Q_OS_WIN
+    velanto::leaveTitleBarsToTheCompositor(arguments);
+#endif
     QApplication application(argc, argv);
     // Lets Wayland compositors and task managers match our windows with the installed launcher and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("app.velanto.Velanto"));

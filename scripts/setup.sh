@@ -49,8 +49,8 @@ test_packages=(
     sway wtype grim mutter kwin-wayland
     # Windows units: MinGW-w64 cross compiler, run under Wine (scripts/test-extra.sh)
     g++-mingw-w64-x86-64 mingw-w64-x86-64-dev binutils-mingw-w64-x86-64 wine wine64
-    # benchmarks: real photographs to decode and import
-    mate-backgrounds
+    # benchmarks: real photographs to decode and import, an image viewer to compare the show with
+    mate-backgrounds feh
     # the Windows installer, made and installed under Wine in the tests when the Windows toolchain is cached
     nsis
 )

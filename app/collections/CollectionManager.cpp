@@ -87,7 +87,7 @@ void CollectionManager::setSettings(const CollectionSettings& settings) {
     if (!error.isEmpty()) {
         qCWarning(lcCollections) << "cannot write collections.json:" << error;
     }
-    if (_index.evictToFit(_settings.budgetBytes(), {_lastShown}).size() > 0) {
+    if (_index.evictToFit(_settings.budgetBytes(), _keptIds + QSet<QString>{_lastShown}).size() > 0) {
         _index.save();
         emit artworksChanged();
     }
@@ -205,6 +205,16 @@ void CollectionManager::markShown(const QString& artworkId) {
     _lastShown = artworkId;
     _index.markShown(artworkId, QDateTime::currentDateTimeUtc());
     _shownUnsaved = true;
+}
+
+bool CollectionManager::discard(const QString& artworkId) {
+    if (!_index.remove(artworkId)) {
+        return false;
+    }
+    _index.save();
+    emit artworksChanged();
+    emit changed();
+    return true;
 }
 
 void CollectionManager::saveShownTimes() {
@@ -375,7 +385,8 @@ void CollectionManager::_nextCandidate() {
     while (!_run->candidates.empty()) {
         const Candidate& front = _run->candidates.front();
         if (_index.contains(_run->museum, front.objectId) || _index.wasPassed(_run->museum, front.objectId) ||
-            _run->leftForNow.contains(front.objectId) || !isSafeObjectId(front.objectId)) {
+            _run->leftForNow.contains(front.objectId) || !isSafeObjectId(front.objectId) ||
+            _refusedIds.contains(_run->museum + u'-' + front.objectId)) {
             _run->candidates.pop_front();
             continue;
         }
@@ -509,7 +520,7 @@ void CollectionManager::_stored(const MuseumRecord& record, const QString& file,
     _index.add(painting);
 
     // The least recently shown make room; never the one on the wall or one this refresh brought.
-    QSet<QString> keep = _run->addedIds;
+    QSet<QString> keep = _run->addedIds + _keptIds;
     keep.insert(_lastShown);
     keep.insert(painting.artworkId());
     _index.evictToFit(_settings.budgetBytes(), keep);

@@ -12,6 +12,7 @@
 #include <QFuture>
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <memory>
 #include <vector>
 
@@ -102,6 +103,12 @@ public:
     // so a show never waits on the disk; written by saveShownTimes(), the next refresh, or on destruction.
     void markShown(const QString& artworkId);
     void saveShownTimes();
+    // Paintings the user hid ("museum-objectId" artwork ids): a refresh never fetches them again.
+    void setRefusedIds(QSet<QString> ids) { _refusedIds = std::move(ids); }
+    // Paintings the disk budget never evicts: the favourites.
+    void setKeptIds(QSet<QString> ids) { _keptIds = std::move(ids); }
+    // Deletes a downloaded painting's file and entry at once; false when it is not one of ours.
+    bool discard(const QString& artworkId);
     // The request's sizes for the screens connected now.
     static RefreshRequest requestForScreens(int newPerMuseum);
 
@@ -139,6 +146,8 @@ private:
     RefreshStatus _status;
     QString _lastShown;
     bool _shownUnsaved = false;
+    QSet<QString> _refusedIds;
+    QSet<QString> _keptIds;
 };
 
 } // namespace velanto

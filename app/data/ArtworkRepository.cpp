@@ -72,7 +72,67 @@ void keepDamagedCopy(const QString& path) {
     qCWarning(lcStorage).noquote() << "kept the damaged" << path << "as" << copy;
 }
 
+// The elements of a stored list that `read` accepts, in order; `damaged` tells whether anything was left out or
+// the file could not be used at all (a missing file is not damaged).
+template <typename T, typename Read> QList<T> readList(const QString& path, Read read, std::atomic<bool>& damaged) {
+    const std::optional<Json> value = decodeFile(path);
+    if (!value) {
+        damaged = localFileStatus(path).exists;
+        return {};
+    }
+    if (!value->is_array()) {
+        warnUnexpected(path, "a list");
+        damaged = true;
+        return {};
+    }
+    QList<T> items;
+    bool skipped = false;
+    for (const Json& element : *value) {
+        if (std::optional<T> item = read(element)) {
+            items.append(std::move(*item));
+        } else {
+            skipped = true;
+        }
+    }
+    if (skipped) {
+        qCWarning(lcStorage).noquote() << "skipping the unreadable entries of" << path;
+    }
+    damaged = skipped;
+    return items;
+}
+
+std::optional<QString> idFrom(const Json& value) {
+    if (!value.is_string() || value.get_ref<const std::string&>().empty()) {
+        return std::nullopt;
+    }
+    return fromUtf8(value.get_ref<const std::string&>());
+}
+
 } // namespace
+
+Json HiddenArtwork::toJson() const {
+    return Json{{"id", toUtf8(id)}, {"title", toUtf8(title)}, {"artist", toUtf8(artist)}};
+}
+
+std::optional<HiddenArtwork> HiddenArtwork::fromJson(const Json& object) {
+    if (!object.is_object()) {
+        return std::nullopt;
+    }
+    const auto id = object.find("id");
+    if (id == object.end() || !idFrom(*id)) {
+        return std::nullopt;
+    }
+    HiddenArtwork hidden;
+    hidden.id = *idFrom(*id);
+    std::optional<QString> title;
+    std::optional<QString> artist;
+    if (!json_read::optionalText(object, "title", title) || !json_read::optionalText(object, "artist", artist)) {
+        return std::nullopt;
+    }
+    hidden.title = title.value_or(QString());
+    hidden.artist = artist.value_or(QString());
+    return hidden;
+}
 
 ArtworkRepository::ArtworkRepository(RepositoryDirectories directories)
     : _directories(std::move(directories)), _pendingSettingsWrite(QtFuture::makeReadyFuture()),
@@ -91,6 +151,8 @@ StorageStatus ArtworkRepository::init() {
     _settingsFile = QDir(_configDir).filePath(QStringLiteral("settings.json"));
     _shownHistoryFile = QDir(_cacheDir).filePath(QStringLiteral("shown_history.json"));
     _customArtworksFile = QDir(_configDir).filePath(QStringLiteral("custom_artworks.json"));
+    _hiddenArtworksFile = QDir(_configDir).filePath(QStringLiteral("hidden_artworks.json"));
+    _favouriteArtworksFile = QDir(_configDir).filePath(QStringLiteral("favourite_artworks.json"));
     for (const QString& dir : {_cacheDir, _configDir}) {
         if (!QDir().mkpath(dir)) {
             _initStatus.error = QStringLiteral("cannot create the directory %1").arg(dir);
@@ -98,7 +160,8 @@ StorageStatus ArtworkRepository::init() {
         }
     }
     // What writes cut short by a crash or power loss left behind.
-    for (const QString& file : {_settingsFile, _shownHistoryFile, _customArtworksFile}) {
+    for (const QString& file :
+         {_settingsFile, _shownHistoryFile, _customArtworksFile, _hiddenArtworksFile, _favouriteArtworksFile}) {
         removeStaleTemporaries(file);
     }
     return _initStatus;
@@ -166,6 +229,48 @@ QFuture<void> ArtworkRepository::saveShownHistory(const QStringList& ids) {
     _pendingHistoryWrite =
         _writer.submit([path = _shownHistoryFile, bytes = encode(array)] { writeOrWarn(path, bytes); });
     return _pendingHistoryWrite;
+}
+
+QList<HiddenArtwork> ArtworkRepository::loadHiddenArtworks() {
+    init();
+    _writer.drain();
+    return readList<HiddenArtwork>(_hiddenArtworksFile, HiddenArtwork::fromJson, _hiddenDamaged);
+}
+
+QFuture<void> ArtworkRepository::saveHiddenArtworks(const QList<HiddenArtwork>& hidden) {
+    init();
+    Json array = Json::array();
+    for (const HiddenArtwork& entry : hidden) {
+        array.push_back(entry.toJson());
+    }
+    return _writer.submit(
+        [path = _hiddenArtworksFile, bytes = encode(array), damaged = _hiddenDamaged.exchange(false)] {
+            if (damaged) {
+                keepDamagedCopy(path);
+            }
+            writeOrWarn(path, bytes);
+        });
+}
+
+QStringList ArtworkRepository::loadFavouriteIds() {
+    init();
+    _writer.drain();
+    return readList<QString>(_favouriteArtworksFile, idFrom, _favouritesDamaged);
+}
+
+QFuture<void> ArtworkRepository::saveFavouriteIds(const QStringList& ids) {
+    init();
+    Json array = Json::array();
+    for (const QString& id : ids) {
+        array.push_back(toUtf8(id));
+    }
+    return _writer.submit(
+        [path = _favouriteArtworksFile, bytes = encode(array), damaged = _favouritesDamaged.exchange(false)] {
+            if (damaged) {
+                keepDamagedCopy(path);
+            }
+            writeOrWarn(path, bytes);
+        });
 }
 
 QList<Artwork> ArtworkRepository::loadArtworks() {

@@ -21,6 +21,19 @@
 
 namespace velanto {
 
+// A painting the user chose never to see again, with what the settings panel lists it by after its image may be
+// gone (a museum painting's file is deleted when it is hidden).
+struct HiddenArtwork {
+    QString id;
+    QString title;
+    QString artist;
+
+    Json toJson() const;
+    // Needs a text "id"; the other keys may be missing.
+    static std::optional<HiddenArtwork> fromJson(const Json& object);
+    bool operator==(const HiddenArtwork&) const = default;
+};
+
 // The two per-user directories the repository keeps its files in; neither has to exist yet.
 using RepositoryDirectories = AppDirectories;
 
@@ -69,6 +82,14 @@ public:
     StorageStatus _saveCustomArtworksList(const QList<Artwork>& artworks);
     StorageStatus clearCustomArtworks();
 
+    // The hidden paintings (hidden_artworks.json) and the favourites (favourite_artworks.json, their ids), oldest
+    // first. Unreadable entries are skipped alone; the next save keeps a copy of a damaged file first. Saves go to
+    // the background writer like the settings.
+    QList<HiddenArtwork> loadHiddenArtworks();
+    QFuture<void> saveHiddenArtworks(const QList<HiddenArtwork>& hidden);
+    QStringList loadFavouriteIds();
+    QFuture<void> saveFavouriteIds(const QStringList& ids);
+
     // Nothing (without an error) when the file is missing, not an accepted image or already in the list.
     QFuture<StorageResult<Artwork>> addCustomArtworkFile(const QString& path, const QString& museumLabel);
     // The number of files added; 0 when the directory does not exist. On a failure, the files added before it
@@ -88,6 +109,8 @@ public:
     QString settingsFilePath() const { return _settingsFile; }
     QString shownHistoryFilePath() const { return _shownHistoryFile; }
     QString customArtworksFilePath() const { return _customArtworksFile; }
+    QString hiddenArtworksFilePath() const { return _hiddenArtworksFile; }
+    QString favouriteArtworksFilePath() const { return _favouriteArtworksFile; }
 
 private:
     // The personal list as an import sees it, read and its files checked once, then kept equal to what it writes,
@@ -117,6 +140,8 @@ private:
     QString _settingsFile;
     QString _shownHistoryFile;
     QString _customArtworksFile;
+    QString _hiddenArtworksFile;
+    QString _favouriteArtworksFile;
 
     std::mutex _initMutex;
     bool _initialized = false;
@@ -130,6 +155,8 @@ private:
     // Set when a load found the file unusable: the next save keeps a copy of it before replacing it.
     std::atomic<bool> _settingsDamaged = false;
     std::atomic<bool> _listDamaged = false;
+    std::atomic<bool> _hiddenDamaged = false;
+    std::atomic<bool> _favouritesDamaged = false;
 
     QFuture<void> _pendingSettingsWrite;
     QFuture<void> _pendingHistoryWrite;

@@ -353,6 +353,10 @@ QString AppLocalizations::myArtworksEmpty() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "No custom artworks added yet.", "myArtworksEmpty"));
 }
 
+QString AppLocalizations::nextArtworkButton() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Next painting", "nextArtworkButton"));
+}
+
 QString AppLocalizations::onboardingBody() const {
     return _text(QT_TRANSLATE_NOOP3(
         "AppLocalizations",
@@ -403,6 +407,10 @@ QString AppLocalizations::orientationPortraitOnly() const {
 
 QString AppLocalizations::orientationPreferenceLabel() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Artwork Orientation", "orientationPreferenceLabel"));
+}
+
+QString AppLocalizations::previousArtworkButton() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Previous painting", "previousArtworkButton"));
 }
 
 QString AppLocalizations::previewSettingsTooltip() const {
@@ -639,6 +647,124 @@ QString AppLocalizations::welcomeMuseumsDesc() const {
 
 QString AppLocalizations::welcomeMuseumsTitle() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Paintings from Great Museums", "welcomeMuseumsTitle"));
+}
+
+QString AppLocalizations::aboutCreditLabel() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Credit", "aboutCreditLabel"));
+}
+
+QString AppLocalizations::aboutDateLabel() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Date", "aboutDateLabel"));
+}
+
+QString AppLocalizations::aboutDimensionsLabel() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Dimensions", "aboutDimensionsLabel"));
+}
+
+QString AppLocalizations::aboutMediumLabel() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Medium", "aboutMediumLabel"));
+}
+
+QString AppLocalizations::aboutMuseumLabel() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Museum", "aboutMuseumLabel"));
+}
+
+QString AppLocalizations::aboutOpenMuseumPage() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Open the museum's page", "aboutOpenMuseumPage"));
+}
+
+QString AppLocalizations::aboutPaintingTitle() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "About This Painting", "aboutPaintingTitle"));
+}
+
+QString AppLocalizations::favouritesCount(int count) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourites: %1", "favouritesCount")).arg(count);
+}
+
+QString AppLocalizations::favouritesNoneNote() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                    "You have no favourites yet, so every painting is shown. Mark one with the heart "
+                                    "in the preview, in the tray menu or with the L key.",
+                                    "favouritesNoneNote"));
+}
+
+QString AppLocalizations::hiddenPaintingsCount(int count) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Hidden paintings: %1", "hiddenPaintingsCount")).arg(count);
+}
+
+QString AppLocalizations::hiddenPaintingsEmpty() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                    "No hidden paintings. Press H during the show, or use the preview or the tray "
+                                    "menu, to hide one you never want to see again.",
+                                    "hiddenPaintingsEmpty"));
+}
+
+QString AppLocalizations::previewAboutTooltip() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "About this painting (A)", "previewAboutTooltip"));
+}
+
+QString AppLocalizations::previewFavouriteTooltip() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourite (L)", "previewFavouriteTooltip"));
+}
+
+QString AppLocalizations::previewHideTooltip() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Hide this painting for good (H)", "previewHideTooltip"));
+}
+
+QString AppLocalizations::rotationAllPaintings() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "All paintings", "rotationAllPaintings"));
+}
+
+QString AppLocalizations::rotationFavouritesLabel() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourites in the rotation", "rotationFavouritesLabel"));
+}
+
+QString AppLocalizations::rotationFavouritesMoreOften() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourites more often", "rotationFavouritesMoreOften"));
+}
+
+QString AppLocalizations::rotationFavouritesOnly() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourites only", "rotationFavouritesOnly"));
+}
+
+QString AppLocalizations::sectionHiddenPaintings() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "HIDDEN PAINTINGS", "sectionHiddenPaintings"));
+}
+
+QString AppLocalizations::showAgainButton() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Show again", "showAgainButton"));
+}
+
+QString AppLocalizations::statusFavouriteAdded(const QString& title) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "♥ Added to favourites: %1", "statusFavouriteAdded"))
+        .arg(title);
+}
+
+QString AppLocalizations::statusFavouriteRemoved(const QString& title) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Removed from favourites: %1", "statusFavouriteRemoved"))
+        .arg(title);
+}
+
+QString AppLocalizations::statusHideLastRefused() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "The last painting on the wall cannot be hidden",
+                                    "statusHideLastRefused"));
+}
+
+QString AppLocalizations::statusPaintingHidden(const QString& title) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Hidden: “%1” will not be shown again", "statusPaintingHidden"))
+        .arg(title);
+}
+
+QString AppLocalizations::trayAboutPainting() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "About This Painting…", "trayAboutPainting"));
+}
+
+QString AppLocalizations::trayFavouritePainting() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourite This Painting", "trayFavouritePainting"));
+}
+
+QString AppLocalizations::trayHidePainting() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Hide This Painting", "trayHidePainting"));
 }
 
 } // namespace velanto

@@ -187,6 +187,8 @@ InstanceActions instanceActions(DesktopLifecycleController& lifecycle) {
     actions.pause = [&lifecycle] { lifecycle.setPaused(true); };
     actions.resume = [&lifecycle] { lifecycle.setPaused(false); };
     actions.quit = [&lifecycle] { lifecycle.quitApp(); };
+    actions.hidePainting = [&lifecycle] { lifecycle.hideCurrentPainting(); };
+    actions.toggleFavourite = [&lifecycle] { lifecycle.toggleFavouriteCurrentPainting(); };
     actions.state = [&lifecycle] {
         return InstanceState{.showing = lifecycle.mode() == DesktopAppMode::screensaver,
                              .paused = lifecycle.isPaused()};
@@ -302,19 +304,8 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
         QObject::connect(lifecycle, &DesktopLifecycleController::changed, instance, &InstanceService::refresh);
         instance->publish();
     }
-    auto* initialized = new QFutureWatcher<void>(process);
-    QObject::connect(initialized, &QFutureWatcher<void>::finished, process, [=, &host] {
-        initialized->deleteLater();
-        if (instance) {
-            instance->setReady();
-        }
-        QPointer<QTimer> watchdog;
-        if (smoke.enabled) {
-            watchdog = startSmokeWatchdog(smoke, process);
-        }
-        // Started in the tray, the root view waits until the window first opens.
-        const bool deferView = !smoke.enabled && launch.mode == DesktopAppMode::hiddenInTray;
-        attachRootView(host, deferView, [=] {
+    const auto makeRoot = [=](QPointer<QTimer> watchdog) {
+        return [=]() -> QWidget* {
             auto* root = new RootView(*screensaver, *lifecycle, smoke.enabled);
             // Start-up timing points for the benchmarks and --verbose: the window's first frame.
             if (lcRender().isDebugEnabled()) {
@@ -331,8 +322,23 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
                                 [=] { runSmokeTest(smoke, *screensaver, *lifecycle, boundary, watchdog); });
             }
             return root;
-        });
-        if (deferView) {
+        };
+    };
+    if (!smoke.enabled) {
+        // The root view goes into the window just before the window first appears: at once for a preview or a
+        // show (which start-up opens), whenever the window first opens for a start into the tray. A key, a click
+        // or a movement in the show's first moment then reaches its screen instead of an empty window.
+        attachRootView(host, true, makeRoot({}));
+    }
+    auto* initialized = new QFutureWatcher<void>(process);
+    QObject::connect(initialized, &QFutureWatcher<void>::finished, process, [=, &host] {
+        initialized->deleteLater();
+        if (instance) {
+            instance->setReady();
+        }
+        if (smoke.enabled) {
+            attachRootView(host, false, makeRoot(startSmokeWatchdog(smoke, process)));
+        } else if (launch.mode == DesktopAppMode::hiddenInTray) {
             // Nothing is drawn at a start into the tray.
             gate->open();
             releaseStartupMemory();

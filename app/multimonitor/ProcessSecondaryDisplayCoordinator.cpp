@@ -133,6 +133,7 @@ void ProcessSecondaryDisplayCoordinator::_startSession(int session, const QList<
     _onCommand = std::move(onCommand);
     for (const SecondaryDisplayState& state : states) {
         _stateLines.insert(sp::slotFor(state.display), sp::stateLine(state.artwork, state.settings));
+        _artworkIds.insert(sp::slotFor(state.display), state.artwork.id);
     }
 
     auto* server = new QTcpServer(this);
@@ -206,6 +207,7 @@ QFuture<void> ProcessSecondaryDisplayCoordinator::updateDisplays(const QList<Sec
             continue;
         }
         _stateLines.insert(slot, line);
+        _artworkIds.insert(slot, state.artwork.id);
         if (QTcpSocket* socket = _socketsBySlot.value(slot)) {
             _writeLine(socket, line);
         }
@@ -348,7 +350,7 @@ bool ProcessSecondaryDisplayCoordinator::_handleLine(QTcpSocket* socket, const s
     }
     if (const auto parsed = sp::commandFromJson(*command); parsed && _onCommand) {
         const CommandHandler handler = _onCommand; // the handler may end the session
-        handler(*parsed);
+        handler(*parsed, _artworkIds.value(client->slot));
     }
     return true;
 }
@@ -394,6 +396,7 @@ void ProcessSecondaryDisplayCoordinator::_stopCurrentSession(std::function<void(
     _server = nullptr;
     _onCommand = nullptr;
     _stateLines.clear();
+    _artworkIds.clear();
 
     QList<QPointer<QTcpSocket>> registered;
     for (const QPointer<QTcpSocket>& socket : std::as_const(_socketsBySlot)) {

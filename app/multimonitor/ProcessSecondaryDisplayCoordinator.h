@@ -29,7 +29,9 @@ namespace velanto {
 class ProcessSecondaryDisplayCoordinator : public QObject {
     Q_OBJECT
 public:
-    using CommandHandler = std::function<void(SecondaryDisplayCommand)>;
+    // A command with the id of the painting the sending monitor was last given, so that an action on "this
+    // painting" (hiding it, marking it a favourite) finds the one that monitor shows.
+    using CommandHandler = std::function<void(SecondaryDisplayCommand, const QString& artworkId)>;
     using ExecutableResolver = std::function<QString()>;
     // Starts the executable with the arguments and the environment: no shell, no working directory, output on
     // pipes. The environment is this process's plus the session token. The process belongs to `parent`; null
@@ -88,6 +90,7 @@ private:
     QPointer<QTcpServer> _server;
     CommandHandler _onCommand;
     QMap<QString, QByteArray> _stateLines;
+    QMap<QString, QString> _artworkIds; // by slot, of the last state line
     QMap<QString, QPointer<QTcpSocket>> _socketsBySlot;
     // Every accepted connection of the current session, said hello or not.
     QHash<QTcpSocket*, std::shared_ptr<Client>> _clients;

@@ -6,6 +6,7 @@
 #include "core/models/DisplayInfo.h"
 #include "core/models/FrameSettings.h"
 #include "core/models/Json.h"
+#include "core/models/PresentationAction.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -15,24 +16,9 @@
 
 namespace velanto {
 
-// What a key or pointer action on a secondary monitor asks the main process to do.
-enum class SecondaryDisplayCommand {
-    dismiss,
-    nextArtwork,
-    previousArtwork,
-    cycleFrameStyle,
-    cycleMatStyle,
-    toggleFitMode,
-    togglePlaque,
-    toggleCanvasTexture,
-    cycleBacklightBrightness,
-};
-
-template <> struct EnumNames<SecondaryDisplayCommand> {
-    static constexpr std::array<std::string_view, 9> names{
-        "dismiss",       "nextArtwork",  "previousArtwork",     "cycleFrameStyle",         "cycleMatStyle",
-        "toggleFitMode", "togglePlaque", "toggleCanvasTexture", "cycleBacklightBrightness"};
-};
+// What a key or pointer action on a secondary monitor asks the main process to do: a key of the show's one
+// table, sent by its name.
+using SecondaryDisplayCommand = PresentationAction;
 
 // What one secondary monitor is to show.
 struct SecondaryDisplayState {

@@ -8,7 +8,6 @@
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
 
-#include <QHash>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -72,22 +71,16 @@ void SecondaryScreensaverApp::_dismiss() {
 }
 
 void SecondaryScreensaverApp::keyPressEvent(QKeyEvent* event) {
-    using C = SecondaryDisplayCommand;
-    static const QHash<int, C> commands{
-        {Qt::Key_Escape, C::dismiss},    {Qt::Key_Return, C::dismiss},        {Qt::Key_Enter, C::dismiss},
-        {Qt::Key_Q, C::dismiss},         {Qt::Key_Right, C::nextArtwork},     {Qt::Key_Left, C::previousArtwork},
-        {Qt::Key_F, C::cycleFrameStyle}, {Qt::Key_M, C::cycleMatStyle},       {Qt::Key_C, C::toggleFitMode},
-        {Qt::Key_I, C::togglePlaque},    {Qt::Key_T, C::toggleCanvasTexture}, {Qt::Key_B, C::cycleBacklightBrightness},
-    };
-    const auto found = commands.constFind(event->key());
-    if (found == commands.cend()) {
+    // The main process carries every key out; only the one dismissal is counted here.
+    const std::optional<PresentationKey> entry = presentationKeyFor(event->key());
+    if (!entry || !entry->onSecondaryMonitors) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (*found == C::dismiss) {
+    if (entry->action == PresentationAction::dismiss) {
         _dismiss();
     } else if (_controller) {
-        _controller->sendCommand(*found);
+        _controller->sendCommand(entry->action);
     }
     event->accept();
 }

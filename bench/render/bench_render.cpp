@@ -8,8 +8,9 @@
 //   P3  a cold 3840 x 2160 compose with every layer (nothing cached: decode, grain, every painter, the frame packed
 //       in 24 bits as the program keeps it) against the same libjpeg-turbo decode plus one full-frame copy
 //       (target <= 1.5x).
-//   P3b the longest stretch the window thread is busy when a fade starts, the next painting already decoded by the
-//       show's preload (target <= 8 ms), measured in thread CPU time and shown beside wall time.
+//   P3b the longest stretch the window thread is busy when a fade starts, the next frame already composed ahead as
+//       the show does it (target <= 8 ms), measured in thread CPU time and shown beside wall time; and the time from
+//       the rotation tick to the new painting's first fade frame (target <= 100 ms).
 // Usage: bench_render [runs] [P1|P2|P3|P3b]   (QT_QPA_PLATFORM defaults to offscreen)
 #include "../BenchHarness.h"
 #include "imaging/FrameBlend.h"
@@ -347,7 +348,7 @@ private:
 };
 
 void benchFadeStart(const QString& jpegA, const QString& jpegB, int runs) {
-    bench::Samples cpu, wall;
+    bench::Samples cpu, wall, tickToFade;
     const FrameSettings settings = everyLayer(ArtworkFitMode::edgeToEdge);
     for (int run = 0; run < runs; ++run) {
         PaintingCache::instance().dropAll();
@@ -358,17 +359,27 @@ void benchFadeStart(const QString& jpegA, const QString& jpegB, int runs) {
             return;
         }
         const Artwork upcoming = artworkFor(QStringLiteral("next"), next);
-        // What the show does while the current painting is up: decode the next one on a worker.
-        PaintingCache::instance().preload(upcoming, settings, QSizeF(screen4k), 1.0).waitForFinished();
+        // What the show does a little before the painting changes: compose the next frame on a worker.
+        show.view->composeAhead(upcoming, settings);
+        if (!waitUntil([] { return PaintingCache::instance().hasUpcomingFrame(); })) {
+            std::printf("P3b: the next frame was never composed ahead\n");
+            return;
+        }
         Heartbeat heartbeat;
         heartbeat.start();
         const int before = show.counter->paints;
-        QTimer::singleShot(0, show.view, [&] { show.view->setFrame(upcoming, settings); });
+        QElapsedTimer sinceTick;
+        // The rotation tick.
+        QTimer::singleShot(0, show.view, [&] {
+            sinceTick.start();
+            show.view->setFrame(upcoming, settings);
+        });
         // The fade has started once its first blended frame is painted.
         const bool started = waitUntil([&] {
             return show.view->fadeAnimation().state() == QAbstractAnimation::Running &&
                    show.view->fadeAnimation().currentTime() > 0 && show.counter->paints > before;
         });
+        const double fadeIn = double(sinceTick.nsecsElapsed()) / 1e6;
         heartbeat.stop();
         if (!started) {
             std::printf("P3b: the fade never started\n");
@@ -377,9 +388,11 @@ void benchFadeStart(const QString& jpegA, const QString& jpegB, int runs) {
         show.view->fadeAnimation().stop();
         cpu.values.push_back(heartbeat.longestCpu);
         wall.values.push_back(heartbeat.longestWall);
+        tickToFade.values.push_back(fadeIn);
     }
     bench::reportLimit("P3b longest window-thread stretch at a fade start, thread CPU", cpu, 8.0, "ms");
     bench::reportLimit("    (the same stretch in wall time)", wall, 8.0, "ms");
+    bench::reportLimit("P3b rotation tick to the new painting's first fade frame", tickToFade, 100.0, "ms");
 }
 
 } // namespace

@@ -211,6 +211,67 @@ private slots:
         QCOMPARE(onDisk.paintings().size(), 1);
     }
 
+    // A hidden museum painting leaves the cache at once and no later refresh fetches it again, also after a
+    // restart; a favourite one outlasts any disk budget.
+    void hiddenMuseumPaintingsGoForGoodAndFavouritesStay() {
+        const QString hidden = QStringLiteral("met-436535");
+        const QString favourite = QStringLiteral("cma-129541");
+        const QString museumsFolder = _dir->filePath(QStringLiteral("cache/museums"));
+        {
+            ArtworkRepository repository(directories());
+            FrameSettings settings = FrameSettings::defaults();
+            settings.orientationPreference = ArtworkOrientationPreference::all;
+            repository.saveSettings(settings).waitForFinished();
+            CollectionManager collections(options());
+            turnOn(collections, {QStringLiteral("met"), QStringLiteral("cma")});
+            QVERIFY(finish(collections.refresh(testRequest(2))));
+            ScreensaverController controller(repository, ScreensaverController::Options{seeded(), 3s, &collections});
+            controller.initialize();
+            QVERIFY(QFile::exists(museumsFolder + u'/' + hidden + QStringLiteral(".jpg")));
+
+            QVERIFY(controller.hideArtwork(hidden));
+            QVERIFY(!QFile::exists(museumsFolder + u'/' + hidden + QStringLiteral(".jpg")));
+            QVERIFY(!museumIdsIn(controller.playableArtworks()).contains(hidden));
+            QVERIFY(controller.setFavourite(favourite, true));
+
+            // Not even a refresh from scratch brings it back.
+            collections.removeDownloaded();
+            QVERIFY(finish(collections.refresh(testRequest(2))));
+            QVERIFY(collections.paintingCount(QStringLiteral("met")) > 0);
+            QVERIFY(!museumIdsIn(controller.playableArtworks()).contains(hidden));
+            QVERIFY(museumIdsIn(controller.playableArtworks()).contains(favourite));
+        }
+
+        // After a restart: the lists come from their files.
+        ArtworkRepository repository(directories());
+        CollectionManager collections(options());
+        ScreensaverController controller(repository, ScreensaverController::Options{seeded(), 3s, &collections});
+        controller.initialize();
+        QCOMPARE(controller.hiddenArtworks().size(), 1);
+        QCOMPARE(controller.hiddenArtworks().first().id, hidden);
+        QVERIFY(controller.isFavourite(favourite));
+        collections.removeDownloaded();
+        QVERIFY(finish(collections.refresh(testRequest(2))));
+        QVERIFY(!museumIdsIn(controller.playableArtworks()).contains(hidden));
+
+        // A budget of nothing keeps only the favourite (and the painting last on the wall).
+        CollectionSettings tiny = collections.settings();
+        tiny.diskBudgetMegabytes = 0;
+        collections.setSettings(tiny);
+        QVERIFY(QFile::exists(museumsFolder + u'/' + favourite + QStringLiteral(".jpg")));
+        QVERIFY(museumIdsIn(controller.playableArtworks()).contains(favourite));
+        QVERIFY(museumIdsIn(controller.playableArtworks()).size() <= 2);
+
+        // Shown again: a refresh may fetch it once more.
+        controller.unhideArtwork(hidden);
+        QVERIFY(controller.hiddenArtworks().isEmpty());
+        tiny.diskBudgetMegabytes = 1024;
+        collections.setSettings(tiny);
+        collections.removeDownloaded();
+        QVERIFY(finish(collections.refresh(testRequest(2))));
+        QVERIFY(museumIdsIn(controller.playableArtworks()).contains(hidden));
+    }
+
     void museumTurnedOffLeavesTheRotationAtOnce() {
         ArtworkRepository repository(directories());
         FrameSettings settings = FrameSettings::defaults();

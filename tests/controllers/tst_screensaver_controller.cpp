@@ -391,25 +391,33 @@ private slots:
         QTest::addColumn<int>("pairing");
         QTest::addColumn<double>("width");
         QTest::addColumn<double>("height");
-        QTest::newRow("same artwork") << int(DualMonitorPairingMode::sameArtwork) << 1080.0 << 1920.0;
+        QTest::addColumn<bool>("everyShape"); // orientation preference "all"
+        QTest::newRow("same artwork") << int(DualMonitorPairingMode::sameArtwork) << 1080.0 << 1920.0 << false;
         QTest::newRow("independent, portrait monitor")
-            << int(DualMonitorPairingMode::independentByOrientation) << 1080.0 << 1920.0;
+            << int(DualMonitorPairingMode::independentByOrientation) << 1080.0 << 1920.0 << false;
         QTest::newRow("independent, landscape monitor like the main one")
-            << int(DualMonitorPairingMode::independentByOrientation) << 1920.0 << 1080.0;
+            << int(DualMonitorPairingMode::independentByOrientation) << 1920.0 << 1080.0 << false;
         QTest::newRow("independent, ultrawide monitor")
-            << int(DualMonitorPairingMode::independentByOrientation) << 5120.0 << 1440.0;
+            << int(DualMonitorPairingMode::independentByOrientation) << 5120.0 << 1440.0 << false;
+        // A pick of another shape than the monitor's once changed at every notification.
+        QTest::newRow("independent, every shape allowed")
+            << int(DualMonitorPairingMode::independentByOrientation) << 1920.0 << 1080.0 << true;
     }
 
     void picksForSecondaryDisplays() {
         QFETCH(int, pairing);
         QFETCH(double, width);
         QFETCH(double, height);
+        QFETCH(bool, everyShape);
 
         QTemporaryDir dir;
         Session session(dir, seeded(41));
         ScreensaverController& c = session.controller;
         FrameSettings settings = FrameSettings::defaults();
         settings.dualMonitorPairing = DualMonitorPairingMode(pairing);
+        if (everyShape) {
+            settings.orientationPreference = ArtworkOrientationPreference::all;
+        }
         session.start(settings);
 
         DisplayInfo display;
@@ -426,9 +434,13 @@ private slots:
                 QCOMPARE(pick, c.currentArtwork());
             } else {
                 QVERIFY(pick.id != c.currentArtwork().id);
-                QCOMPARE(enumName(pick.orientation), enumName(shape));
+                if (!everyShape) {
+                    QCOMPARE(enumName(pick.orientation), enumName(shape));
+                }
                 // Asked again before the main painting changes: the same painting.
-                QCOMPARE(c.artworkForDisplay(display), pick);
+                for (int again = 0; again < 6; ++again) {
+                    QCOMPARE(c.artworkForDisplay(display), pick);
+                }
             }
             c.nextArtwork();
         }

@@ -234,6 +234,67 @@ private slots:
         }
     }
 
+    // The hidden paintings and the favourites: files of their own, compact, read back equal; an unreadable entry is
+    // skipped alone, and the file it was in is kept as a damaged copy before the next save replaces it.
+    void hiddenAndFavouriteListsRoundTripAndKeepDamagedCopies_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QStringList>("readIds");
+        QTest::addColumn<bool>("damaged");
+        const QString hidden = QStringLiteral("hidden_artworks.json");
+        const QString favourites = QStringLiteral("favourite_artworks.json");
+        QTest::newRow("hidden, as written")
+            << hidden << QByteArray(R"([{"id":"a","title":"Ünï","artist":"B"}])") << QStringList{"a"} << false;
+        QTest::newRow("hidden, missing names and unknown keys")
+            << hidden << QByteArray(R"([{"id":"a","later":1}])") << QStringList{"a"} << false;
+        QTest::newRow("hidden, bad entries among good ones")
+            << hidden << QByteArray(R"([{"id":"a"},{"title":"no id"},7,{"id":"b","title":3}])") << QStringList{"a"}
+            << true;
+        QTest::newRow("hidden, not a list") << hidden << QByteArray(R"({"id":"a"})") << QStringList{} << true;
+        QTest::newRow("favourites, as written")
+            << favourites << QByteArray(R"(["a","met-1"])") << QStringList{"a", "met-1"} << false;
+        QTest::newRow("favourites, bad entries among good ones")
+            << favourites << QByteArray(R"(["a",5,"",null,"b"])") << QStringList{"a", "b"} << true;
+        QTest::newRow("favourites, not json") << favourites << QByteArray("[\"a\",") << QStringList{} << true;
+    }
+
+    void hiddenAndFavouriteListsRoundTripAndKeepDamagedCopies() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, stored);
+        QFETCH(QStringList, readIds);
+        QFETCH(bool, damaged);
+        const bool hidden = file.startsWith(u"hidden");
+        const QString path = _config + u'/' + file;
+        writeBytes(path, stored);
+        auto repo = makeRepo();
+        QStringList ids;
+        if (hidden) {
+            for (const HiddenArtwork& entry : repo->loadHiddenArtworks()) {
+                ids.append(entry.id);
+            }
+        } else {
+            ids = repo->loadFavouriteIds();
+        }
+        QCOMPARE(ids, readIds);
+        QCOMPARE(hidden ? repo->hiddenArtworksFilePath() : repo->favouriteArtworksFilePath(), path);
+
+        // What is saved is read back equal, in the compact form; a damaged file was kept first.
+        const QList<HiddenArtwork> hiddenList{{QStringLiteral("x"), QStringLiteral("Ünï 名"), QStringLiteral("Y")}};
+        const QStringList favourites{QStringLiteral("x"), QStringLiteral("met-2")};
+        (hidden ? repo->saveHiddenArtworks(hiddenList) : repo->saveFavouriteIds(favourites)).waitForFinished();
+        QCOMPARE(readBytes(path),
+                 hidden ? QByteArray(R"([{"id":"x","title":"Ünï 名","artist":"Y"}])") : QByteArray(R"(["x","met-2"])"));
+        if (hidden) {
+            QCOMPARE(makeRepo()->loadHiddenArtworks(), hiddenList);
+        } else {
+            QCOMPARE(makeRepo()->loadFavouriteIds(), favourites);
+        }
+        QCOMPARE(QFileInfo::exists(path + QStringLiteral(".damaged")), damaged);
+        if (damaged) {
+            QCOMPARE(readBytes(path + QStringLiteral(".damaged")), stored);
+        }
+    }
+
     void staleTemporaryFileNeverReplacesTheGoodOne() {
         auto repo = makeRepo();
         repo->saveSettings(changedSettings(77)).waitForFinished();

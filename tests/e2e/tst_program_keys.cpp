@@ -43,6 +43,22 @@ private slots:
         QCOMPARE(show.process.exitCode(), 0);
     }
 
+    // One press, as soon as the show's window has the keyboard: the show may still be loading (its screen not yet
+    // built, its first painting not yet drawn), and the press ends it all the same.
+    void aKeyWhileTheShowLoadsEndsIt() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        Program show(dir.filePath(QStringLiteral("config")), dir.filePath(QStringLiteral("cache")));
+        show.start({"--oneshot", "--screensaver"});
+        QVERIFY(show.process.waitForStarted(20000));
+        const long pid = show.process.processId();
+        QTRY_VERIFY_WITH_TIMEOUT(xclient::activeWindowPid() == pid, 60000);
+        QVERIFY(xclient::fakeEscapeTap());
+        QVERIFY2(show.process.waitForFinished(30000), "the show ignored a key pressed while it loaded");
+        QCOMPARE(show.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(show.process.exitCode(), 0);
+    }
+
     // The real program killed with SIGKILL while key presses make it store its settings, each time within 0.8 ms
     // of a write's start: the settings file is always absent (never written yet) or a complete,
     // readable record. Rounds go on until enough kills came while a write was in progress (how often one does

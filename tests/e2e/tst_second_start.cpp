@@ -220,6 +220,37 @@ private slots:
         QCOMPARE(first->process.exitCode(), 0);
     }
 
+    // Scripts mark the painting on the wall as a favourite or hide it for good, as the keys do; the lists land in
+    // the program's own files.
+    void scriptsFavouriteAndHideThePaintingOnTheWall() {
+        auto first = program(QStringLiteral("cache-first"));
+        first->start({"--background"});
+        QTRY_COMPARE_WITH_TIMEOUT(ownerPid(), first->process.processId(), 30000);
+        const auto read = [this](const QString& name) {
+            QFile file(path(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        // The history's last entry is the painting on the wall.
+        const auto onTheWall = [&] {
+            const QByteArray history = read(QStringLiteral("cache-first/velanto/shown_history.json"));
+            const qsizetype end = history.lastIndexOf('"');
+            return history.mid(history.lastIndexOf('"', end - 1) + 1, end - history.lastIndexOf('"', end - 1) - 1);
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!onTheWall().isEmpty(), 30000);
+        const QByteArray painting = onTheWall();
+
+        QVERIFY(call(QStringLiteral("ToggleFavourite")));
+        QTRY_COMPARE(read(QStringLiteral("config/velanto/favourite_artworks.json")), "[\"" + painting + "\"]");
+        QVERIFY(call(QStringLiteral("HidePainting")));
+        QTRY_VERIFY(read(QStringLiteral("config/velanto/hidden_artworks.json")).contains("\"" + painting + "\""));
+        QTRY_COMPARE(read(QStringLiteral("config/velanto/favourite_artworks.json")), QByteArray("[]"));
+        QTRY_VERIFY(onTheWall() != painting);
+
+        QVERIFY(call(QStringLiteral("Quit")));
+        QVERIFY(first->finish(30000));
+        QCOMPARE(first->process.exitCode(), 0);
+    }
+
     // Out of reach, a second start still says what it always said, after a warning that explains why.
     void withoutASessionBusTheMessageStays() {
         auto first = program(QStringLiteral("cache-first"));

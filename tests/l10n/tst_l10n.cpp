@@ -100,7 +100,8 @@ bool mayEqualEnglish(const QString& lang, const QString& key) {
         return true;
     }
     return (lang == u"es" && key == u"orientationBadgePortrait") // "Vertical" is Spanish too
-           || (lang == u"it" && key == u"minutesCount");         // so is "min"
+           || (lang == u"fr" && (key == u"aboutDateLabel" || key == u"aboutDimensionsLabel")) // French words too
+           || (lang == u"it" && key == u"minutesCount");                                      // so is "min"
 }
 
 std::unique_ptr<AppLocalizations> table(const QString& code) {

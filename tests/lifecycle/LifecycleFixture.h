@@ -108,6 +108,9 @@ public:
     }
     void dispose() override { _log->append(QStringLiteral("tray.dispose")); }
     bool isAvailable() const override { return available; }
+    void updatePainting(bool isFavourite) override { favourite = isFavourite; }
+
+    std::optional<bool> favourite; // the favourite item's tick
 
 private:
     CallLog _log;

@@ -4,10 +4,15 @@
 #include "imaging/ImageSource.h"
 #include "multimonitor/SecondaryDisplayProtocol.h"
 #include "multimonitor/SecondaryLaunchConfig.h"
+#include "multimonitor/SecondaryScreensaverApp.h"
+#include "multimonitor/SecondaryScreensaverController.h"
+#include "presentation/screens/ScreensaverScreen.h"
+#include "presentation/screens/SettingsOverlay.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
 #include <QFile>
+#include <QKeySequence>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -101,6 +106,9 @@ private slots:
     void monitorLayout();
     void layoutFollowsSettingsDuringShow();
     void secondaryCommands();
+    void keysOfTheShowActAlikeOnEveryMonitor_data();
+    void keysOfTheShowActAlikeOnEveryMonitor();
+    void hiddenPaintingsLeaveEveryScreenForGood();
     void dismissal_data();
     void dismissal();
     void dismissalWithoutATray_data();
@@ -357,6 +365,171 @@ void TestLifecycleController::secondaryCommands() {
     command(SecondaryDisplayCommand::togglePlaque);
     QTest::qWait(50);
     QCOMPARE(app.screensaver.settings().showMuseumPlaque, !plaque);
+}
+
+namespace {
+
+// What a key press changed in a show: the settings fields, whether the painting moved on, the status line and
+// the mode.
+struct KeyEffect {
+    QStringList fields;
+    bool paintingChanged = false;
+    std::optional<QString> status;
+    DesktopAppMode mode = DesktopAppMode::screensaver;
+    bool operator==(const KeyEffect&) const = default;
+};
+
+char* toString(const KeyEffect& effect) {
+    return QTest::toString(QStringLiteral("fields %1, painting %2, status %3, mode %4")
+                               .arg(effect.fields.join(u','), effect.paintingChanged ? u"changed"_qs : u"kept"_qs,
+                                    effect.status.value_or(u"-"_qs), enumQName(effect.mode)));
+}
+
+// The secondary process's controller and view, run in this process and connected over loopback to the lifecycle's
+// real coordinator in place of a velanto child (a sleeper stands in for the process itself).
+struct InProcessSecondary {
+    std::unique_ptr<SecondaryScreensaverController> controller;
+    std::unique_ptr<SecondaryScreensaverApp> view;
+
+    explicit InProcessSecondary(Lifecycle& app) {
+        app.controller->coordinator().processStarter = [this](const QString&, const QStringList& arguments,
+                                                              const QProcessEnvironment& environment, QObject* parent) {
+            const auto config = SecondaryLaunchConfig::tryParseArgs(
+                arguments, environment.value(QString::fromLatin1(SecondaryLaunchConfig::tokenVariable)));
+            if (config) {
+                controller = std::make_unique<SecondaryScreensaverController>(*config, [] {});
+                view = std::make_unique<SecondaryScreensaverApp>(controller.get());
+                controller->connect();
+            }
+            auto* process = new QProcess(parent);
+            process->start(QStringLiteral("sleep"), {QStringLiteral("30")});
+            return process;
+        };
+    }
+    QString painting() const { return controller && controller->artwork() ? controller->artwork()->id : QString(); }
+};
+
+KeyEffect effectSince(const Lifecycle& app, const FrameSettings& before, const QString& paintingBefore) {
+    KeyEffect effect;
+    const Json a = before.toJson();
+    const Json b = app.screensaver.settings().toJson();
+    for (auto it = b.begin(); it != b.end(); ++it) {
+        if (!a.contains(it.key()) || a.at(it.key()) != it.value()) {
+            effect.fields.append(QString::fromStdString(it.key()));
+        }
+    }
+    effect.paintingChanged = app.screensaver.currentArtwork().id != paintingBefore;
+    effect.status = app.screensaver.transientStatus();
+    // Hiding and favourites name the painting they acted on, which differs between two shuffles.
+    for (const Artwork& artwork : builtInCatalogue()) {
+        if (artwork.id == paintingBefore && effect.status) {
+            effect.status->replace(artwork.title, QStringLiteral("<painting>"));
+        }
+    }
+    effect.mode = app.controller->mode();
+    return effect;
+}
+
+} // namespace
+
+void TestLifecycleController::keysOfTheShowActAlikeOnEveryMonitor_data() {
+    QTest::addColumn<int>("key");
+    for (const PresentationKey& entry : presentationKeys()) {
+        if (!entry.onSecondaryMonitors) {
+            continue;
+        }
+        QTest::newRow(qPrintable(QKeySequence(entry.key).toString() + u' ' + enumQName(entry.action))) << entry.key;
+    }
+    QTest::newRow("a key outside the table") << int(Qt::Key_X);
+}
+
+// One table gives every key of the show its meaning: pressed on the main screen, or on a secondary monitor whose
+// view sends it over loopback to the main process, it changes the same things with the same status line.
+void TestLifecycleController::keysOfTheShowActAlikeOnEveryMonitor() {
+    QFETCH(int, key);
+    // Both monitors show the same painting, so that a key about "this painting" means the same one on either.
+    const FrameSettings settings =
+        FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en"),
+                                            .monitorMode = MonitorSelectionMode::allMonitors,
+                                            .dualMonitorPairing = DualMonitorPairingMode::sameArtwork});
+    const QList<DisplayInfo> monitors{display(QStringLiteral("1"), 0, 1920, 1080, true),
+                                      display(QStringLiteral("2"), 1, 1920, 1080, false)};
+
+    // The main monitor: the program's screen on the real controllers.
+    Lifecycle primary(settings);
+    primary.displays->monitors = monitors;
+    primary.initialize(DesktopAppMode::screensaver);
+    QWidget root;
+    root.resize(800, 450);
+    AppLocalizations::provide(&root, std::make_shared<AppLocalizationsEn>());
+    ScreensaverScreen screen(primary.screensaver, *primary.controller, true, &root);
+    screen.resize(root.size());
+    FrameSettings before = primary.screensaver.settings();
+    QString painting = primary.screensaver.currentArtwork().id;
+    QTest::keyClick(&screen, Qt::Key(key));
+    QTest::qWait(50); // a dismissal finishes on the event loop
+    const KeyEffect onMain = effectSince(primary, before, painting);
+
+    // A secondary monitor: the secondary process's controller and view, connected to the real coordinator.
+    Lifecycle second(settings);
+    second.displays->monitors = monitors;
+    InProcessSecondary remote(second);
+    second.initialize(DesktopAppMode::screensaver);
+    QTRY_VERIFY(remote.controller && remote.controller->artwork());
+    before = second.screensaver.settings();
+    painting = second.screensaver.currentArtwork().id;
+    QTest::keyClick(remote.view.get(), Qt::Key(key));
+    QTRY_COMPARE(effectSince(second, before, painting), onMain);
+}
+
+// "Not this one" on a secondary monitor hides the painting that monitor shows, the tray hides the one on the main
+// monitor; either leaves every screen at once and stays hidden after a restart. Favourites work the same way.
+void TestLifecycleController::hiddenPaintingsLeaveEveryScreenForGood() {
+    Lifecycle app(FrameSettings::defaults().copyWith({.localeCode = QStringLiteral("en"),
+                                                      .monitorMode = MonitorSelectionMode::allMonitors,
+                                                      .orientationPreference = ArtworkOrientationPreference::all}));
+    app.displays->monitors = {display(QStringLiteral("1"), 0, 1920, 1080, true),
+                              display(QStringLiteral("2"), 1, 1920, 1080, false)};
+    InProcessSecondary remote(app);
+    app.initialize(DesktopAppMode::screensaver);
+    QTRY_VERIFY(!remote.painting().isEmpty());
+    const QString onSecondary = remote.painting();
+    const QString onMain = app.screensaver.currentArtwork().id;
+    QVERIFY(onSecondary != onMain);
+
+    QTest::keyClick(remote.view.get(), Qt::Key_L);
+    QTRY_VERIFY(app.screensaver.isFavourite(onSecondary));
+    QTest::keyClick(remote.view.get(), Qt::Key_H);
+    QTRY_COMPARE(app.screensaver.hiddenArtworks().size(), 1);
+    QCOMPARE(app.screensaver.hiddenArtworks().first().id, onSecondary);
+    QVERIFY(!app.screensaver.isFavourite(onSecondary)); // a hidden painting is nobody's favourite
+    QCOMPARE(app.screensaver.currentArtwork().id, onMain);
+    QTRY_VERIFY(!remote.painting().isEmpty() && remote.painting() != onSecondary);
+
+    // The tray acts on the painting of the main monitor, and its tick follows it.
+    app.tray->actions.onToggleFavourite();
+    QVERIFY(app.screensaver.isFavourite(onMain));
+    QCOMPARE(app.tray->favourite, std::optional<bool>(true));
+    app.tray->actions.onHidePainting();
+    QVERIFY(app.screensaver.currentArtwork().id != onMain);
+    QCOMPARE(app.tray->favourite, std::optional<bool>(false));
+    QCOMPARE(app.screensaver.transientStatus().value_or(QString()).contains(u"will not be shown again"), true);
+    const QStringList hidden{onSecondary, onMain};
+    for (int step = 0; step < 12; ++step) {
+        app.screensaver.nextArtwork();
+        QVERIFY(!hidden.contains(app.screensaver.currentArtwork().id));
+        QTRY_VERIFY(!remote.painting().isEmpty() && !hidden.contains(remote.painting()));
+    }
+
+    // A restart reads them from their own file.
+    ScreensaverController restarted(app.repository);
+    restarted.initialize();
+    QCOMPARE(restarted.hiddenArtworks().size(), 2);
+    for (const Artwork& artwork : restarted.playableArtworks()) {
+        QVERIFY(!hidden.contains(artwork.id));
+    }
+    QCOMPARE(restarted.playableArtworks().size(), builtInCatalogue().size() - 2);
+    restarted.dispose();
 }
 
 void TestLifecycleController::dismissal_data() {

@@ -137,9 +137,13 @@ private slots:
         Launches launches;
         launches.attach(coordinator);
         QList<SecondaryDisplayCommand> received;
+        QSet<QString> paintings; // each command names the painting its monitor was given
         const auto settings = FrameSettings::defaults().copyWith({.bezelStyle = FrameBezelStyle::walnut});
         QVERIFY(finishes(coordinator.startDisplays({stateFor(1, 0, settings), stateFor(2, 1, settings)},
-                                                   [&](SecondaryDisplayCommand c) { received.append(c); })));
+                                                   [&](SecondaryDisplayCommand c, const QString& painting) {
+                                                       received.append(c);
+                                                       paintings.insert(painting);
+                                                   })));
         const SecondaryLaunchConfig config = launches.configs.first();
 
         LineClient first;
@@ -155,7 +159,7 @@ private slots:
 
         // Every known command in order; anything else on an accepted connection is ignored.
         QList<SecondaryDisplayCommand> all;
-        for (int i = 0; i < 9; ++i) {
+        for (std::size_t i = 0; i < EnumNames<SecondaryDisplayCommand>::names.size(); ++i) {
             all.append(SecondaryDisplayCommand(i));
         }
         QByteArray burst;
@@ -167,6 +171,7 @@ private slots:
         }
         first.send(burst);
         QTRY_COMPARE(received, all);
+        QCOMPARE(paintings, QSet<QString>{builtInCatalogue().at(0).id});
         // The second hello was ignored: no second state line, the connection and the slot stay.
         QVERIFY(first.staysSilent());
         QVERIFY(!first.ended());
@@ -202,7 +207,7 @@ private slots:
         Launches launches;
         launches.attach(coordinator);
         QList<SecondaryDisplayCommand> received;
-        const auto handler = [&](SecondaryDisplayCommand c) { received.append(c); };
+        const auto handler = [&](SecondaryDisplayCommand c, const QString&) { received.append(c); };
         QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, handler)));
         QVERIFY(finishes(coordinator.startDisplays({stateFor(1)}, handler)));
         const SecondaryLaunchConfig old = launches.configs.first();
@@ -264,8 +269,8 @@ private slots:
         Launches launches;
         launches.attach(coordinator);
         QList<SecondaryDisplayCommand> received;
-        QVERIFY(
-            finishes(coordinator.startDisplays({stateFor(1)}, [&](SecondaryDisplayCommand c) { received.append(c); })));
+        QVERIFY(finishes(coordinator.startDisplays(
+            {stateFor(1)}, [&](SecondaryDisplayCommand c, const QString&) { received.append(c); })));
         const SecondaryLaunchConfig config = launches.configs.first();
         LineClient secondary;
         QVERIFY(secondary.connectTo(config.port));

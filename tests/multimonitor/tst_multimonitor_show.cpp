@@ -73,7 +73,7 @@ private slots:
             return process;
         };
         QList<SecondaryDisplayCommand> received;
-        coordinator.startDisplays(states, [&](SecondaryDisplayCommand command) {
+        coordinator.startDisplays(states, [&](SecondaryDisplayCommand command, const QString&) {
             received.append(command);
             if (command == SecondaryDisplayCommand::dismiss) {
                 coordinator.stopAll();

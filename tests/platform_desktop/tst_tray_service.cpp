@@ -27,8 +27,9 @@ class TestTrayService : public QObject {
     TrayActions countingActions() {
         using S = TrayServiceDesktop;
         const auto count = [this](S::Item item) { return [this, item] { ++_calls[item]; }; };
-        return TrayActions{count(S::start),         count(S::preview), count(S::settings), count(S::pause),
-                           count(S::launchAtLogin), count(S::support), count(S::quit)};
+        return TrayActions{count(S::start), count(S::preview),       count(S::settings),
+                           count(S::pause), count(S::launchAtLogin), count(S::support),
+                           count(S::quit),  count(S::favourite),     count(S::hide)};
     }
 
     static TrayLabels germanLabels() {
@@ -41,7 +42,9 @@ class TestTrayService : public QObject {
                           QStringLiteral("Beenden"),
                           QStringLiteral("Bereit"),
                           QStringLiteral("Pausiert"),
-                          QStringLiteral("Läuft")};
+                          QStringLiteral("Läuft"),
+                          QStringLiteral("Favorit"),
+                          QStringLiteral("Ausblenden")};
     }
 
     static QColor iconColour(const TrayServiceDesktop& tray) {
@@ -85,8 +88,10 @@ private slots:
         QCOMPARE(entries,
                  (QStringList{QStringLiteral("Start Velanto"), QStringLiteral("Open Preview Window"),
                               QStringLiteral("Settings…"), QStringLiteral("--"),
-                              QStringLiteral("Pause Auto Activation [ ]"), QStringLiteral("Launch at Login [ ]"),
-                              QStringLiteral("--"), QStringLiteral("Support / Feedback"), QStringLiteral("Quit")}));
+                              QStringLiteral("Favourite This Painting [ ]"), QStringLiteral("Hide This Painting"),
+                              QStringLiteral("--"), QStringLiteral("Pause Auto Activation [ ]"),
+                              QStringLiteral("Launch at Login [ ]"), QStringLiteral("--"),
+                              QStringLiteral("Support / Feedback"), QStringLiteral("Quit")}));
     }
 
     void eachItemCallsItsOwnAction() {
@@ -103,6 +108,9 @@ private slots:
         // Setting a check mark from the program is not a click.
         tray.updateState(true, true, false, germanLabels(), true);
         QCOMPARE(_calls[TrayServiceDesktop::pause], 1);
+        tray.updatePainting(true);
+        QVERIFY(tray.item(TrayServiceDesktop::favourite)->isChecked());
+        QCOMPARE(_calls[TrayServiceDesktop::favourite], 1);
     }
 
     void updateStateBringsEverythingInLine_data() {
@@ -135,8 +143,10 @@ private slots:
         tray.updateState(autostartSupported, paused, screensaverActive, germanLabels(), launchAtLogin);
 
         const TrayLabels labels = germanLabels();
-        const QStringList texts{labels.startScreensaver, labels.openPreview, labels.settingsLabel, labels.pauseAuto,
-                                labels.launchAtLogin,    labels.support,     labels.quit};
+        const QStringList texts{
+            labels.startScreensaver, labels.openPreview, labels.settingsLabel, labels.pauseAuto,
+            labels.launchAtLogin,    labels.support,     labels.quit,          labels.favouritePainting,
+            labels.hidePainting};
         for (int i = 0; i < S::itemCount; ++i) {
             QCOMPARE(tray.item(S::Item(i))->text(), texts[i]);
         }
@@ -162,7 +172,7 @@ private slots:
             {.activeIconPath = _dir.filePath(QStringLiteral("missing.png")), .pausedIconPath = _pausedPath});
         tray.initialize(countingActions());
         QVERIFY(tray.trayIcon());
-        QCOMPARE(tray.menu()->actions().size(), 9);
+        QCOMPARE(tray.menu()->actions().size(), 12);
         tray.updateState(true, true, false, germanLabels(), false);
         QCOMPARE(iconColour(tray), QColor(Qt::blue));
         // Back to active: there is no active image, so the paused one stays.

@@ -50,6 +50,21 @@ int differingPixels(const QImage& a, const QImage& b) {
     return count;
 }
 
+// A painting with detail everywhere, so a frame shifted or scaled wrongly shows in its pixels.
+void writeDetailedPainting(const QString& path, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter p(&image);
+    QLinearGradient g(0, 0, size.width(), size.height());
+    g.setColorAt(0, QColor(30, 80, 160));
+    g.setColorAt(1, QColor(220, 150, 60));
+    p.fillRect(image.rect(), g);
+    p.setPen(QPen(Qt::white, 3));
+    for (int x = 0; x < size.width(); x += 97)
+        p.drawLine(x, 0, size.width() - x, size.height());
+    p.end();
+    QVERIFY(image.save(path, "JPEG", 92));
+}
+
 bool isRed(const QImage& image) {
     const QColor c = image.pixelColor(image.width() / 2, image.height() / 2);
     return c.red() > 200 && c.green() < 60;
@@ -385,6 +400,109 @@ private slots:
         later.show();
         later.frame();
         QCOMPARE(_cache.preparedFramesTaken() - before, taken);
+    }
+
+    // The show composes the next frame ahead; the canvas made for that painting at the change takes it, so the fade
+    // starts without a decode, and nothing decoded stays beside it for a screen-sized painting. The frame is the one
+    // the canvas composes itself, and a change made in place later decodes again and composes the same as fresh.
+    void frameComposedAheadStartsTheFade_data() {
+        QTest::addColumn<QSize>("canvas");
+        QTest::addColumn<QSize>("painting");
+        QTest::addColumn<ArtworkFitMode>("mode");
+        QTest::addColumn<bool>("large"); // a decode of 8 MiB or more goes once its frame is composed
+        QTest::newRow("screen-sized, edge to edge")
+            << QSize(1920, 1080) << QSize(2400, 1600) << ArtworkFitMode::edgeToEdge << true;
+        QTest::newRow("screen-sized, on the mat")
+            << QSize(2560, 1440) << QSize(2400, 1600) << ArtworkFitMode::smartMat << true;
+        QTest::newRow("small, edge to edge")
+            << QSize(640, 400) << QSize(900, 600) << ArtworkFitMode::edgeToEdge << false;
+    }
+
+    void frameComposedAheadStartsTheFade() {
+        QFETCH(QSize, canvas);
+        QFETCH(QSize, painting);
+        QFETCH(ArtworkFitMode, mode);
+        QFETCH(bool, large);
+        FrameCanvas::setPictureReleaseDelay(50);
+        const QString file = path("ahead.jpg");
+        writeDetailedPainting(file, painting);
+        Artwork next;
+        next.id = QStringLiteral("ahead");
+        next.localFilePath = file;
+        next.aspectRatio = 1.2; // learnt from the picture
+        const FrameSettings settings = FrameSettings::defaults().copyWith(
+            {.bezelStyle = FrameBezelStyle::walnut, .fitMode = mode, .showMuseumPlaque = true});
+        const int hour = 12;
+        _cache.composeAhead(next, settings, canvas, 1.0, hour).waitForFinished();
+        QVERIFY(_cache.hasUpcomingFrame());
+        QCOMPARE(_cache.paintingCount(), large ? 0 : 1);
+
+        FrameCanvas shown(next, settings);
+        shown.setHourClock([] { return 12; });
+        shown.resize(canvas);
+        QSignalSpy ready(&shown, &FrameCanvas::imageReady);
+        shown.show();
+        // Up at once: no worker, no decode.
+        QVERIFY(shown.isImageReady());
+        QVERIFY(!_cache.hasUpcomingFrame());
+        QCOMPARE(shown.imageAspectRatio(), double(painting.width()) / painting.height());
+        QVERIFY(ready.wait(5000));
+
+        FrameComposer composer;
+        const FramePicture picture =
+            _cache.picture(file, defaultFallbackSource(), QSizeF(canvas), 1.0, settings.fitMode);
+        const QImage expected = packOpaqueFrame(
+            composer.compose(FrameLayers{next, settings, picture, double(painting.width()) / painting.height(), hour},
+                             QSizeF(canvas), 1.0));
+        QCOMPARE(differingPixels(shown.frame(), expected), 0);
+
+        // Changed in place: the frame as it stood stays up until the painting is decoded again, then the new one
+        // is exactly what a fresh compose gives.
+        const FrameSettings oak = settings.copyWith({.bezelStyle = FrameBezelStyle::oak});
+        shown.setInputs(next, oak);
+        const QImage meanwhile = shown.frame();
+        QVERIFY(!meanwhile.isNull());
+        const QImage fresh = packOpaqueFrame(composer.compose(
+            FrameLayers{next, oak, picture, double(painting.width()) / painting.height(), hour}, QSizeF(canvas), 1.0));
+        QTRY_COMPARE_WITH_TIMEOUT(differingPixels(shown.frame(), fresh), 0, 30000);
+        // A large decode goes again once the new frame has stood a moment; a small one stays.
+        QTRY_COMPARE_WITH_TIMEOUT(shown.holdsDecodedPicture(), !large, 5000);
+        QTest::qWait(100);
+        QCOMPARE(shown.holdsDecodedPicture(), !large);
+        FrameCanvas::setPictureReleaseDelay(3000);
+    }
+
+    // A frame composed ahead waits for its painting only: a canvas for another painting or other settings leaves it,
+    // and a new one replaces it; a drop (back in the tray) lets it go.
+    void frameComposedAheadMatchesItsInputs() {
+        const QString a = path("one.jpg"), b = path("two.jpg");
+        writePainting(a, Qt::red, _noon, QSize(600, 400));
+        writePainting(b, Qt::blue, _noon, QSize(600, 400));
+        Artwork first, second;
+        first.id = QStringLiteral("one");
+        first.localFilePath = a;
+        second.id = QStringLiteral("two");
+        second.localFilePath = b;
+        const FrameSettings settings = FrameSettings::defaults();
+        _cache.composeAhead(first, settings, QSize(320, 200), 1.0, 12).waitForFinished();
+        QVERIFY(_cache.hasUpcomingFrame());
+        {
+            FrameCanvas other(first, settings.copyWith({.bezelStyle = FrameBezelStyle::oak}));
+            other.setHourClock([] { return 12; });
+            other.resize(320, 200);
+            other.show();
+            FrameCanvas later(first, settings);
+            later.setHourClock([] { return 13; });
+            later.resize(320, 200);
+            later.show();
+        }
+        QVERIFY(_cache.hasUpcomingFrame());
+        _cache.composeAhead(second, settings, QSize(320, 200), 1.0, 12).waitForFinished();
+        QVERIFY(
+            !_cache.takeUpcomingFrame(FrameCanvas::upcomingKeyFor(first, settings, QSize(320, 200), 1.0, 12), false));
+        QVERIFY(_cache.hasUpcomingFrame());
+        _cache.dropAll();
+        QVERIFY(!_cache.hasUpcomingFrame());
     }
 
     // Back in the tray a hidden canvas gives up its painting and decodes it again when it is needed.

@@ -76,6 +76,7 @@ class TestScreensaverScreen : public QObject {
     Q_OBJECT
 
 private slots:
+    void previewButtonsFavouriteAndHideThePainting();
     void keyTable_data();
     void keyTable();
     void keysActOnceAndIgnoreRepeatsAndReleases();
@@ -93,7 +94,8 @@ private slots:
     void suppressedOnboardingIsNeverCompleted();
     void updateBannerAndForcedUpdate();
     void withoutTextsOnlyThePaintingAndKeysRemain();
-    void loadingScreenTakesNoInput();
+    void inputWhileLoading_data();
+    void inputWhileLoading();
     void settingsRequestsFromTheLifecycle();
     void cursorIsHiddenOnlyInTheShowWithThePanelClosed();
     void paintingChangesCrossFadeAndStyleChangesDoNot();
@@ -102,6 +104,25 @@ private slots:
 
 // Each row: a key in a mode (panel open or not); what it does to the settings, the painting, the panel and
 // the show. The onboarding card is completed, so only the table's own rules act.
+// Beside the arrows: the heart marks the painting a favourite (and fills), the struck eye hides it for good.
+void TestScreensaverScreen::previewButtonsFavouriteAndHideThePainting() {
+    Harness h;
+    const QString first = h.controller().currentArtwork().id;
+    QCOMPARE(h.screen->favouriteButton()->glyph(), Glyph::heart);
+    clickWidget(h.screen->favouriteButton());
+    QVERIFY(h.controller().isFavourite(first));
+    QCOMPARE(h.screen->favouriteButton()->glyph(), Glyph::heartFilled);
+    QVERIFY(h.screen->statusLine()->isVisible());
+    QVERIFY(h.screen->statusLine()->text().contains(h.controller().currentArtwork().title));
+
+    clickWidget(h.screen->hideButton());
+    QVERIFY(h.controller().currentArtwork().id != first);
+    QCOMPARE(h.controller().hiddenArtworks().size(), 1);
+    QCOMPARE(h.controller().hiddenArtworks().first().id, first);
+    QCOMPARE(h.screen->favouriteButton()->glyph(), Glyph::heart);
+    QCOMPARE(h.screen->hideButton()->toolTip(), u"Hide this painting for good (H)"_qs);
+}
+
 void TestScreensaverScreen::keyTable_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("show");
@@ -139,6 +160,7 @@ void TestScreensaverScreen::keyTable_data() {
     QTest::newRow("right arrow in the show") << int(Qt::Key_Right) << true << false << none << true << false << 0;
     QTest::newRow("right arrow with the panel open")
         << int(Qt::Key_Right) << false << true << none << true << true << 0;
+    QTest::newRow("h hides the painting in the show") << int(Qt::Key_H) << true << false << none << true << false << 0;
     QTest::newRow("another key") << int(Qt::Key_X) << true << false << none << false << false << 0;
     QTest::newRow("space") << int(Qt::Key_Space) << true << false << none << false << false << 0;
 }
@@ -449,26 +471,50 @@ void TestScreensaverScreen::withoutTextsOnlyThePaintingAndKeysRemain() {
     QCOMPARE(h.controller().transientStatus(), ScreensaverController::builtInNightLightText());
 }
 
-void TestScreensaverScreen::loadingScreenTakesNoInput() {
-    Harness h(DesktopAppMode::screensaver, true, false, true, false);
+// While the controller loads, nothing can be changed, but a show still loading ends as any other: by Escape,
+// Enter, Q, a left click or a larger movement. The preview ignores everything until it has loaded.
+void TestScreensaverScreen::inputWhileLoading_data() {
+    QTest::addColumn<bool>("show");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("dismissals");
+    for (const QString input : {u"escape"_qs, u"enter"_qs, u"q"_qs, u"left click"_qs, u"movement"_qs}) {
+        QTest::newRow(qPrintable(u"show, "_qs + input)) << true << input << 1;
+        QTest::newRow(qPrintable(u"preview, "_qs + input)) << false << input << 0;
+    }
+    for (const QString input : {u"f"_qs, u"s"_qs, u"right click"_qs, u"small movement"_qs}) {
+        QTest::newRow(qPrintable(u"show, "_qs + input)) << true << input << 0;
+    }
+}
+
+void TestScreensaverScreen::inputWhileLoading() {
+    QFETCH(bool, show);
+    QFETCH(QString, input);
+    QFETCH(int, dismissals);
+    Harness h(show ? DesktopAppMode::screensaver : DesktopAppMode::preview, true, false, true, false);
     QVERIFY(h.controller().isLoading());
     QVERIFY(h.screen->loadingView()->isVisible());
     const FrameSettings before = h.settings();
-    for (Qt::Key key : {Qt::Key_Escape, Qt::Key_F, Qt::Key_S, Qt::Key_Q}) {
-        h.key(key);
+    const QHash<QString, Qt::Key> keys{{u"escape"_qs, Qt::Key_Escape},
+                                       {u"enter"_qs, Qt::Key_Return},
+                                       {u"q"_qs, Qt::Key_Q},
+                                       {u"f"_qs, Qt::Key_F},
+                                       {u"s"_qs, Qt::Key_S}};
+    if (keys.contains(input)) {
+        h.key(keys.value(input));
+    } else if (input == u"left click"_qs) {
+        h.clickAt(Qt::LeftButton, {100, 100});
+    } else if (input == u"right click"_qs) {
+        h.clickAt(Qt::RightButton, {100, 100});
+    } else {
+        h.moveTo({10, 10});
+        h.moveTo(input == u"movement"_qs ? QPoint(600, 380) : QPoint(40, 30));
     }
-    h.clickAt(Qt::LeftButton, {100, 100});
-    h.clickAt(Qt::RightButton, {100, 100});
-    h.moveTo({10, 10});
-    h.moveTo({600, 380});
-    QCOMPARE(h.lifecycle.dismissCalls, 0);
+    QCOMPARE(h.lifecycle.dismissCalls, dismissals);
     QVERIFY(!h.screen->isSettingsOpen());
     QCOMPARE(h.settings(), before);
 
     h.controller().initialize();
     QVERIFY(!h.screen->loadingView()->isVisible());
-    h.key(Qt::Key_Q);
-    QCOMPARE(h.lifecycle.dismissCalls, 1);
 }
 
 void TestScreensaverScreen::settingsRequestsFromTheLifecycle() {

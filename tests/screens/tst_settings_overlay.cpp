@@ -173,6 +173,7 @@ private slots:
     void displayChips();
     void importsThroughThePicker();
     void clearAllAndTheCountLine();
+    void hiddenPaintingsAreListedWithPicturesAndComeBack();
     void resetKeepsTheLanguage();
     void startAndCloseButtons();
     void lifecycleBlocksFollowItsNotifications();
@@ -570,6 +571,49 @@ void TestSettingsOverlay::clearAllAndTheCountLine() {
     QVERIFY(h.find<QLabel>(u"customEmpty"_qs)->isVisible());
     QCOMPARE(h.find<QLabel>(u"customEmpty"_qs)->text(), u"No custom artworks added yet."_qs);
     QVERIFY(!h.find<QLabel>(u"customCount"_qs)->isVisible());
+}
+
+// The hidden paintings, newest first, each with its picture where there still is one, and "Show again".
+void TestSettingsOverlay::hiddenPaintingsAreListedWithPicturesAndComeBack() {
+    PanelHarness h;
+    QVERIFY(h.find<QLabel>(u"hiddenEmpty"_qs)->isVisible());
+    QVERIFY(!h.find<QLabel>(u"hiddenCount"_qs)->isVisible());
+    QTemporaryDir images;
+    const QString own = images.filePath(u"harbour.png"_qs);
+    writeImage(own);
+    auto added = h.controller().importCustomFiles({own}, u"Personal Collection"_qs);
+    QTRY_VERIFY(added.isFinished());
+    const QString builtIn = builtInCatalogue().at(2).id;
+    const QString personal = h.controller().customArtworks().first().id;
+    QVERIFY(h.controller().hideArtwork(builtIn));
+    QVERIFY(h.controller().hideArtwork(personal));
+
+    QTRY_VERIFY(h.find<QLabel>(u"hiddenCount"_qs)->isVisible());
+    QCOMPARE(h.find<QLabel>(u"hiddenCount"_qs)->text(), u"Hidden paintings: 2"_qs);
+    QVERIFY(!h.find<QLabel>(u"hiddenEmpty"_qs)->isVisible());
+    const auto rows = [&h] {
+        QStringList names;
+        for (QWidget* row : h.find(u"hiddenList"_qs)->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (row->isVisible()) {
+                names.append(row->objectName());
+            }
+        }
+        return names;
+    };
+    QTRY_COMPARE(rows(), (QStringList{u"hidden-"_qs + personal, u"hidden-"_qs + builtIn}));
+    QWidget* personalRow = h.find(u"hidden-"_qs + personal);
+    QVERIFY(personalRow->findChild<QLabel*>(u"hiddenTitle"_qs)->text().startsWith(u"harbour\n"_qs));
+    // The personal image's own picture, read on a worker.
+    QWidget* thumbnail = personalRow->findChild<QWidget*>(u"hiddenPicture"_qs);
+    QTRY_COMPARE(thumbnail->grab().toImage().pixelColor(thumbnail->width() / 2, thumbnail->height() / 2),
+                 QColor(Qt::darkCyan));
+
+    h.tap(h.find(u"hidden-"_qs + builtIn)->findChild<QWidget*>(u"showAgain"_qs));
+    QTRY_COMPARE(h.find<QLabel>(u"hiddenCount"_qs)->text(), u"Hidden paintings: 1"_qs);
+    QCOMPARE(h.controller().hiddenArtworks().size(), 1);
+    const auto playable = h.controller().playableArtworks();
+    QVERIFY(std::any_of(playable.cbegin(), playable.cend(), [&](const Artwork& a) { return a.id == builtIn; }));
+    QTRY_COMPARE(rows(), QStringList{u"hidden-"_qs + personal});
 }
 
 void TestSettingsOverlay::resetKeepsTheLanguage() {

@@ -325,6 +325,25 @@ private slots:
         QCOMPARE(QSet<qint64>({shown[0].pid, shown[1].pid}).size(), 2);
         QVERIFY(std::any_of(shown.cbegin(), shown.cend(),
                             [&](const Shown& s) { return s.pid == run->process.processId(); }));
+        // Drawing goes through shared memory only: no process of the show loads the GL stack (Mesa, its shader
+        // compiler), where Qt's title bars are not needed. The secondary never has one; the main window leaves them
+        // to compositors that draw their own (mutter draws none).
+        for (const Shown& s : shown) {
+            const bool main = s.pid == run->process.processId();
+            if (main && _compositor->kind() == TestCompositor::Kind::mutter) {
+                continue;
+            }
+            QFile maps(QStringLiteral("/proc/%1/maps").arg(s.pid));
+            QVERIFY(maps.open(QIODevice::ReadOnly));
+            const QByteArray mapped = maps.readAll();
+            for (const char* library : {"libEGL_mesa", "libLLVM", "_dri.so"}) {
+                QVERIFY2(!mapped.contains(library),
+                         qPrintable(QStringLiteral("%1 process %2 loaded %3")
+                                        .arg(main ? QStringLiteral("main") : QStringLiteral("secondary"))
+                                        .arg(s.pid)
+                                        .arg(QLatin1String(library))));
+            }
+        }
         // Where the compositor can capture its outputs, each shows a painting.
         for (const CompositorOutput& output : _compositor->outputs()) {
             if (_compositor->capture(output.name)) {

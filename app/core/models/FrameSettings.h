@@ -4,6 +4,7 @@
 
 #include "core/models/Json.h"
 #include "core/models/Orientation.h"
+#include "core/models/SettingRules.h"
 
 #include <QString>
 #include <optional>
@@ -38,51 +39,61 @@ template <> struct EnumNames<ArtworkOrientationPreference> {
     static constexpr std::array<std::string_view, 4> names{"autoMatchScreen", "landscapeOnly", "portraitOnly", "all"};
 };
 
+inline constexpr std::array<int, 6> allowedIdleTimeoutMinutes{3, 5, 15, 30, 45, 60};
+
+// Every setting, declared once, in the order of its key in the stored file. A row is one of
+//   SETTING(name, type, default, rule)             copyWith takes it as an argument of the same name
+//   STORED(name, type, default, rule)              stored and passed on, but no copyWith argument
+//   CLEARABLE(name, type, default, rule, flag)     an optional value that copyWith's boolean `flag` empties
+// The name is also the JSON key; the rule (core/models/SettingRules.h) says how the key is read and written.
+// A new setting is one more row at the end (older files simply lack its key and read its default); a type
+// with a comma in it needs an alias first.
+#define VELANTO_FRAME_SETTINGS(SETTING, STORED, CLEARABLE)                                                             \
+    SETTING(bezelStyle, FrameBezelStyle, FrameBezelStyle::none, Name)                                                  \
+    SETTING(matStyle, PassepartoutStyle, PassepartoutStyle::warmCream, Name)                                           \
+    SETTING(fitMode, ArtworkFitMode, ArtworkFitMode::edgeToEdge, Name)                                                 \
+    STORED(frameThickness, double, 0.0, Real)                                                                          \
+    STORED(matWidth, double, 0.0, Real)                                                                                \
+    SETTING(showMuseumPlaque, bool, false, Boolean)                                                                    \
+    SETTING(enableCanvasTexture, bool, true, Boolean)                                                                  \
+    SETTING(enableAmbientDimming, bool, true, Boolean)                                                                 \
+    SETTING(autoCycleSeconds, int, 300, WholeNumber)                                                                   \
+    SETTING(idleTimeoutMinutes, int, 3, OneOf<allowedIdleTimeoutMinutes>)                                              \
+    SETTING(matteDimmingFactor, double, 0.85, Real)                                                                    \
+    SETTING(lockOnExit, bool, false, Boolean)                                                                          \
+    CLEARABLE(localeCode, std::optional<QString>, std::nullopt, OptionalText, clearLocaleCode)                         \
+    SETTING(monitorMode, MonitorSelectionMode, MonitorSelectionMode::primaryOnly, Name)                                \
+    CLEARABLE(selectedDisplayId, std::optional<QString>, std::nullopt, OptionalText, clearSelectedDisplayId)           \
+    SETTING(dualMonitorPairing, DualMonitorPairingMode, DualMonitorPairingMode::independentByOrientation, Name)        \
+    SETTING(orientationPreference, ArtworkOrientationPreference, ArtworkOrientationPreference::autoMatchScreen, Name)  \
+    SETTING(onboardingCompleted, bool, false, Boolean)                                                                 \
+    SETTING(dismissedUpdateVersion, std::optional<QString>, std::nullopt, OptionalText)
+
+// A copyWith argument: empty keeps the old value. An optional setting is its own argument (no optional of an
+// optional); emptying it takes its clear flag.
+template <typename T> struct SettingArgument { using type = std::optional<T>; };
+template <typename T> struct SettingArgument<std::optional<T>> { using type = std::optional<T>; };
+
+#define VELANTO_SETTING_ARGUMENT(name, Type, ...) typename SettingArgument<Type>::type name;
+#define VELANTO_SETTING_NO_ARGUMENT(...)
+#define VELANTO_SETTING_CLEAR_FLAG(name, Type, fallback, Rule, flag) bool flag = false;
+
 // The arguments of FrameSettings::copyWith; a field left empty keeps the old value.
 // Use with designated initialisers: settings.copyWith({.bezelStyle = FrameBezelStyle::oak}).
 struct FrameSettingsChanges {
-    std::optional<FrameBezelStyle> bezelStyle;
-    std::optional<PassepartoutStyle> matStyle;
-    std::optional<ArtworkFitMode> fitMode;
-    std::optional<bool> showMuseumPlaque;
-    std::optional<bool> enableCanvasTexture;
-    std::optional<bool> enableAmbientDimming;
-    std::optional<int> autoCycleSeconds;
-    std::optional<int> idleTimeoutMinutes;
-    std::optional<double> matteDimmingFactor;
-    std::optional<bool> lockOnExit;
-    std::optional<QString> localeCode;
-    std::optional<MonitorSelectionMode> monitorMode;
-    std::optional<QString> selectedDisplayId;
-    std::optional<DualMonitorPairingMode> dualMonitorPairing;
-    std::optional<ArtworkOrientationPreference> orientationPreference;
-    std::optional<bool> onboardingCompleted;
-    std::optional<QString> dismissedUpdateVersion;
-    bool clearLocaleCode = false;
-    bool clearSelectedDisplayId = false;
+    VELANTO_FRAME_SETTINGS(VELANTO_SETTING_ARGUMENT, VELANTO_SETTING_NO_ARGUMENT, VELANTO_SETTING_ARGUMENT)
+    VELANTO_FRAME_SETTINGS(VELANTO_SETTING_NO_ARGUMENT, VELANTO_SETTING_NO_ARGUMENT, VELANTO_SETTING_CLEAR_FLAG)
 };
+
+#undef VELANTO_SETTING_ARGUMENT
+#undef VELANTO_SETTING_NO_ARGUMENT
+#undef VELANTO_SETTING_CLEAR_FLAG
+
+#define VELANTO_SETTING_FIELD(name, Type, fallback, ...) Type name = fallback;
 
 // Everything the user can set. A value: every change makes a new record through copyWith.
 struct FrameSettings {
-    FrameBezelStyle bezelStyle = FrameBezelStyle::none;
-    PassepartoutStyle matStyle = PassepartoutStyle::warmCream;
-    ArtworkFitMode fitMode = ArtworkFitMode::edgeToEdge;
-    double frameThickness = 0.0;
-    double matWidth = 0.0;
-    bool showMuseumPlaque = false;
-    bool enableCanvasTexture = true;
-    bool enableAmbientDimming = true;
-    int autoCycleSeconds = 300;
-    int idleTimeoutMinutes = 3;
-    double matteDimmingFactor = 0.85;
-    bool lockOnExit = false;
-    std::optional<QString> localeCode;
-    MonitorSelectionMode monitorMode = MonitorSelectionMode::primaryOnly;
-    std::optional<QString> selectedDisplayId;
-    DualMonitorPairingMode dualMonitorPairing = DualMonitorPairingMode::independentByOrientation;
-    ArtworkOrientationPreference orientationPreference = ArtworkOrientationPreference::autoMatchScreen;
-    bool onboardingCompleted = false;
-    std::optional<QString> dismissedUpdateVersion;
+    VELANTO_FRAME_SETTINGS(VELANTO_SETTING_FIELD, VELANTO_SETTING_FIELD, VELANTO_SETTING_FIELD)
 
     // The shared default record.
     static const FrameSettings& defaults();
@@ -95,6 +106,6 @@ struct FrameSettings {
     bool operator==(const FrameSettings&) const = default;
 };
 
-inline constexpr std::array<int, 6> allowedIdleTimeoutMinutes{3, 5, 15, 30, 45, 60};
+#undef VELANTO_SETTING_FIELD
 
 } // namespace velanto

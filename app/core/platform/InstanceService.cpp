@@ -28,6 +28,10 @@ const char* actionName(InstanceService::Action action) {
         return "Resume";
     case InstanceService::Action::quit:
         return "Quit";
+    case InstanceService::Action::hidePainting:
+        return "HidePainting";
+    case InstanceService::Action::toggleFavourite:
+        return "ToggleFavourite";
     }
     return "?";
 }
@@ -103,6 +107,12 @@ void InstanceService::_run(Action action) {
         break;
     case Action::quit:
         call = &_actions.quit;
+        break;
+    case Action::hidePainting:
+        call = &_actions.hidePainting;
+        break;
+    case Action::toggleFavourite:
+        call = &_actions.toggleFavourite;
         break;
     }
     if (call && *call) {

@@ -24,6 +24,8 @@ struct InstanceActions {
     std::function<void()> pause;
     std::function<void()> resume;
     std::function<void()> quit;
+    std::function<void()> hidePainting;    // the painting on the wall, for good
+    std::function<void()> toggleFavourite; // of the painting on the wall
     std::function<InstanceState()> state;
 };
 
@@ -56,7 +58,17 @@ public:
 
     InstanceState state() const { return _state; }
 
-    enum class Action { showPreview, showSettings, startShow, stopShow, pause, resume, quit };
+    enum class Action {
+        showPreview,
+        showSettings,
+        startShow,
+        stopShow,
+        pause,
+        resume,
+        quit,
+        hidePainting,
+        toggleFavourite
+    };
     // What the bus adaptor calls for each method.
     void request(Action action);
 

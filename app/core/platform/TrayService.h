@@ -19,6 +19,8 @@ struct TrayLabels {
     QString tooltipActive;
     QString tooltipPaused;
     QString tooltipRunning;
+    QString favouritePainting;
+    QString hidePainting;
 
     bool operator==(const TrayLabels&) const = default;
 };
@@ -32,6 +34,8 @@ struct TrayActions {
     std::function<void()> onToggleLaunchAtLogin;
     std::function<void()> onSupport;
     std::function<void()> onQuit;
+    std::function<void()> onToggleFavourite; // the painting on the wall
+    std::function<void()> onHidePainting;
 };
 
 // The tray icon with its menu. No operation reports an error; without a tray there is simply none.
@@ -42,6 +46,8 @@ public:
     virtual void updateState(bool autostartSupported, bool paused, bool screensaverActive, const TrayLabels& labels,
                              bool launchAtLoginEnabled) = 0;
     virtual void dispose() = 0;
+    // Whether the painting on the wall is a favourite, for the favourite item's check mark.
+    virtual void updatePainting(bool favourite) { (void)favourite; }
     // Whether the icon is on show in a tray host now. Without one (GNOME without a tray extension, a bare
     // compositor) a hidden program has no way back, so callers keep a window open instead.
     virtual bool isAvailable() const { return true; }

@@ -78,10 +78,15 @@ void TrayServiceDesktop::initialize(const TrayActions& actions) {
     _items[launchAtLogin] = _createMenuItem(QStringLiteral("Launch at Login"), true, actions.onToggleLaunchAtLogin);
     _items[support] = _createMenuItem(QStringLiteral("Support / Feedback"), false, actions.onSupport);
     _items[quit] = _createMenuItem(QStringLiteral("Quit"), false, actions.onQuit);
+    _items[favourite] = _createMenuItem(QStringLiteral("Favourite This Painting"), true, actions.onToggleFavourite);
+    _items[hide] = _createMenuItem(QStringLiteral("Hide This Painting"), false, actions.onHidePainting);
 
     _menu->addAction(_items[start]);
     _menu->addAction(_items[preview]);
     _menu->addAction(_items[settings]);
+    _menu->addSeparator();
+    _menu->addAction(_items[favourite]);
+    _menu->addAction(_items[hide]);
     _menu->addSeparator();
     _menu->addAction(_items[pause]);
     _menu->addAction(_items[launchAtLogin]);
@@ -116,7 +121,8 @@ void TrayServiceDesktop::updateState(bool autostartSupported, bool paused, bool 
 
     const std::array<const QString*, itemCount> texts{
         &labels.startScreensaver, &labels.openPreview, &labels.settingsLabel, &labels.pauseAuto,
-        &labels.launchAtLogin,    &labels.support,     &labels.quit};
+        &labels.launchAtLogin,    &labels.support,     &labels.quit,          &labels.favouritePainting,
+        &labels.hidePainting};
     for (int i = 0; i < itemCount; ++i) {
         if (_items[i]) {
             _items[i]->setText(*texts[i]);
@@ -132,6 +138,12 @@ void TrayServiceDesktop::updateState(bool autostartSupported, bool paused, bool 
     if (_items[launchAtLogin]) {
         _items[launchAtLogin]->setEnabled(autostartSupported);
         _items[launchAtLogin]->setChecked(launchAtLoginEnabled);
+    }
+}
+
+void TrayServiceDesktop::updatePainting(bool isFavourite) {
+    if (_items[favourite]) {
+        _items[favourite]->setChecked(isFavourite);
     }
 }
 

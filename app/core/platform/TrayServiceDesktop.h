@@ -27,8 +27,8 @@ public:
         QString pausedIconPath = QStringLiteral(":/assets/icons/tray_paused.png");
     };
 
-    // Menu items in menu order.
-    enum Item { start, preview, settings, pause, launchAtLogin, support, quit, itemCount };
+    // Menu items; the menu shows the painting's items after the settings.
+    enum Item { start, preview, settings, pause, launchAtLogin, support, quit, favourite, hide, itemCount };
 
     TrayServiceDesktop();
     explicit TrayServiceDesktop(Options options);
@@ -38,6 +38,7 @@ public:
     void updateState(bool autostartSupported, bool paused, bool screensaverActive, const TrayLabels& labels,
                      bool launchAtLoginEnabled) override;
     void dispose() override;
+    void updatePainting(bool favourite) override;
     // The icon was made and a tray host (a StatusNotifierItem watcher, or an X tray) is there now.
     bool isAvailable() const override;
 

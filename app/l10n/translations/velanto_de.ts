@@ -199,6 +199,11 @@
         <translation>Noch keine eigenen Werke hinzugefügt.</translation>
     </message>
     <message>
+        <source>Next painting</source>
+        <comment>nextArtworkButton</comment>
+        <translation>Nächstes Gemälde</translation>
+    </message>
+    <message>
         <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
         <comment>onboardingBody</comment>
         <translation>Velanto startet automatisch, wenn Ihr Computer nicht benutzt wird, und wartet nach dem Schließen unauffällig im Infobereich. Die Einstellungen öffnen Sie jederzeit über das Zahnrad, per Rechtsklick oder mit der Taste S.</translation>
@@ -257,6 +262,11 @@
         <source>Artwork Orientation</source>
         <comment>orientationPreferenceLabel</comment>
         <translation>Ausrichtung der Werke</translation>
+    </message>
+    <message>
+        <source>Previous painting</source>
+        <comment>previousArtworkButton</comment>
+        <translation>Vorheriges Gemälde</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -632,6 +642,141 @@
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>Gemälde aus großen Museen</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <comment>aboutCreditLabel</comment>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>aboutDateLabel</comment>
+        <translation>Datierung</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <comment>aboutDimensionsLabel</comment>
+        <translation>Maße</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>aboutMediumLabel</comment>
+        <translation>Technik</translation>
+    </message>
+    <message>
+        <source>Museum</source>
+        <comment>aboutMuseumLabel</comment>
+        <translation>Sammlung</translation>
+    </message>
+    <message>
+        <source>Open the museum&apos;s page</source>
+        <comment>aboutOpenMuseumPage</comment>
+        <translation>Seite des Museums öffnen</translation>
+    </message>
+    <message>
+        <source>About This Painting</source>
+        <comment>aboutPaintingTitle</comment>
+        <translation>Über dieses Gemälde</translation>
+    </message>
+    <message>
+        <source>Favourites: %1</source>
+        <comment>favouritesCount</comment>
+        <translation>Favoriten: %1</translation>
+    </message>
+    <message>
+        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
+        <comment>favouritesNoneNote</comment>
+        <translation>Sie haben noch keine Favoriten, deshalb wird jedes Gemälde gezeigt. Markieren Sie eines mit dem Herz in der Vorschau, im Tray-Menü oder mit der Taste L.</translation>
+    </message>
+    <message>
+        <source>Hidden paintings: %1</source>
+        <comment>hiddenPaintingsCount</comment>
+        <translation>Ausgeblendete Gemälde: %1</translation>
+    </message>
+    <message>
+        <source>No hidden paintings. Press H during the show, or use the preview or the tray menu, to hide one you never want to see again.</source>
+        <comment>hiddenPaintingsEmpty</comment>
+        <translation>Keine ausgeblendeten Gemälde. Drücken Sie während der Vorführung H oder nutzen Sie die Vorschau oder das Tray-Menü, um eines auszublenden, das Sie nie wieder sehen möchten.</translation>
+    </message>
+    <message>
+        <source>About this painting (A)</source>
+        <comment>previewAboutTooltip</comment>
+        <translation>Über dieses Gemälde (A)</translation>
+    </message>
+    <message>
+        <source>Favourite (L)</source>
+        <comment>previewFavouriteTooltip</comment>
+        <translation>Favorit (L)</translation>
+    </message>
+    <message>
+        <source>Hide this painting for good (H)</source>
+        <comment>previewHideTooltip</comment>
+        <translation>Dieses Gemälde dauerhaft ausblenden (H)</translation>
+    </message>
+    <message>
+        <source>All paintings</source>
+        <comment>rotationAllPaintings</comment>
+        <translation>Alle Gemälde</translation>
+    </message>
+    <message>
+        <source>Favourites in the rotation</source>
+        <comment>rotationFavouritesLabel</comment>
+        <translation>Favoriten in der Abfolge</translation>
+    </message>
+    <message>
+        <source>Favourites more often</source>
+        <comment>rotationFavouritesMoreOften</comment>
+        <translation>Favoriten häufiger</translation>
+    </message>
+    <message>
+        <source>Favourites only</source>
+        <comment>rotationFavouritesOnly</comment>
+        <translation>Nur Favoriten</translation>
+    </message>
+    <message>
+        <source>HIDDEN PAINTINGS</source>
+        <comment>sectionHiddenPaintings</comment>
+        <translation>AUSGEBLENDETE GEMÄLDE</translation>
+    </message>
+    <message>
+        <source>Show again</source>
+        <comment>showAgainButton</comment>
+        <translation>Wieder zeigen</translation>
+    </message>
+    <message>
+        <source>♥ Added to favourites: %1</source>
+        <comment>statusFavouriteAdded</comment>
+        <translation>♥ Zu den Favoriten hinzugefügt: %1</translation>
+    </message>
+    <message>
+        <source>Removed from favourites: %1</source>
+        <comment>statusFavouriteRemoved</comment>
+        <translation>Aus den Favoriten entfernt: %1</translation>
+    </message>
+    <message>
+        <source>The last painting on the wall cannot be hidden</source>
+        <comment>statusHideLastRefused</comment>
+        <translation>Das letzte Gemälde an der Wand kann nicht ausgeblendet werden</translation>
+    </message>
+    <message>
+        <source>Hidden: “%1” will not be shown again</source>
+        <comment>statusPaintingHidden</comment>
+        <translation>Ausgeblendet: „%1“ wird nicht mehr gezeigt</translation>
+    </message>
+    <message>
+        <source>About This Painting…</source>
+        <comment>trayAboutPainting</comment>
+        <translation>Über dieses Gemälde…</translation>
+    </message>
+    <message>
+        <source>Favourite This Painting</source>
+        <comment>trayFavouritePainting</comment>
+        <translation>Dieses Gemälde als Favorit</translation>
+    </message>
+    <message>
+        <source>Hide This Painting</source>
+        <comment>trayHidePainting</comment>
+        <translation>Dieses Gemälde ausblenden</translation>
     </message>
 </context>
 </TS>

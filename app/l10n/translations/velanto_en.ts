@@ -199,6 +199,11 @@
         <translation>No custom artworks added yet.</translation>
     </message>
     <message>
+        <source>Next painting</source>
+        <comment>nextArtworkButton</comment>
+        <translation>Next painting</translation>
+    </message>
+    <message>
         <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
         <comment>onboardingBody</comment>
         <translation>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</translation>
@@ -257,6 +262,11 @@
         <source>Artwork Orientation</source>
         <comment>orientationPreferenceLabel</comment>
         <translation>Artwork Orientation</translation>
+    </message>
+    <message>
+        <source>Previous painting</source>
+        <comment>previousArtworkButton</comment>
+        <translation>Previous painting</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -632,6 +642,141 @@
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>Paintings from Great Museums</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <comment>aboutCreditLabel</comment>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>aboutDateLabel</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <comment>aboutDimensionsLabel</comment>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>aboutMediumLabel</comment>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>Museum</source>
+        <comment>aboutMuseumLabel</comment>
+        <translation>Museum</translation>
+    </message>
+    <message>
+        <source>Open the museum&apos;s page</source>
+        <comment>aboutOpenMuseumPage</comment>
+        <translation>Open the museum&apos;s page</translation>
+    </message>
+    <message>
+        <source>About This Painting</source>
+        <comment>aboutPaintingTitle</comment>
+        <translation>About This Painting</translation>
+    </message>
+    <message>
+        <source>Favourites: %1</source>
+        <comment>favouritesCount</comment>
+        <translation>Favourites: %1</translation>
+    </message>
+    <message>
+        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
+        <comment>favouritesNoneNote</comment>
+        <translation>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</translation>
+    </message>
+    <message>
+        <source>Hidden paintings: %1</source>
+        <comment>hiddenPaintingsCount</comment>
+        <translation>Hidden paintings: %1</translation>
+    </message>
+    <message>
+        <source>No hidden paintings. Press H during the show, or use the preview or the tray menu, to hide one you never want to see again.</source>
+        <comment>hiddenPaintingsEmpty</comment>
+        <translation>No hidden paintings. Press H during the show, or use the preview or the tray menu, to hide one you never want to see again.</translation>
+    </message>
+    <message>
+        <source>About this painting (A)</source>
+        <comment>previewAboutTooltip</comment>
+        <translation>About this painting (A)</translation>
+    </message>
+    <message>
+        <source>Favourite (L)</source>
+        <comment>previewFavouriteTooltip</comment>
+        <translation>Favourite (L)</translation>
+    </message>
+    <message>
+        <source>Hide this painting for good (H)</source>
+        <comment>previewHideTooltip</comment>
+        <translation>Hide this painting for good (H)</translation>
+    </message>
+    <message>
+        <source>All paintings</source>
+        <comment>rotationAllPaintings</comment>
+        <translation>All paintings</translation>
+    </message>
+    <message>
+        <source>Favourites in the rotation</source>
+        <comment>rotationFavouritesLabel</comment>
+        <translation>Favourites in the rotation</translation>
+    </message>
+    <message>
+        <source>Favourites more often</source>
+        <comment>rotationFavouritesMoreOften</comment>
+        <translation>Favourites more often</translation>
+    </message>
+    <message>
+        <source>Favourites only</source>
+        <comment>rotationFavouritesOnly</comment>
+        <translation>Favourites only</translation>
+    </message>
+    <message>
+        <source>HIDDEN PAINTINGS</source>
+        <comment>sectionHiddenPaintings</comment>
+        <translation>HIDDEN PAINTINGS</translation>
+    </message>
+    <message>
+        <source>Show again</source>
+        <comment>showAgainButton</comment>
+        <translation>Show again</translation>
+    </message>
+    <message>
+        <source>♥ Added to favourites: %1</source>
+        <comment>statusFavouriteAdded</comment>
+        <translation>♥ Added to favourites: %1</translation>
+    </message>
+    <message>
+        <source>Removed from favourites: %1</source>
+        <comment>statusFavouriteRemoved</comment>
+        <translation>Removed from favourites: %1</translation>
+    </message>
+    <message>
+        <source>The last painting on the wall cannot be hidden</source>
+        <comment>statusHideLastRefused</comment>
+        <translation>The last painting on the wall cannot be hidden</translation>
+    </message>
+    <message>
+        <source>Hidden: “%1” will not be shown again</source>
+        <comment>statusPaintingHidden</comment>
+        <translation>Hidden: “%1” will not be shown again</translation>
+    </message>
+    <message>
+        <source>About This Painting…</source>
+        <comment>trayAboutPainting</comment>
+        <translation>About This Painting…</translation>
+    </message>
+    <message>
+        <source>Favourite This Painting</source>
+        <comment>trayFavouritePainting</comment>
+        <translation>Favourite This Painting</translation>
+    </message>
+    <message>
+        <source>Hide This Painting</source>
+        <comment>trayHidePainting</comment>
+        <translation>Hide This Painting</translation>
     </message>
 </context>
 </TS>

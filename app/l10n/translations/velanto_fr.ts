@@ -199,6 +199,11 @@
         <translation>Aucune œuvre personnelle ajoutée pour l’instant.</translation>
     </message>
     <message>
+        <source>Next painting</source>
+        <comment>nextArtworkButton</comment>
+        <translation>Tableau suivant</translation>
+    </message>
+    <message>
         <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
         <comment>onboardingBody</comment>
         <translation>Velanto s’active automatiquement lorsque votre ordinateur est inactif et reste discrètement dans la zone de notification une fois fermé. Ouvrez les réglages à tout moment avec l’icône d’engrenage, un clic droit ou la touche S.</translation>
@@ -257,6 +262,11 @@
         <source>Artwork Orientation</source>
         <comment>orientationPreferenceLabel</comment>
         <translation>Orientation des œuvres</translation>
+    </message>
+    <message>
+        <source>Previous painting</source>
+        <comment>previousArtworkButton</comment>
+        <translation>Tableau précédent</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -632,6 +642,141 @@
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>Tableaux des grands musées</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <comment>aboutCreditLabel</comment>
+        <translation>Provenance</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>aboutDateLabel</comment>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <comment>aboutDimensionsLabel</comment>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>aboutMediumLabel</comment>
+        <translation>Technique</translation>
+    </message>
+    <message>
+        <source>Museum</source>
+        <comment>aboutMuseumLabel</comment>
+        <translation>Musée</translation>
+    </message>
+    <message>
+        <source>Open the museum&apos;s page</source>
+        <comment>aboutOpenMuseumPage</comment>
+        <translation>Ouvrir la page du musée</translation>
+    </message>
+    <message>
+        <source>About This Painting</source>
+        <comment>aboutPaintingTitle</comment>
+        <translation>À propos de ce tableau</translation>
+    </message>
+    <message>
+        <source>Favourites: %1</source>
+        <comment>favouritesCount</comment>
+        <translation>Favoris : %1</translation>
+    </message>
+    <message>
+        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
+        <comment>favouritesNoneNote</comment>
+        <translation>Vous n’avez pas encore de favoris : tous les tableaux sont donc montrés. Marquez-en un avec le cœur dans l’aperçu, dans le menu de la zone de notification ou avec la touche L.</translation>
+    </message>
+    <message>
+        <source>Hidden paintings: %1</source>
+        <comment>hiddenPaintingsCount</comment>
+        <translation>Tableaux masqués : %1</translation>
+    </message>
+    <message>
+        <source>No hidden paintings. Press H during the show, or use the preview or the tray menu, to hide one you never want to see again.</source>
+        <comment>hiddenPaintingsEmpty</comment>
+        <translation>Aucun tableau masqué. Appuyez sur H pendant l’exposition, ou utilisez l’aperçu ou le menu de la zone de notification, pour masquer un tableau que vous ne voulez plus voir.</translation>
+    </message>
+    <message>
+        <source>About this painting (A)</source>
+        <comment>previewAboutTooltip</comment>
+        <translation>À propos de ce tableau (A)</translation>
+    </message>
+    <message>
+        <source>Favourite (L)</source>
+        <comment>previewFavouriteTooltip</comment>
+        <translation>Favori (L)</translation>
+    </message>
+    <message>
+        <source>Hide this painting for good (H)</source>
+        <comment>previewHideTooltip</comment>
+        <translation>Masquer ce tableau définitivement (H)</translation>
+    </message>
+    <message>
+        <source>All paintings</source>
+        <comment>rotationAllPaintings</comment>
+        <translation>Tous les tableaux</translation>
+    </message>
+    <message>
+        <source>Favourites in the rotation</source>
+        <comment>rotationFavouritesLabel</comment>
+        <translation>Favoris dans la rotation</translation>
+    </message>
+    <message>
+        <source>Favourites more often</source>
+        <comment>rotationFavouritesMoreOften</comment>
+        <translation>Favoris plus souvent</translation>
+    </message>
+    <message>
+        <source>Favourites only</source>
+        <comment>rotationFavouritesOnly</comment>
+        <translation>Favoris uniquement</translation>
+    </message>
+    <message>
+        <source>HIDDEN PAINTINGS</source>
+        <comment>sectionHiddenPaintings</comment>
+        <translation>TABLEAUX MASQUÉS</translation>
+    </message>
+    <message>
+        <source>Show again</source>
+        <comment>showAgainButton</comment>
+        <translation>Afficher de nouveau</translation>
+    </message>
+    <message>
+        <source>♥ Added to favourites: %1</source>
+        <comment>statusFavouriteAdded</comment>
+        <translation>♥ Ajouté aux favoris : %1</translation>
+    </message>
+    <message>
+        <source>Removed from favourites: %1</source>
+        <comment>statusFavouriteRemoved</comment>
+        <translation>Retiré des favoris : %1</translation>
+    </message>
+    <message>
+        <source>The last painting on the wall cannot be hidden</source>
+        <comment>statusHideLastRefused</comment>
+        <translation>Le dernier tableau au mur ne peut pas être masqué</translation>
+    </message>
+    <message>
+        <source>Hidden: “%1” will not be shown again</source>
+        <comment>statusPaintingHidden</comment>
+        <translation>Masqué : « %1 » ne sera plus montré</translation>
+    </message>
+    <message>
+        <source>About This Painting…</source>
+        <comment>trayAboutPainting</comment>
+        <translation>À propos de ce tableau…</translation>
+    </message>
+    <message>
+        <source>Favourite This Painting</source>
+        <comment>trayFavouritePainting</comment>
+        <translation>Ce tableau en favori</translation>
+    </message>
+    <message>
+        <source>Hide This Painting</source>
+        <comment>trayHidePainting</comment>
+        <translation>Masquer ce tableau</translation>
     </message>
 </context>
 </TS>

@@ -199,6 +199,11 @@
         <translation>カスタム作品はまだ追加されていません。</translation>
     </message>
     <message>
+        <source>Next painting</source>
+        <comment>nextArtworkButton</comment>
+        <translation>次の絵画</translation>
+    </message>
+    <message>
         <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
         <comment>onboardingBody</comment>
         <translation>Velanto はコンピューターがアイドル状態になると自動的に起動し、閉じた後はシステムトレイで静かに待機します。設定は歯車アイコン、右クリック、または S キーでいつでも開けます。</translation>
@@ -257,6 +262,11 @@
         <source>Artwork Orientation</source>
         <comment>orientationPreferenceLabel</comment>
         <translation>作品の向き</translation>
+    </message>
+    <message>
+        <source>Previous painting</source>
+        <comment>previousArtworkButton</comment>
+        <translation>前の絵画</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -632,6 +642,141 @@
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>名だたる美術館の絵画</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <comment>aboutCreditLabel</comment>
+        <translation>クレジット</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>aboutDateLabel</comment>
+        <translation>制作年</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <comment>aboutDimensionsLabel</comment>
+        <translation>寸法</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>aboutMediumLabel</comment>
+        <translation>技法</translation>
+    </message>
+    <message>
+        <source>Museum</source>
+        <comment>aboutMuseumLabel</comment>
+        <translation>所蔵</translation>
+    </message>
+    <message>
+        <source>Open the museum&apos;s page</source>
+        <comment>aboutOpenMuseumPage</comment>
+        <translation>美術館のページを開く</translation>
+    </message>
+    <message>
+        <source>About This Painting</source>
+        <comment>aboutPaintingTitle</comment>
+        <translation>この絵について</translation>
+    </message>
+    <message>
+        <source>Favourites: %1</source>
+        <comment>favouritesCount</comment>
+        <translation>お気に入り：%1</translation>
+    </message>
+    <message>
+        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
+        <comment>favouritesNoneNote</comment>
+        <translation>お気に入りがまだないため、すべての絵を表示しています。プレビューのハート、トレイメニュー、または L キーで印を付けてください。</translation>
+    </message>
+    <message>
+        <source>Hidden paintings: %1</source>
+        <comment>hiddenPaintingsCount</comment>
+        <translation>非表示の絵：%1</translation>
+    </message>
+    <message>
+        <source>No hidden paintings. Press H during the show, or use the preview or the tray menu, to hide one you never want to see again.</source>
+        <comment>hiddenPaintingsEmpty</comment>
+        <translation>非表示の絵はありません。二度と見たくない絵は、表示中に H キーを押すか、プレビューまたはトレイメニューから非表示にできます。</translation>
+    </message>
+    <message>
+        <source>About this painting (A)</source>
+        <comment>previewAboutTooltip</comment>
+        <translation>この絵について (A)</translation>
+    </message>
+    <message>
+        <source>Favourite (L)</source>
+        <comment>previewFavouriteTooltip</comment>
+        <translation>お気に入り (L)</translation>
+    </message>
+    <message>
+        <source>Hide this painting for good (H)</source>
+        <comment>previewHideTooltip</comment>
+        <translation>この絵を今後表示しない (H)</translation>
+    </message>
+    <message>
+        <source>All paintings</source>
+        <comment>rotationAllPaintings</comment>
+        <translation>すべての絵</translation>
+    </message>
+    <message>
+        <source>Favourites in the rotation</source>
+        <comment>rotationFavouritesLabel</comment>
+        <translation>お気に入りの表示頻度</translation>
+    </message>
+    <message>
+        <source>Favourites more often</source>
+        <comment>rotationFavouritesMoreOften</comment>
+        <translation>お気に入りを多めに</translation>
+    </message>
+    <message>
+        <source>Favourites only</source>
+        <comment>rotationFavouritesOnly</comment>
+        <translation>お気に入りのみ</translation>
+    </message>
+    <message>
+        <source>HIDDEN PAINTINGS</source>
+        <comment>sectionHiddenPaintings</comment>
+        <translation>非表示の絵</translation>
+    </message>
+    <message>
+        <source>Show again</source>
+        <comment>showAgainButton</comment>
+        <translation>再び表示</translation>
+    </message>
+    <message>
+        <source>♥ Added to favourites: %1</source>
+        <comment>statusFavouriteAdded</comment>
+        <translation>♥ お気に入りに追加：%1</translation>
+    </message>
+    <message>
+        <source>Removed from favourites: %1</source>
+        <comment>statusFavouriteRemoved</comment>
+        <translation>お気に入りから削除：%1</translation>
+    </message>
+    <message>
+        <source>The last painting on the wall cannot be hidden</source>
+        <comment>statusHideLastRefused</comment>
+        <translation>壁に残る最後の絵は非表示にできません</translation>
+    </message>
+    <message>
+        <source>Hidden: “%1” will not be shown again</source>
+        <comment>statusPaintingHidden</comment>
+        <translation>非表示：「%1」は今後表示されません</translation>
+    </message>
+    <message>
+        <source>About This Painting…</source>
+        <comment>trayAboutPainting</comment>
+        <translation>この絵について…</translation>
+    </message>
+    <message>
+        <source>Favourite This Painting</source>
+        <comment>trayFavouritePainting</comment>
+        <translation>この絵をお気に入りにする</translation>
+    </message>
+    <message>
+        <source>Hide This Painting</source>
+        <comment>trayHidePainting</comment>
+        <translation>この絵を非表示にする</translation>
     </message>
 </context>
 </TS>

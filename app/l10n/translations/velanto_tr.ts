@@ -199,6 +199,11 @@
         <translation>Henüz özel eser eklenmedi.</translation>
     </message>
     <message>
+        <source>Next painting</source>
+        <comment>nextArtworkButton</comment>
+        <translation>Sonraki tablo</translation>
+    </message>
+    <message>
         <source>Velanto activates automatically when your computer is idle and lives quietly in your system tray when closed. Open Settings anytime with the gear icon, right-click, or the S key.</source>
         <comment>onboardingBody</comment>
         <translation>Velanto, bilgisayarınız boştayken otomatik olarak etkinleşir ve kapatıldığında sistem tepsisinde sessizce bekler. Ayarları istediğiniz zaman dişli simgesiyle, sağ tıklayarak veya S tuşuyla açabilirsiniz.</translation>
@@ -257,6 +262,11 @@
         <source>Artwork Orientation</source>
         <comment>orientationPreferenceLabel</comment>
         <translation>Eser Yönü</translation>
+    </message>
+    <message>
+        <source>Previous painting</source>
+        <comment>previousArtworkButton</comment>
+        <translation>Önceki tablo</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -632,6 +642,141 @@
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>Büyük müzelerden tablolar</translation>
+    </message>
+    <message>
+        <source>Credit</source>
+        <comment>aboutCreditLabel</comment>
+        <translation>Künye</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <comment>aboutDateLabel</comment>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <comment>aboutDimensionsLabel</comment>
+        <translation>Boyutlar</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <comment>aboutMediumLabel</comment>
+        <translation>Teknik</translation>
+    </message>
+    <message>
+        <source>Museum</source>
+        <comment>aboutMuseumLabel</comment>
+        <translation>Müze</translation>
+    </message>
+    <message>
+        <source>Open the museum&apos;s page</source>
+        <comment>aboutOpenMuseumPage</comment>
+        <translation>Müzenin sayfasını aç</translation>
+    </message>
+    <message>
+        <source>About This Painting</source>
+        <comment>aboutPaintingTitle</comment>
+        <translation>Bu tablo hakkında</translation>
+    </message>
+    <message>
+        <source>Favourites: %1</source>
+        <comment>favouritesCount</comment>
+        <translation>Favoriler: %1</translation>
+    </message>
+    <message>
+        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
+        <comment>favouritesNoneNote</comment>
+        <translation>Henüz favoriniz yok, bu yüzden tüm tablolar gösteriliyor. Önizlemedeki kalple, tepsi menüsünden ya da L tuşuyla birini işaretleyin.</translation>
+    </message>
+    <message>
+        <source>Hidden paintings: %1</source>
+        <comment>hiddenPaintingsCount</comment>
+        <translation>Gizlenen tablolar: %1</translation>
+    </message>
+    <message>
+        <source>No hidden paintings. Press H during the show, or use the preview or the tray menu, to hide one you never want to see again.</source>
+        <comment>hiddenPaintingsEmpty</comment>
+        <translation>Gizlenen tablo yok. Bir daha görmek istemediğiniz bir tabloyu gizlemek için gösterim sırasında H tuşuna basın ya da önizlemeyi veya tepsi menüsünü kullanın.</translation>
+    </message>
+    <message>
+        <source>About this painting (A)</source>
+        <comment>previewAboutTooltip</comment>
+        <translation>Bu tablo hakkında (A)</translation>
+    </message>
+    <message>
+        <source>Favourite (L)</source>
+        <comment>previewFavouriteTooltip</comment>
+        <translation>Favori (L)</translation>
+    </message>
+    <message>
+        <source>Hide this painting for good (H)</source>
+        <comment>previewHideTooltip</comment>
+        <translation>Bu tabloyu kalıcı olarak gizle (H)</translation>
+    </message>
+    <message>
+        <source>All paintings</source>
+        <comment>rotationAllPaintings</comment>
+        <translation>Tüm tablolar</translation>
+    </message>
+    <message>
+        <source>Favourites in the rotation</source>
+        <comment>rotationFavouritesLabel</comment>
+        <translation>Döngüde favoriler</translation>
+    </message>
+    <message>
+        <source>Favourites more often</source>
+        <comment>rotationFavouritesMoreOften</comment>
+        <translation>Favoriler daha sık</translation>
+    </message>
+    <message>
+        <source>Favourites only</source>
+        <comment>rotationFavouritesOnly</comment>
+        <translation>Yalnızca favoriler</translation>
+    </message>
+    <message>
+        <source>HIDDEN PAINTINGS</source>
+        <comment>sectionHiddenPaintings</comment>
+        <translation>GİZLENEN TABLOLAR</translation>
+    </message>
+    <message>
+        <source>Show again</source>
+        <comment>showAgainButton</comment>
+        <translation>Yeniden göster</translation>
+    </message>
+    <message>
+        <source>♥ Added to favourites: %1</source>
+        <comment>statusFavouriteAdded</comment>
+        <translation>♥ Favorilere eklendi: %1</translation>
+    </message>
+    <message>
+        <source>Removed from favourites: %1</source>
+        <comment>statusFavouriteRemoved</comment>
+        <translation>Favorilerden çıkarıldı: %1</translation>
+    </message>
+    <message>
+        <source>The last painting on the wall cannot be hidden</source>
+        <comment>statusHideLastRefused</comment>
+        <translation>Duvardaki son tablo gizlenemez</translation>
+    </message>
+    <message>
+        <source>Hidden: “%1” will not be shown again</source>
+        <comment>statusPaintingHidden</comment>
+        <translation>Gizlendi: “%1” bir daha gösterilmeyecek</translation>
+    </message>
+    <message>
+        <source>About This Painting…</source>
+        <comment>trayAboutPainting</comment>
+        <translation>Bu tablo hakkında…</translation>
+    </message>
+    <message>
+        <source>Favourite This Painting</source>
+        <comment>trayFavouritePainting</comment>
+        <translation>Bu tabloyu favorilere ekle</translation>
+    </message>
+    <message>
+        <source>Hide This Painting</source>
+        <comment>trayHidePainting</comment>
+        <translation>Bu tabloyu gizle</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "core/update/UpdateService.h"
 #include "l10n/LocaleHelper.h"
 #include "multimonitor/ProcessSecondaryDisplayCoordinator.h"
+#include "presentation/controllers/PresentationActionRunner.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/controllers/TrayPresenter.h"
 #include "presentation/controllers/UpdateCheck.h"
@@ -372,11 +373,12 @@ QFuture<void> DesktopLifecycleController::_activateScreensaverWindow() {
         _screensaver.updateScreenOrientation(primary.orientation(), current);
         _services.window->showScreensaverFullscreen(primary, true);
         QPointer<DesktopLifecycleController> self(this);
-        return _coordinator->startDisplays(_buildSecondaryDisplayStates(), [self](SecondaryDisplayCommand command) {
-            if (self) {
-                self->_handleSecondaryCommand(command);
-            }
-        });
+        return _coordinator->startDisplays(_buildSecondaryDisplayStates(),
+                                           [self](SecondaryDisplayCommand command, const QString& artworkId) {
+                                               if (self) {
+                                                   self->_handleSecondaryCommand(command, artworkId);
+                                               }
+                                           });
     }
 
     _secondaryDisplays.clear();
@@ -487,44 +489,34 @@ void DesktopLifecycleController::_onScreensaverSettingsChanged() {
     _activateScreensaverWindow();
 }
 
-void DesktopLifecycleController::_handleSecondaryCommand(SecondaryDisplayCommand command) {
+void DesktopLifecycleController::_handleSecondaryCommand(SecondaryDisplayCommand command, const QString& artworkId) {
+    if (_disposed) {
+        return;
+    }
+    if (command == SecondaryDisplayCommand::dismiss) {
+        dismissScreensaver(true);
+        return;
+    }
+    // The status lines in the language of the settings, as the main screen shows them.
+    const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
+    runPresentationAction(_screensaver, command, texts.get(),
+                          artworkId.isEmpty() ? std::nullopt : std::optional<QString>(artworkId));
+}
+
+void DesktopLifecycleController::hideCurrentPainting() {
     if (_disposed) {
         return;
     }
     const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
-    switch (command) {
-    case SecondaryDisplayCommand::dismiss:
-        dismissScreensaver(true);
-        break;
-    case SecondaryDisplayCommand::nextArtwork:
-        _screensaver.nextArtwork();
-        break;
-    case SecondaryDisplayCommand::previousArtwork:
-        _screensaver.previousArtwork();
-        break;
-    case SecondaryDisplayCommand::cycleFrameStyle:
-        _screensaver.cycleFrameStyle();
-        break;
-    case SecondaryDisplayCommand::cycleMatStyle:
-        _screensaver.cycleMatStyle();
-        break;
-    case SecondaryDisplayCommand::toggleFitMode:
-        // The status names the mode being switched to.
-        _screensaver.toggleFitMode(_screensaver.settings().fitMode == ArtworkFitMode::edgeToEdge
-                                       ? texts->fitModeSmartMatTitle()
-                                       : texts->fitModeEdgeToEdgeTitle());
-        break;
-    case SecondaryDisplayCommand::togglePlaque:
-        _screensaver.togglePlaque();
-        break;
-    case SecondaryDisplayCommand::toggleCanvasTexture:
-        _screensaver.toggleCanvasTexture();
-        break;
-    case SecondaryDisplayCommand::cycleBacklightBrightness:
-        _screensaver.cycleBacklightBrightness(texts->statusLightFull(), texts->statusLightGallery(),
-                                              texts->statusLightDimNight());
-        break;
+    runPresentationAction(_screensaver, PresentationAction::hideArtwork, texts.get());
+}
+
+void DesktopLifecycleController::toggleFavouriteCurrentPainting() {
+    if (_disposed) {
+        return;
     }
+    const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
+    runPresentationAction(_screensaver, PresentationAction::toggleFavourite, texts.get());
 }
 
 QFuture<void> DesktopLifecycleController::setPaused(bool paused) {

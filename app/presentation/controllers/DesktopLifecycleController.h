@@ -98,6 +98,10 @@ public:
     QFuture<std::optional<UpdateInfo>> checkForUpdates() override;
     void dismissUpdate() override;
     QFuture<void> openDownloadPage() override;
+    // The painting on the main monitor (the one the tray and scripts speak of): hide it for good, or mark or unmark
+    // it as a favourite, with the status line in the settings' language.
+    void hideCurrentPainting();
+    void toggleFavouriteCurrentPainting();
     // A mail to the support address, in the desktop's mail program.
     QFuture<void> openSupport();
     QFuture<void> quitApp();
@@ -137,7 +141,8 @@ private:
     QFuture<void> _pollIdle(std::chrono::microseconds threshold);
     QFuture<void> _activateScreensaverWindow();
     QList<SecondaryDisplayState> _buildSecondaryDisplayStates();
-    void _handleSecondaryCommand(SecondaryDisplayCommand command);
+    // `artworkId`: the painting the sending monitor shows.
+    void _handleSecondaryCommand(SecondaryDisplayCommand command, const QString& artworkId = QString());
     void _onScreensaverSettingsChanged();
     QFuture<void> _openExternalUrl(const QUrl& url);
     // The mail link of the support address with its subject.

@@ -111,6 +111,7 @@ void ScreensaverController::initialize() {
 
     try {
         _settings = _repository.loadSettings();
+        _loadChoices();
         _artworks = _loadPlayable();
         _queue.restoreShownIds(_repository.loadShownHistory(), idsOf(_artworks));
     } catch (const std::exception& error) {
@@ -306,6 +307,13 @@ void ScreensaverController::_startAutoCycleTimer() {
     _autoCycleTimer.start(autoCyclePeriodFor(_settings.autoCycleSeconds));
 }
 
+std::optional<std::chrono::milliseconds> ScreensaverController::untilAutoCycle() const {
+    if (!_autoCycleTimer.isActive() || _autoCyclePaused) {
+        return std::nullopt;
+    }
+    return _autoCycleTimer.remainingTimeAsDuration();
+}
+
 std::optional<std::chrono::milliseconds> ScreensaverController::autoCycleInterval() const {
     if (!_autoCycleTimer.isActive()) {
         return std::nullopt;
@@ -331,12 +339,15 @@ Artwork ScreensaverController::artworkForDisplay(const DisplayInfo& display) {
         return current;
     }
     const ScreenOrientation shape = display.orientation();
+    const QList<Artwork> candidates = filterArtworksForOrientation(shape);
+    // The pick stays while it is still one of the display's candidates. Asking for the same shape instead would
+    // pick again at every notification whenever a candidate has another shape (a personal image, or any painting
+    // under "all"), and the monitor's painting would change with every key.
     if (const std::optional<Artwork> cached = _queue.displayPick(display.id)) {
-        if (_indexOfId(cached->id) >= 0 && cached->id != current.id && sameShape(cached->orientation, shape)) {
+        if (cached->id != current.id && containsId(candidates, cached->id)) {
             return *cached;
         }
     }
-    const QList<Artwork> candidates = filterArtworksForOrientation(shape);
     QList<Artwork> others;
     for (const Artwork& artwork : candidates) {
         if (artwork.id != current.id) {
@@ -396,7 +407,115 @@ QList<Artwork> ScreensaverController::_loadPlayable() {
     if (_collections) {
         list.append(_collections->artworks());
     }
-    return list;
+    if (_hiddenIds.isEmpty()) {
+        return list;
+    }
+    QList<Artwork> shown = list;
+    _hiddenImages.clear();
+    shown.removeIf([this](const Artwork& artwork) {
+        if (!_hiddenIds.contains(artwork.id)) {
+            return false;
+        }
+        if (artwork.isUserCustom && artwork.localFilePath) {
+            _hiddenImages.insert(artwork.id, *artwork.localFilePath);
+        } else if (artwork.assetPath) {
+            _hiddenImages.insert(artwork.id, QStringLiteral(":/") + *artwork.assetPath);
+        }
+        return true;
+    });
+    // The wall is never left empty, whatever the hidden list holds.
+    return shown.isEmpty() ? list : shown;
+}
+
+QString ScreensaverController::hiddenArtworkImage(const QString& id) const {
+    return _hiddenImages.value(id);
+}
+
+void ScreensaverController::_loadChoices() {
+    _hidden = _repository.loadHiddenArtworks();
+    _hiddenIds.clear();
+    for (const HiddenArtwork& hidden : std::as_const(_hidden)) {
+        _hiddenIds.insert(hidden.id);
+    }
+    _favouriteIds.clear();
+    _favouriteSet.clear();
+    for (const QString& id : _repository.loadFavouriteIds()) {
+        if (!_favouriteSet.contains(id) && !_hiddenIds.contains(id)) {
+            _favouriteIds.append(id);
+            _favouriteSet.insert(id);
+        }
+    }
+    if (_collections) {
+        _collections->setRefusedIds(_hiddenIds);
+        _collections->setKeptIds(_favouriteSet);
+    }
+}
+
+bool ScreensaverController::hideArtwork(const QString& id) {
+    const qsizetype index = _indexOfId(id);
+    if (_disposed || _isLoading || index < 0 || _artworks.size() <= 1) {
+        return false;
+    }
+    const Artwork artwork = _artworks.at(index);
+    _hidden.append(HiddenArtwork{artwork.id, artwork.title, artwork.artist});
+    _hiddenIds.insert(id);
+    if (artwork.isUserCustom && artwork.localFilePath) {
+        _hiddenImages.insert(id, *artwork.localFilePath);
+    } else if (artwork.assetPath) {
+        _hiddenImages.insert(id, QStringLiteral(":/") + *artwork.assetPath);
+    }
+    _repository.saveHiddenArtworks(_hidden);
+    if (_favouriteSet.remove(id)) {
+        _favouriteIds.removeAll(id);
+        _saveFavourites();
+    }
+    if (currentArtwork().id == id) {
+        // Off the wall at once: the next painting of the queue takes its place.
+        nextArtwork();
+    }
+    if (_collections) {
+        _collections->setRefusedIds(_hiddenIds);
+        if (!artwork.isUserCustom) {
+            _collections->discard(id);
+        }
+    }
+    _reloadArtworks();
+    return true;
+}
+
+void ScreensaverController::unhideArtwork(const QString& id) {
+    if (_disposed || !_hiddenIds.remove(id)) {
+        return;
+    }
+    _hidden.removeIf([&id](const HiddenArtwork& hidden) { return hidden.id == id; });
+    _repository.saveHiddenArtworks(_hidden);
+    if (_collections) {
+        _collections->setRefusedIds(_hiddenIds);
+    }
+    _reloadArtworks();
+}
+
+bool ScreensaverController::setFavourite(const QString& id, bool favourite) {
+    if (_disposed || favourite == _favouriteSet.contains(id) || (favourite && _indexOfId(id) < 0)) {
+        return false;
+    }
+    if (favourite) {
+        _favouriteIds.append(id);
+        _favouriteSet.insert(id);
+    } else {
+        _favouriteIds.removeAll(id);
+        _favouriteSet.remove(id);
+    }
+    _saveFavourites();
+    emit changed();
+    return true;
+}
+
+void ScreensaverController::_saveFavourites() {
+    _repository.saveFavouriteIds(_favouriteIds);
+    if (_collections) {
+        _collections->setKeptIds(_favouriteSet);
+    }
 }
 
 bool ScreensaverController::_dropIfVanished(const QString& id) {

@@ -80,6 +80,8 @@ public:
     bool isAutoCyclePaused() const { return _autoCyclePaused; }
     // The period of the running rotation timer; none while no timer runs.
     std::optional<std::chrono::milliseconds> autoCycleInterval() const;
+    // Time left until the automatic change to the next painting; nothing while it is paused or stopped.
+    std::optional<std::chrono::milliseconds> untilAutoCycle() const;
     // The period used for a stored value of autoCycleSeconds; never zero or negative.
     static std::chrono::milliseconds autoCyclePeriodFor(int autoCycleSeconds);
 
@@ -104,6 +106,26 @@ public:
     StorageStatus clearCustomArtworks();
     QList<Artwork> customArtworks() const;
     int customArtworkCount() const;
+
+    // "Not this one": the painting leaves the rotation at once and for good, on every screen, and is stored in the
+    // hidden list; a museum painting's file is deleted and the museum's refreshes never fetch it again. False when
+    // no playable painting has that id or it is the last one left.
+    bool hideArtwork(const QString& id);
+    // Takes a painting off the hidden list; it joins the rotation again when it is there (a museum painting once
+    // a refresh fetches it again).
+    void unhideArtwork(const QString& id);
+    // Oldest first.
+    const QList<HiddenArtwork>& hiddenArtworks() const { return _hidden; }
+    // The image of a hidden painting that is still at hand (a built-in, a personal image), for a thumbnail; empty
+    // when there is none (a hidden museum painting's file is gone).
+    QString hiddenArtworkImage(const QString& id) const;
+
+    bool isFavourite(const QString& id) const { return _favouriteSet.contains(id); }
+    // False when nothing changes: no playable painting with that id, or it already is (is not) a favourite. Museum
+    // favourites are kept by the disk budget.
+    bool setFavourite(const QString& id, bool favourite);
+    // Oldest first; also favourites that are not playable now (a personal image whose file is away).
+    const QStringList& favouriteIds() const { return _favouriteIds; }
 
     // The built-in status lines of the backlight levels, used when the caller passes none.
     static QString builtInGalleryLightText();
@@ -134,6 +156,9 @@ private:
     bool _dropIfVanished(const QString& id);
     void _restartCycle(const QList<Artwork>& candidates, QList<Artwork>& toPlay);
     void _importNextFile(std::shared_ptr<FileImport> import);
+    // Reads the hidden list and the favourites and hands them to the museum collections.
+    void _loadChoices();
+    void _saveFavourites();
 
     qsizetype _indexOfId(const QString& id) const;
 
@@ -153,6 +178,11 @@ private:
     QTimer _autoCycleTimer;
     bool _autoCyclePaused = false;
     bool _disposed = false;
+    QList<HiddenArtwork> _hidden;
+    QSet<QString> _hiddenIds;
+    QHash<QString, QString> _hiddenImages; // id -> image of the hidden paintings left out of the last load
+    QStringList _favouriteIds;
+    QSet<QString> _favouriteSet;
 };
 
 } // namespace velanto

@@ -31,6 +31,8 @@ void TrayPresenter::initialize() {
     actions.onToggleLaunchAtLogin = call([](Lifecycle& c) { c.toggleLaunchAtLogin(); });
     actions.onSupport = call([](Lifecycle& c) { c.openSupport(); });
     actions.onQuit = call([](Lifecycle& c) { c.quitApp(); });
+    actions.onToggleFavourite = call([](Lifecycle& c) { c.toggleFavouriteCurrentPainting(); });
+    actions.onHidePainting = call([](Lifecycle& c) { c.hideCurrentPainting(); });
     _tray.initialize(actions);
 
     detach();
@@ -52,6 +54,8 @@ TrayLabels TrayPresenter::_buildTrayLabels() const {
     labels.tooltipActive = texts->trayTooltipActive(_screensaver.settings().idleTimeoutMinutes);
     labels.tooltipPaused = texts->trayTooltipPaused();
     labels.tooltipRunning = texts->trayTooltipRunning();
+    labels.favouritePainting = texts->trayFavouritePainting();
+    labels.hidePainting = texts->trayHidePainting();
     return labels;
 }
 
@@ -74,7 +78,13 @@ void TrayPresenter::sync() {
 }
 
 void TrayPresenter::_onSettingsChanged() {
-    // Only the language and the idle timeout reach the tray; a presentation change leaves it alone.
+    // The favourite item's tick follows the painting on the wall.
+    const bool favourite = _screensaver.isFavourite(_screensaver.currentArtwork().id);
+    if (favourite != _shownFavourite) {
+        _shownFavourite = favourite;
+        _tray.updatePainting(favourite);
+    }
+    // Only the language and the idle timeout reach the menu's texts; a presentation change leaves them alone.
     const FrameSettings& settings = _screensaver.settings();
     if (_shown &&
         (settings.idleTimeoutMinutes != _labelsIdleTimeoutMinutes || settings.localeCode != _labelsLocaleCode)) {

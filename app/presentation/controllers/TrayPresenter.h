@@ -55,6 +55,7 @@ private:
     int _labelsIdleTimeoutMinutes = 0;
     std::optional<QString> _labelsLocaleCode;
     TrayLabels _labels;
+    std::optional<bool> _shownFavourite;
 };
 
 } // namespace velanto

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/screens/GalleryPanelWidgets.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <algorithm>
 #include <cmath>
 
@@ -52,7 +55,8 @@ void TintedBox::paintEvent(QPaintEvent*) {
 // --- LightLevelSlider ---
 
 LightLevelSlider::LightLevelSlider(QWidget* parent) : QWidget(parent) {
-    keepFocusOff(this);
+    installGalleryAccessibility();
+    setFocusPolicy(Qt::TabFocus);
     setMinimumHeight(58);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -82,12 +86,65 @@ double LightLevelSlider::valueAt(double x) const {
 }
 
 void LightLevelSlider::_choose(double x) {
-    const double chosen = valueAt(x);
+    chooseValue(valueAt(x));
+}
+
+void LightLevelSlider::chooseValue(double value) {
+    const long step = std::lround((std::clamp(value, minimum, maximum) - minimum) / 0.05);
+    const double chosen = (65 + 5 * step) / 100.0;
     if (chosen != _value) {
         _value = chosen;
         update();
+        if (QAccessible::isActive()) {
+            QAccessibleValueChangeEvent event(this, chosen);
+            QAccessible::updateAccessibility(&event);
+        }
         emit valueChosen(chosen);
     }
+}
+
+int LightLevelSlider::_step() const {
+    return static_cast<int>(std::lround((std::clamp(_value, minimum, maximum) - minimum) / 0.05));
+}
+
+void LightLevelSlider::keyPressEvent(QKeyEvent* event) {
+    int step = _step();
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        step = std::max(0, step - 1);
+        break;
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        step = std::min(divisions, step + 1);
+        break;
+    case Qt::Key_Home:
+        step = 0;
+        break;
+    case Qt::Key_End:
+        step = divisions;
+        break;
+    default:
+        event->ignore();
+        return;
+    }
+    chooseValue((65 + 5 * step) / 100.0);
+}
+
+void LightLevelSlider::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(ancestor)) {
+            scroll->ensureWidgetVisible(this, 16, 24);
+            break;
+        }
+    }
+    update();
+}
+
+void LightLevelSlider::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void LightLevelSlider::mousePressEvent(QMouseEvent* event) {
@@ -124,6 +181,9 @@ void LightLevelSlider::paintEvent(QPaintEvent*) {
     p.setBrush(gallery::brassBright);
     p.setPen(QPen(gallery::inkOnBrass, 1.0));
     p.drawEllipse(QPointF(thumb, trackY), 8, 8);
+    if (hasFocus()) {
+        paintGalleryFocusRing(p, QRectF(thumb - 12, trackY - 12, 24, 24), 12, false);
+    }
 
     // The value label floats over the thumb.
     const QString label = QStringLiteral("%1%").arg(std::lround(_value * 100));

@@ -51,7 +51,8 @@ private:
 };
 
 // The matte light level: 0.65 to 1.0 in seven steps of 0.05. The thumb shows any stored factor, also one
-// between two steps; a click or drag snaps to the nearest step.
+// between two steps; a click or drag snaps to the nearest step. Reached with Tab like the controls: the arrow keys
+// step down and up, Home and End go to the ends.
 class LightLevelSlider : public QWidget {
     Q_OBJECT
 public:
@@ -66,6 +67,8 @@ public:
     double valueAt(double x) const;
     // Where the thumb's centre sits for a value.
     double positionOf(double value) const;
+    // Chooses the step nearest to `value`, as the user would.
+    void chooseValue(double value);
     QSize sizeHint() const override { return {320, 58}; }
 
 signals:
@@ -76,9 +79,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void _choose(double x);
+    // The step nearest to the shown value.
+    int _step() const;
     double _value = 0.85;
 };
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "presentation/screens/GalleryWidgets.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
+#include <QScrollArea>
 #include <QStyleOption>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -89,6 +91,198 @@ void installTooltipStyle() {
 
 void keepFocusOff(QWidget* widget) {
     widget->setFocusPolicy(Qt::NoFocus);
+}
+
+// --- GalleryControl ---
+
+GalleryControl::GalleryControl(Role role, QWidget* parent) : QAbstractButton(parent), _role(role) {
+    installGalleryAccessibility();
+    // Tab only: a click must not take the keys away from the screen.
+    setFocusPolicy(Qt::TabFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+QList<GalleryControl*> GalleryControl::groupMembers() const {
+    auto* self = const_cast<GalleryControl*>(this);
+    QWidget* parent = parentWidget();
+    if (_role != Role::choice || !parent) {
+        return {self};
+    }
+    QList<GalleryControl*> members;
+    for (QObject* child : parent->children()) {
+        auto* control = qobject_cast<GalleryControl*>(child);
+        if (control && control->_role == Role::choice &&
+            (control == self || (control->isAvailable() && control->isVisibleTo(parent)))) {
+            members.append(control);
+        }
+    }
+    return members;
+}
+
+void GalleryControl::describeBy(QLabel* name, QLabel* description) {
+    _nameLabel = name;
+    _descriptionLabel = description;
+}
+
+QString GalleryControl::nameFromLabel() const {
+    return _nameLabel ? _nameLabel->text() : QString();
+}
+
+QString GalleryControl::descriptionFromLabel() const {
+    return _descriptionLabel ? _descriptionLabel->text() : QString();
+}
+
+void GalleryControl::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!event->isAutoRepeat() && isAvailable()) {
+            click();
+        }
+        event->accept();
+        return;
+    case Qt::Key_Space:
+    case Qt::Key_Select:
+        // Pressed on the way down, clicked on the way up.
+        QAbstractButton::keyPressEvent(event);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down: {
+        if (_role != Role::choice) {
+            // The arrows step through the paintings.
+            event->ignore();
+            return;
+        }
+        const QList<GalleryControl*> members = groupMembers();
+        const qsizetype at = members.indexOf(this);
+        const int step = event->key() == Qt::Key_Left || event->key() == Qt::Key_Up ? -1 : 1;
+        if (members.size() > 1 && at >= 0) {
+            const qsizetype next = (at + step + members.size()) % members.size();
+            members.at(next)->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        }
+        event->accept();
+        return;
+    }
+    default:
+        event->ignore();
+    }
+}
+
+void GalleryControl::focusInEvent(QFocusEvent* event) {
+    QAbstractButton::focusInEvent(event);
+    // A control reached by the keyboard is brought into view inside a scrolled panel.
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(ancestor)) {
+            scroll->ensureWidgetVisible(this, 16, 24);
+            break;
+        }
+    }
+    update();
+}
+
+void GalleryControl::focusOutEvent(QFocusEvent* event) {
+    QAbstractButton::focusOutEvent(event);
+    update();
+}
+
+void GalleryControl::paintFocusRing(QPainter& painter, const QRectF& frame, double radius, bool onBrass) const {
+    if (hasFocus()) {
+        paintGalleryFocusRing(painter, frame, radius, onBrass);
+    }
+}
+
+void GalleryControl::announceOnState() {
+    if (QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(this, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void paintGalleryFocusRing(QPainter& painter, const QRectF& frame, double radius, bool onBrass) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF outer = frame.adjusted(1, 1, -1, -1);
+    const double outerRadius = std::max(0.0, radius - 1);
+    painter.setPen(QPen(gallery::brassBright, 2.0));
+    painter.drawRoundedRect(outer, outerRadius, outerRadius);
+    // A second, finer line inside sets the ring off from a brass fill or a dark surface alike.
+    const QRectF inner = frame.adjusted(2.75, 2.75, -2.75, -2.75);
+    const double innerRadius = std::max(0.0, radius - 2.75);
+    QColor line = onBrass ? gallery::inkOnBrass : gallery::ivory;
+    line.setAlphaF(onBrass ? 0.9 : 0.55);
+    painter.setPen(QPen(line, 1.0));
+    painter.drawRoundedRect(inner, innerRadius, innerRadius);
+    painter.restore();
+}
+
+namespace {
+
+void collectStops(QWidget* widget, QList<QWidget*>& stops, QList<QWidget*>& groups) {
+    for (QObject* child : widget->children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        if (!w || w->isWindow() || !w->isVisible()) {
+            continue;
+        }
+        auto* control = qobject_cast<GalleryControl*>(w);
+        const bool takesFocus =
+            w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && (!control || control->isAvailable());
+        if (takesFocus && control && control->role() == GalleryControl::Role::choice) {
+            QWidget* group = w->parentWidget();
+            if (!groups.contains(group)) {
+                groups.append(group);
+                const QList<GalleryControl*> members = control->groupMembers();
+                GalleryControl* stop = control;
+                for (GalleryControl* member : members) {
+                    if (member->isOn() && member->isAvailable()) {
+                        stop = member;
+                        break;
+                    }
+                }
+                stops.append(stop);
+            }
+        } else if (takesFocus) {
+            stops.append(w);
+        }
+        collectStops(w, stops, groups);
+    }
+}
+
+} // namespace
+
+QList<QWidget*> galleryFocusStops(const QList<QWidget*>& layers) {
+    QList<QWidget*> stops;
+    QList<QWidget*> groups;
+    for (QWidget* layer : layers) {
+        if (layer && layer->isVisible()) {
+            collectStops(layer, stops, groups);
+        }
+    }
+    return stops;
+}
+
+QWidget* galleryStopFor(QWidget* widget, const QList<QWidget*>& stops) {
+    if (!widget) {
+        return nullptr;
+    }
+    if (stops.contains(widget)) {
+        return widget;
+    }
+    auto* control = qobject_cast<GalleryControl*>(widget);
+    if (control && control->role() == GalleryControl::Role::choice) {
+        for (QWidget* stop : stops) {
+            auto* other = qobject_cast<GalleryControl*>(stop);
+            if (other && other->role() == GalleryControl::Role::choice &&
+                other->parentWidget() == widget->parentWidget()) {
+                return stop;
+            }
+        }
+    }
+    return nullptr;
 }
 
 namespace {
@@ -235,6 +429,30 @@ void paintGlyph(QPainter& p, Glyph glyph, const QRectF& b, const QColor& color) 
         p.setBrush(color);
         p.drawEllipse(at(b, 12, 17.5), unit * 0.6, unit * 0.6);
         break;
+    case Glyph::heart:
+    case Glyph::heartFilled: {
+        QPainterPath path;
+        path.moveTo(at(b, 12, 20));
+        path.cubicTo(at(b, 4, 14.5), at(b, 1.5, 9.5), at(b, 4.5, 6));
+        path.cubicTo(at(b, 7, 3.2), at(b, 10.8, 4), at(b, 12, 7.5));
+        path.cubicTo(at(b, 13.2, 4), at(b, 17, 3.2), at(b, 19.5, 6));
+        path.cubicTo(at(b, 22.5, 9.5), at(b, 20, 14.5), at(b, 12, 20));
+        if (glyph == Glyph::heartFilled) {
+            p.setBrush(color);
+        }
+        p.drawPath(path);
+        break;
+    }
+    case Glyph::hide: {
+        QPainterPath eye;
+        eye.moveTo(at(b, 2.5, 12));
+        eye.quadTo(at(b, 12, 3), at(b, 21.5, 12));
+        eye.quadTo(at(b, 12, 21), at(b, 2.5, 12));
+        p.drawPath(eye);
+        p.drawEllipse(at(b, 12, 12), unit * 3, unit * 3);
+        p.drawLine(at(b, 4, 20), at(b, 20, 4));
+        break;
+    }
     }
     p.restore();
 }
@@ -242,14 +460,19 @@ void paintGlyph(QPainter& p, Glyph glyph, const QRectF& b, const QColor& color) 
 // --- GalleryCircleButton ---
 
 GalleryCircleButton::GalleryCircleButton(Glyph glyph, int diameter, int iconSize, QWidget* parent)
-    : QAbstractButton(parent), _glyph(glyph), _diameter(diameter), _iconSize(iconSize) {
-    keepFocusOff(this);
-    setAttribute(Qt::WA_Hover);
+    : GalleryControl(Role::button, parent), _glyph(glyph), _diameter(diameter), _iconSize(iconSize) {
     setFixedSize(diameter, diameter);
 }
 
 QSize GalleryCircleButton::sizeHint() const {
     return {_diameter, _diameter};
+}
+
+void GalleryCircleButton::setGlyph(Glyph glyph) {
+    if (glyph != _glyph) {
+        _glyph = glyph;
+        update();
+    }
 }
 
 void GalleryCircleButton::paintEvent(QPaintEvent*) {
@@ -262,13 +485,13 @@ void GalleryCircleButton::paintEvent(QPaintEvent*) {
     p.drawEllipse(ring);
     const QRectF icon(ring.center() - QPointF(_iconSize / 2.0, _iconSize / 2.0), QSizeF(_iconSize, _iconSize));
     paintGlyph(p, _glyph, icon, hot ? gallery::brassBright : gallery::ivory);
+    paintFocusRing(p, QRectF(rect()), height() / 2.0, false);
 }
 
 // --- GalleryButton ---
 
-GalleryButton::GalleryButton(Kind kind, const QString& text, QWidget* parent) : QAbstractButton(parent), _kind(kind) {
-    keepFocusOff(this);
-    setAttribute(Qt::WA_Hover);
+GalleryButton::GalleryButton(Kind kind, const QString& text, QWidget* parent)
+    : GalleryControl(Role::button, parent), _kind(kind) {
     setText(text);
     setFont(gallery::serifFont(14, kind == Kind::filled ? QFont::DemiBold : QFont::Medium));
     _spin.setStartValue(0.0);
@@ -359,13 +582,12 @@ void GalleryButton::paintEvent(QPaintEvent*) {
     p.setPen(ink);
     p.setFont(font());
     p.drawText(QRectF(x, 0, textWidth + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    paintFocusRing(p, QRectF(rect()), _kind == Kind::text ? 8 : 10, _kind == Kind::filled);
 }
 
 // --- GalleryChip ---
 
-GalleryChip::GalleryChip(const QString& text, QWidget* parent) : QAbstractButton(parent) {
-    keepFocusOff(this);
-    setAttribute(Qt::WA_Hover);
+GalleryChip::GalleryChip(const QString& text, QWidget* parent) : GalleryControl(Role::choice, parent) {
     setText(text);
     setFont(gallery::serifFont(13));
 }
@@ -374,13 +596,22 @@ void GalleryChip::setSelected(bool selected) {
     if (_selected != selected) {
         _selected = selected;
         update();
+        announceOnState();
     }
 }
 
 void GalleryChip::setInteractive(bool interactive) {
     if (_interactive != interactive) {
         _interactive = interactive;
+        // A chip that cannot be chosen is no stop for the keyboard either.
+        setFocusPolicy(interactive ? Qt::TabFocus : Qt::NoFocus);
         update();
+        if (QAccessible::isActive()) {
+            QAccessible::State changed;
+            changed.disabled = true;
+            QAccessibleStateChangeEvent event(this, changed);
+            QAccessible::updateAccessibility(&event);
+        }
     }
 }
 
@@ -421,15 +652,15 @@ void GalleryChip::paintEvent(QPaintEvent*) {
     p.setPen(ink);
     p.setFont(f);
     p.drawText(rect(), Qt::AlignCenter, text());
+    paintFocusRing(p, QRectF(rect()), height() / 2.0, _selected);
 }
 
 // --- GallerySegment ---
 
 GallerySegment::GallerySegment(const QString& title, const QString& description, QWidget* parent)
-    : QAbstractButton(parent), _description(description) {
-    keepFocusOff(this);
-    setAttribute(Qt::WA_Hover);
+    : GalleryControl(Role::choice, parent), _description(description) {
     setText(title);
+    setAccessibleDescription(description);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
@@ -437,6 +668,7 @@ void GallerySegment::setSelected(bool selected) {
     if (_selected != selected) {
         _selected = selected;
         update();
+        announceOnState();
     }
 }
 
@@ -475,13 +707,12 @@ void GallerySegment::paintEvent(QPaintEvent*) {
     p.setPen(_selected ? QColor(48, 38, 22) : gallery::softGrey);
     p.drawText(inner.adjusted(0, titleBox.height() + 4, 0, 0), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
                _description);
+    paintFocusRing(p, QRectF(rect()), 12, _selected);
 }
 
 // --- GallerySwitch ---
 
-GallerySwitch::GallerySwitch(QWidget* parent) : QAbstractButton(parent) {
-    keepFocusOff(this);
-    setAttribute(Qt::WA_Hover);
+GallerySwitch::GallerySwitch(QWidget* parent) : GalleryControl(Role::toggle, parent) {
     setFixedSize(sizeHint());
     connect(this, &QAbstractButton::clicked, this, [this] { emit toggledByUser(!_on); });
 }
@@ -490,6 +721,7 @@ void GallerySwitch::setOn(bool on) {
     if (_on != on) {
         _on = on;
         update();
+        announceOnState();
     }
 }
 
@@ -508,6 +740,8 @@ void GallerySwitch::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     p.setBrush(_on ? gallery::brassBright : gallery::softGrey);
     p.drawEllipse(QRectF(x, track.top() + 3, d, d));
+    p.setOpacity(1.0);
+    paintFocusRing(p, QRectF(rect()), height() / 2.0, false);
 }
 
 // --- BrassProgressRing ---

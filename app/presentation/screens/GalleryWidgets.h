@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QLayout>
 #include <QList>
+#include <QPointer>
 #include <QVariantAnimation>
 #include <QWidget>
 #include <optional>
@@ -61,15 +62,70 @@ enum class Glyph {
     bin,
     refresh,
     warning,
+    heart,       // a favourite to be
+    heartFilled, // a favourite
+    hide,        // an eye struck through: not this one
 };
 void paintGlyph(QPainter& painter, Glyph glyph, const QRectF& box, const QColor& color);
 
+// What every control of the screens shares. Tab reaches it (a click gives the keyboard focus to the screen, whose
+// keys must keep working under the pointer), Space and Enter activate it, and while it has the focus a
+// bright brass ring is drawn around it. Keys it has no use for go on to the screen. Assistive technologies see it
+// with its role, its name (the accessible name, else the text, else the tooltip) and its state.
+//
+// Choices (chips and segments) sharing a parent widget form one group: Tab stops once in the group, at the chosen
+// one, and the arrow keys move between its members.
+class GalleryControl : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum class Role { button, toggle, choice };
+    Role role() const { return _role; }
+    // A switch that is on, a chosen chip or segment.
+    virtual bool isOn() const { return false; }
+    // Can be reached and used now; a chip that is shown but not choosable is not.
+    virtual bool isAvailable() const { return isEnabled(); }
+    // The other members of this control's group that are available, in their layout order, this one included.
+    QList<GalleryControl*> groupMembers() const;
+    // Labels beside the control that name and describe it (a switch row's title and description), read afresh
+    // whenever asked; an accessible name or description set on the control itself comes first.
+    void describeBy(QLabel* name, QLabel* description);
+    QString nameFromLabel() const;
+    QString descriptionFromLabel() const;
+
+protected:
+    GalleryControl(Role role, QWidget* parent);
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    // Draws the focus ring inside `frame` when the control has the focus; `onBrass` for a brass-filled control.
+    void paintFocusRing(QPainter& painter, const QRectF& frame, double radius, bool onBrass) const;
+    // Tells assistive technologies that isOn() changed.
+    void announceOnState();
+
+private:
+    Role _role;
+    QPointer<QLabel> _nameLabel;
+    QPointer<QLabel> _descriptionLabel;
+};
+
+// The keyboard's way through a screen: every control and slider inside `layers` that can take the focus now, in
+// the layers' order and then in the order of the widget tree; a group of choices counts once, at its chosen
+// member (else its first). What receives the focus when the stop is reached.
+QList<QWidget*> galleryFocusStops(const QList<QWidget*>& layers);
+// The stop that stands for `widget`: its group's stop for a choice, else the widget itself.
+QWidget* galleryStopFor(QWidget* widget, const QList<QWidget*>& stops);
+// Describes the gallery's controls to assistive technologies; safe to call more than once.
+void installGalleryAccessibility();
+// Draws the gallery's focus ring: a bright brass line inside `frame`, with a dark line within it on brass.
+void paintGalleryFocusRing(QPainter& painter, const QRectF& frame, double radius, bool onBrass);
+
 // A round charcoal button with a brass ring and an ivory glyph.
-class GalleryCircleButton : public QAbstractButton {
+class GalleryCircleButton : public GalleryControl {
     Q_OBJECT
 public:
     GalleryCircleButton(Glyph glyph, int diameter, int iconSize, QWidget* parent = nullptr);
     Glyph glyph() const { return _glyph; }
+    void setGlyph(Glyph glyph);
     QSize sizeHint() const override;
 
 protected:
@@ -82,7 +138,7 @@ private:
 };
 
 // A button with an optional glyph: brass text only, filled brass, or a brass outline.
-class GalleryButton : public QAbstractButton {
+class GalleryButton : public GalleryControl {
     Q_OBJECT
 public:
     enum class Kind { text, filled, outlined };
@@ -106,7 +162,7 @@ private:
 
 // A choice in a wrapping row: filled brass when selected. A chip that is not interactive shows as unselected
 // and ignores clicks.
-class GalleryChip : public QAbstractButton {
+class GalleryChip : public GalleryControl {
     Q_OBJECT
 public:
     explicit GalleryChip(const QString& text, QWidget* parent = nullptr);
@@ -114,6 +170,8 @@ public:
     bool isSelected() const { return _selected; }
     void setInteractive(bool interactive);
     bool isInteractive() const { return _interactive; }
+    bool isOn() const override { return _selected; }
+    bool isAvailable() const override { return _interactive && isEnabled(); }
     QSize sizeHint() const override;
 
 protected:
@@ -126,12 +184,13 @@ private:
 };
 
 // One tile of a segmented control: bold title over a small description.
-class GallerySegment : public QAbstractButton {
+class GallerySegment : public GalleryControl {
     Q_OBJECT
 public:
     GallerySegment(const QString& title, const QString& description, QWidget* parent = nullptr);
     void setSelected(bool selected);
     bool isSelected() const { return _selected; }
+    bool isOn() const override { return _selected; }
     QString description() const { return _description; }
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -147,12 +206,12 @@ private:
 
 // A brass on/off switch. Clicking emits toggledByUser with the new value and leaves the shown state alone;
 // the owner shows the stored value again on its next refresh.
-class GallerySwitch : public QAbstractButton {
+class GallerySwitch : public GalleryControl {
     Q_OBJECT
 public:
     explicit GallerySwitch(QWidget* parent = nullptr);
     void setOn(bool on);
-    bool isOn() const { return _on; }
+    bool isOn() const override { return _on; }
     QSize sizeHint() const override { return {44, 24}; }
 
 signals:
@@ -245,8 +304,7 @@ private:
 // A rounded card with a thin brass border, its charcoal fill shading from top to bottom.
 void paintCharcoalCard(QPainter& painter, const QRect& area, double radius, const QColor& top, const QColor& bottom);
 
-// Every button of the screens leaves the keyboard focus with the screen, whose keys must work while the
-// pointer uses the controls.
+// A widget that only holds controls: the keyboard focus passes it by.
 void keepFocusOff(QWidget* widget);
 
 } // namespace velanto

@@ -5,6 +5,7 @@
 #include "collections/CollectionManager.h"
 #include "collections/MuseumSource.h"
 #include "core/platform/FilePickerService.h"
+#include "presentation/controllers/PresentationActionRunner.h"
 #include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
 #include "presentation/screens/GalleryWidgets.h"
@@ -13,6 +14,7 @@
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -30,10 +32,6 @@ namespace {
 constexpr int edgeMargin = 20;
 constexpr int hudDiameter = 44;
 constexpr int navDiameter = 52;
-
-// The status line's texts when no text table could be had.
-const QString fallbackSmartMatTitle = QStringLiteral("Museum Passepartout");
-const QString fallbackEdgeToEdgeTitle = QStringLiteral("Edge-to-Edge");
 
 // A flat translucent black sheet; optionally a click target.
 class Backdrop : public QWidget {
@@ -130,6 +128,12 @@ ScreenOrientation ScreensaverScreen::_orientationForSize(const QSizeF& size) {
 void ScreensaverScreen::_createLayers() {
     // 1. The painting; clicks and moves fall through to the screen.
     _canvasView = new CrossFadeFrameView(this);
+    _upcomingTimer.setSingleShot(true);
+    connect(&_upcomingTimer, &QTimer::timeout, this, [this] {
+        _upcomingDue = true;
+        _composeUpcomingIfDue();
+    });
+    connect(_canvasView, &CrossFadeFrameView::fadeFinished, this, &ScreensaverScreen::_composeUpcomingIfDue);
     _canvasView->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     // 2. Start and settings.
@@ -184,14 +188,26 @@ void ScreensaverScreen::_createLayers() {
     auto* nav = new QHBoxLayout(_navBar);
     nav->setContentsMargins(0, 0, 0, 0);
     nav->setSpacing(16);
-    auto* previous = new GalleryCircleButton(Glyph::chevronLeft, navDiameter, 24, _navBar);
+    // The painting's own buttons flank the arrows: hide it for good on the left, a favourite on the right. Made in
+    // reading order, which is the order Tab visits them.
+    _hideButton = new GalleryCircleButton(Glyph::hide, hudDiameter, 20, _navBar);
+    _hideButton->setObjectName(QStringLiteral("hideButton"));
+    auto* previous = _previousButton = new GalleryCircleButton(Glyph::chevronLeft, navDiameter, 24, _navBar);
     previous->setObjectName(QStringLiteral("previousArrow"));
-    auto* next = new GalleryCircleButton(Glyph::chevronRight, navDiameter, 24, _navBar);
+    auto* next = _nextButton = new GalleryCircleButton(Glyph::chevronRight, navDiameter, 24, _navBar);
     next->setObjectName(QStringLiteral("nextArrow"));
+    _favouriteButton = new GalleryCircleButton(Glyph::heart, hudDiameter, 20, _navBar);
+    _favouriteButton->setObjectName(QStringLiteral("favouriteButton"));
+    nav->addWidget(_hideButton, 0, Qt::AlignVCenter);
     nav->addWidget(previous);
     nav->addWidget(next);
+    nav->addWidget(_favouriteButton, 0, Qt::AlignVCenter);
     connect(previous, &QAbstractButton::clicked, this, [this] { _controller.previousArtwork(); });
     connect(next, &QAbstractButton::clicked, this, [this] { _controller.nextArtwork(); });
+    connect(_hideButton, &QAbstractButton::clicked, this,
+            [this] { runPresentationAction(_controller, PresentationAction::hideArtwork, _texts.get()); });
+    connect(_favouriteButton, &QAbstractButton::clicked, this,
+            [this] { runPresentationAction(_controller, PresentationAction::toggleFavourite, _texts.get()); });
 
     // 8. The scrim under the settings panel; the panel itself is made when it opens.
     _scrim = new Backdrop(
@@ -235,6 +251,7 @@ void ScreensaverScreen::_addMuseumOffer() {
     texts->addWidget(_welcomeMuseumsDesc);
     layout->addLayout(texts, 1);
     _welcomeMuseums = new GallerySwitch(row);
+    _welcomeMuseums->describeBy(_welcomeMuseumsTitle, _welcomeMuseumsDesc);
     _welcomeMuseums->setObjectName(QStringLiteral("welcomeMuseumsSwitch"));
     layout->addWidget(_welcomeMuseums, 0, Qt::AlignVCenter);
     _welcomeCard->addExtraRow(row);
@@ -257,6 +274,12 @@ void ScreensaverScreen::_applyTexts() {
     }
     _startButton->setToolTip(t->previewStartScreensaverTooltip());
     _settingsButton->setToolTip(t->previewSettingsTooltip());
+    _previousButton->setAccessibleName(t->previousArtworkButton());
+    _nextButton->setAccessibleName(t->nextArtworkButton());
+    _hideButton->setToolTip(t->previewHideTooltip());
+    _hideButton->setAccessibleName(t->previewHideTooltip());
+    _favouriteButton->setToolTip(t->previewFavouriteTooltip());
+    _favouriteButton->setAccessibleName(t->previewFavouriteTooltip());
     _welcomeCard->setContent(Glyph::museum, t->onboardingTitle(), t->onboardingBody(), QString(),
                              t->onboardingOpenSettingsButton(), t->onboardingGotItButton());
     if (_welcomeMuseums) {
@@ -276,29 +299,48 @@ void ScreensaverScreen::_buildSingleCanvas() {
         if (shape != _controller.screenOrientation()) {
             _controller.updateScreenOrientation(shape);
         }
-        _preloadUpcoming();
+        _scheduleUpcoming();
     });
 }
 
-void ScreensaverScreen::_preloadUpcoming() {
+void ScreensaverScreen::_scheduleUpcoming() {
     const std::optional<Artwork> upcoming = _controller.upcomingArtwork();
-    if (!upcoming || upcoming->id == _controller.currentArtwork().id || _canvasView->size().isEmpty()) {
+    const std::optional<std::chrono::milliseconds> left = _controller.untilAutoCycle();
+    // Paused, or nothing else to show: the painting changes only when asked, and is composed then.
+    if (!upcoming || !left || upcoming->id == _controller.currentArtwork().id || _canvasView->size().isEmpty()) {
+        _upcomingKey.clear();
+        _upcomingTimer.stop();
+        _upcomingDue = false;
         return;
     }
-    const FrameSettings& settings = _controller.settings();
     const QSize size = _canvasView->size();
     const QString key = QStringLiteral("%1|%2x%3|%4|%5")
                             .arg(upcoming->id)
                             .arg(size.width())
                             .arg(size.height())
                             .arg(devicePixelRatioF())
-                            .arg(int(settings.fitMode));
-    // Every settings change notifies; the decode is asked for once per painting and shape.
-    if (key == _preloadedKey) {
+                            .arg(QString::fromStdString(_controller.settings().toJson().dump()));
+    // Every settings change notifies; the frame is asked for once per painting, shape and settings.
+    if (key == _upcomingKey) {
         return;
     }
-    _preloadedKey = key;
-    PaintingCache::instance().preload(*upcoming, settings, QSizeF(size), devicePixelRatioF());
+    _upcomingKey = key;
+    _upcomingDue = false;
+    // Time enough for a decode and a compose of a 4K painting on a busy machine.
+    constexpr std::chrono::milliseconds lead(3000);
+    _upcomingTimer.start(std::max(std::chrono::milliseconds(0), *left - lead));
+}
+
+void ScreensaverScreen::_composeUpcomingIfDue() {
+    // A fade holds two frames already; the next one waits until it is over.
+    if (!_upcomingDue || _canvasView->isFading()) {
+        return;
+    }
+    _upcomingDue = false;
+    const std::optional<Artwork> upcoming = _controller.upcomingArtwork();
+    if (upcoming && upcoming->id != _controller.currentArtwork().id) {
+        _canvasView->composeAhead(*upcoming, _controller.settings());
+    }
 }
 
 void ScreensaverScreen::_rebuild() {
@@ -355,10 +397,15 @@ void ScreensaverScreen::_rebuild() {
     _forcedUpdate->setVisible(forced);
 
     _navBar->setVisible(!showMode && !_settingsOpen);
+    _favouriteButton->setGlyph(_controller.isFavourite(_controller.currentArtwork().id) ? Glyph::heartFilled
+                                                                                        : Glyph::heart);
 
     _scrim->setVisible(_settingsOpen);
     if (_settingsOpen) {
-        if (languageChanged) {
+        if (languageChanged && _panel) {
+            // The panel is made anew in the new language; the keyboard keeps its place in it.
+            const QList<QWidget*> stops = galleryFocusStops({_panel});
+            _panelFocusToRestore = stops.indexOf(galleryStopFor(QApplication::focusWidget(), stops));
             _dropPanel();
         }
         if (!_panel) {
@@ -384,6 +431,13 @@ void ScreensaverScreen::_rebuild() {
 
     setCursor(showMode && !_settingsOpen ? Qt::BlankCursor : Qt::ArrowCursor);
     _layoutLayers();
+    if (_panelFocusToRestore >= 0 && _panel) {
+        const QList<QWidget*> stops = galleryFocusStops({_panel});
+        if (_panelFocusToRestore < stops.size()) {
+            stops.at(_panelFocusToRestore)->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    _panelFocusToRestore = -1;
 }
 
 void ScreensaverScreen::_dropPanel() {
@@ -459,7 +513,10 @@ void ScreensaverScreen::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     _watchWindow();
     _rebuild();
-    // Focus asked for while the window was still hidden went nowhere; without it the keys do nothing.
+    // Focus asked for while the window was still hidden went nowhere; without it the keys do nothing. The window
+    // keeps a focus given before it is active for the moment it becomes active, so the first key of a show that
+    // is still starting reaches the screen.
+    _focusNode->setFocus(Qt::OtherFocusReason);
     _requestKeyboardFocus();
 }
 
@@ -499,6 +556,31 @@ bool ScreensaverScreen::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+QList<QWidget*> ScreensaverScreen::_focusLayers() const {
+    if (_forcedUpdate->isVisible()) {
+        return {_forcedUpdate};
+    }
+    if (_settingsOpen) {
+        return {_panel.data()};
+    }
+    // Reading order: the banner at the top left, the buttons at the top right, the welcome card, the arrows.
+    return {_updateBanner, _previewBar, _welcomeCard, _navBar};
+}
+
+bool ScreensaverScreen::focusNextPrevChild(bool next) {
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    const QList<QWidget*> stops = galleryFocusStops(_focusLayers());
+    if (stops.isEmpty()) {
+        _focusNode->setFocus(reason);
+        return true;
+    }
+    const qsizetype at = stops.indexOf(galleryStopFor(QApplication::focusWidget(), stops));
+    const qsizetype count = stops.size();
+    const qsizetype target = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : -1) + count) % count;
+    stops.at(target)->setFocus(reason);
+    return true;
+}
+
 // --- listeners ---
 
 void ScreensaverScreen::_onControllerUpdate() {
@@ -509,8 +591,10 @@ void ScreensaverScreen::_onLifecycleUpdate() {
     const DesktopAppMode mode = _lifecycle.mode();
     if (mode != _lastMode) {
         _lastMode = mode;
-        // Going to the tray empties the cache; whatever was preloaded is gone.
-        _preloadedKey.clear();
+        // Going to the tray empties the cache; whatever was composed ahead is gone.
+        _upcomingKey.clear();
+        _upcomingTimer.stop();
+        _upcomingDue = false;
         if (mode == DesktopAppMode::screensaver) {
             // A new show: its own pointer origin, its own exit, the painting alone.
             _firstPointerPosition.reset();
@@ -536,10 +620,19 @@ void ScreensaverScreen::keyPressEvent(QKeyEvent* event) {
 
 bool ScreensaverScreen::_handleKeyEvent(QKeyEvent* event) {
     // Held keys act once; the layout's meaning of the key counts, not its position.
-    if (event->type() != QEvent::KeyPress || event->isAutoRepeat() || _controller.isLoading()) {
+    if (event->type() != QEvent::KeyPress || event->isAutoRepeat()) {
         return false;
     }
     const bool showMode = _isScreensaverMode();
+    if (_controller.isLoading()) {
+        // Nothing to change yet; a show still loading ends as any other does.
+        const int key = event->key();
+        if (showMode && (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Q)) {
+            _requestExit();
+            return true;
+        }
+        return false;
+    }
     switch (event->key()) {
     case Qt::Key_Escape:
         if (_settingsOpen) {
@@ -562,53 +655,32 @@ bool ScreensaverScreen::_handleKeyEvent(QKeyEvent* event) {
         }
         _setSettingsOpen(!_settingsOpen);
         return true;
-    case Qt::Key_C: {
-        const bool toMat = _controller.settings().fitMode == ArtworkFitMode::edgeToEdge;
-        if (_texts) {
-            _controller.toggleFitMode(toMat ? _texts->fitModeSmartMatTitle() : _texts->fitModeEdgeToEdgeTitle());
-        } else {
-            _controller.toggleFitMode(toMat ? fallbackSmartMatTitle : fallbackEdgeToEdgeTitle);
-        }
-        return true;
+    default:
+        break;
     }
-    case Qt::Key_Right:
-        _controller.nextArtwork();
-        return true;
-    case Qt::Key_Left:
-        _controller.previousArtwork();
-        return true;
-    case Qt::Key_F:
-        _controller.cycleFrameStyle();
-        return true;
-    case Qt::Key_M:
-        _controller.cycleMatStyle();
-        return true;
-    case Qt::Key_I:
-        _controller.togglePlaque();
-        return true;
-    case Qt::Key_T:
-        _controller.toggleCanvasTexture();
-        return true;
-    case Qt::Key_B:
-        if (_texts) {
-            _controller.cycleBacklightBrightness(_texts->statusLightFull(), _texts->statusLightGallery(),
-                                                 _texts->statusLightDimNight());
-        } else {
-            _controller.cycleBacklightBrightness();
-        }
-        return true;
-    case Qt::Key_Q:
+    // Every other key of the show is in the show's one table, shared with the secondary monitors.
+    const std::optional<PresentationKey> entry = presentationKeyFor(event->key());
+    if (!entry) {
+        return false;
+    }
+    const PresentationAction action = entry->action;
+    if (action == PresentationAction::dismiss) {
+        // Q: in the preview it does nothing.
         if (showMode) {
             _requestExit();
         }
         return true;
-    default:
-        return false;
     }
+    runPresentationAction(_controller, action, _texts.get());
+    return true;
 }
 
 void ScreensaverScreen::_handlePointerDown(Qt::MouseButtons buttons) {
     if (_controller.isLoading()) {
+        // Only the show's own exit: a loading screen has no panel to open.
+        if (_isScreensaverMode() && buttons == Qt::LeftButton) {
+            _requestExit();
+        }
         return;
     }
     if (buttons == Qt::RightButton) {
@@ -621,7 +693,7 @@ void ScreensaverScreen::_handlePointerDown(Qt::MouseButtons buttons) {
 }
 
 void ScreensaverScreen::_handlePointerMove(const QPointF& position) {
-    if (_controller.isLoading() || !_isScreensaverMode() || _settingsOpen) {
+    if (!_isScreensaverMode() || _settingsOpen) {
         return;
     }
     if (!_firstPointerPosition) {

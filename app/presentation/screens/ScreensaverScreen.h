@@ -8,6 +8,7 @@
 
 #include <QPointF>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -58,6 +59,8 @@ public:
     QWidget* forcedUpdateScreen() const { return _forcedUpdate; }
     QWidget* previewBar() const { return _previewBar; }
     QWidget* navigationArrows() const { return _navBar; }
+    GalleryCircleButton* hideButton() const { return _hideButton; }
+    GalleryCircleButton* favouriteButton() const { return _favouriteButton; }
     QWidget* scrim() const { return _scrim; }
     QLabel* statusLine() const { return _statusLine; }
     QWidget* loadingView() const { return _loadingView; }
@@ -67,6 +70,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab go round the controls of what is in front: the forced update, else the open panel, else
+    // the preview's cards, buttons and arrows. With none of them, the screen keeps the focus.
+    bool focusNextPrevChild(bool next) override;
 
 private slots:
     void _onControllerUpdate();
@@ -84,8 +90,10 @@ private:
     void _completeOnboarding(bool openSettings = false);
     void _requestKeyboardFocus();
     void _buildSingleCanvas();
-    // Decodes what comes next ahead of time, so the next change does not wait for it.
-    void _preloadUpcoming();
+    // Composes what comes next a little before the painting changes by itself, once no fade is running, so the next
+    // painting fades in at once and the show holds its frame only for those moments.
+    void _scheduleUpcoming();
+    void _composeUpcomingIfDue();
 
     void _createLayers();
     void _addMuseumOffer();
@@ -95,6 +103,7 @@ private:
     void _dropPanel();
     void _applyTexts();
     void _watchWindow();
+    QList<QWidget*> _focusLayers() const;
 
     ScreensaverController& _controller;
     ScreenLifecycle& _lifecycle;
@@ -105,8 +114,10 @@ private:
     QWidget* const _focusNode;
     std::optional<QPointF> _firstPointerPosition;
     bool _exitRequested = false;
-    // The painting, size and fit mode last handed to the cache ahead of time.
-    QString _preloadedKey;
+    // The painting, size and settings scheduled to be composed ahead, and when.
+    QString _upcomingKey;
+    QTimer _upcomingTimer;
+    bool _upcomingDue = false;
     bool _settingsOpen = false;
     DesktopAppMode _lastMode;
 
@@ -127,9 +138,15 @@ private:
     QWidget* _forcedUpdate = nullptr;
     GalleryNoticeCard* _forcedCard = nullptr;
     QWidget* _navBar = nullptr;
+    GalleryCircleButton* _previousButton = nullptr;
+    GalleryCircleButton* _nextButton = nullptr;
+    GalleryCircleButton* _hideButton = nullptr;
+    GalleryCircleButton* _favouriteButton = nullptr;
     QWidget* _scrim = nullptr;
     QPointer<SettingsOverlay> _panel;
     QWidget* _loadingView = nullptr;
+    // Where the keyboard was in a panel that a change of language rebuilt; -1 when it was elsewhere.
+    qsizetype _panelFocusToRestore = -1;
 };
 
 } // namespace velanto

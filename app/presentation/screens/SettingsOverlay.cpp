@@ -13,13 +13,17 @@
 #include "presentation/screens/SettingsLabels.h"
 #include "version/Version.h"
 
+#include <QFutureWatcher>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 #include <algorithm>
 
 namespace velanto {
@@ -47,6 +51,72 @@ std::vector<std::pair<T, QString>> enumChoices(const AppLocalizations& texts, La
     }
     return choices;
 }
+
+constexpr QSize thumbnailSize(72, 54);
+
+// A small picture of a painting, read on a worker at its small size and kept for the life of the program (a
+// handful of hidden paintings). A painting without an image at hand shows the museum glyph instead.
+class PaintingThumbnail : public QWidget {
+public:
+    PaintingThumbnail(const QString& imagePath, QWidget* parent) : QWidget(parent) {
+        setFixedSize(thumbnailSize);
+        if (imagePath.isEmpty()) {
+            return;
+        }
+        if (const auto cached = cache().constFind(imagePath); cached != cache().cend()) {
+            _image = *cached;
+            return;
+        }
+        auto* watcher = new QFutureWatcher<QImage>(this);
+        connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, imagePath] {
+            _image = watcher->result();
+            cache().insert(imagePath, _image);
+            watcher->deleteLater();
+            update();
+        });
+        const qreal ratio = devicePixelRatioF();
+        watcher->setFuture(QtConcurrent::run([imagePath, ratio] {
+            QImageReader reader(imagePath);
+            reader.setAutoTransform(true);
+            const QSize full = reader.size();
+            if (full.isValid()) {
+                reader.setScaledSize(full.scaled(thumbnailSize * ratio, Qt::KeepAspectRatioByExpanding));
+            }
+            QImage image = reader.read();
+            image.setDevicePixelRatio(ratio);
+            return image;
+        }));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        p.fillPath(clip, QColor(255, 255, 255, 14));
+        if (!_image.isNull()) {
+            p.setClipPath(clip);
+            const QSizeF logical = QSizeF(_image.size()) / _image.devicePixelRatio();
+            const QPointF origin((width() - logical.width()) / 2, (height() - logical.height()) / 2);
+            p.drawImage(QRectF(origin, logical), _image);
+            p.setClipping(false);
+        } else {
+            paintGlyph(p, Glyph::museum, QRectF(rect()).adjusted(22, 13, -22, -13), gallery::dimGrey);
+        }
+        p.setPen(QPen(gallery::brassOutline, 1.0));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(clip);
+    }
+
+private:
+    static QHash<QString, QImage>& cache() {
+        static QHash<QString, QImage> images;
+        return images;
+    }
+
+    QImage _image;
+};
 
 } // namespace
 
@@ -136,6 +206,7 @@ QWidget* SettingsOverlay::_switchRow(const QString& title, const QString& descri
     layout->addLayout(texts, 1);
     auto* toggle = new GallerySwitch(row);
     toggle->setObjectName(title);
+    toggle->describeBy(titleLabel, descLabel);
     layout->addWidget(toggle, 0, Qt::AlignVCenter);
     if (descriptionLabel) {
         *descriptionLabel = descLabel;
@@ -204,6 +275,7 @@ void SettingsOverlay::_build() {
     _addLightLevel();
     _addDisplayAndOrientation();
     _addMyArtworks();
+    _addHiddenPaintings();
     _addMuseumCollections();
     _addDesktopAndSystem();
     _addLanguage();
@@ -261,6 +333,7 @@ void SettingsOverlay::_addHeader() {
     layout->addWidget(title, 1);
     auto* close = new GalleryCircleButton(Glyph::close, 34, 16, row);
     close->setObjectName(u"closeCross"_qs);
+    close->setAccessibleName(_texts->closeButton());
     connect(close, &QAbstractButton::clicked, this, [this] { _onClose(); });
     layout->addWidget(close);
     _column->addWidget(row);
@@ -449,6 +522,7 @@ void SettingsOverlay::_addLightLevel() {
     line->addWidget(name, 0, Qt::AlignRight);
     layout->addLayout(line);
     auto* slider = new LightLevelSlider(level);
+    slider->setAccessibleName(label->text().remove(u':').trimmed());
     layout->addWidget(slider);
     connect(slider, &LightLevelSlider::valueChosen, this,
             [this](double value) { _writeSettings({.matteDimmingFactor = value}); });
@@ -561,6 +635,73 @@ void SettingsOverlay::_addMyArtworks() {
         countRow->setVisible(!custom.isEmpty());
         empty->setVisible(custom.isEmpty());
         count->setText(_texts->myArtworksCount(static_cast<int>(custom.size())));
+    });
+}
+
+// The paintings hidden for good: how many, and each with its picture (where there still is one) and "Show again".
+void SettingsOverlay::_addHiddenPaintings() {
+    const AppLocalizations& t = *_texts;
+    _addSection(t.sectionHiddenPaintings(), true);
+    QLabel* count = _note(QString(), gallery::ivory, 14);
+    count->setObjectName(u"hiddenCount"_qs);
+    _column->addWidget(count);
+    auto* list = bareWidget(_content);
+    list->setObjectName(u"hiddenList"_qs);
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(8);
+    _column->addWidget(list);
+    QLabel* empty = _note(t.hiddenPaintingsEmpty(), gallery::dimGrey, 13);
+    empty->setObjectName(u"hiddenEmpty"_qs);
+    _column->addWidget(empty);
+    auto shownIds = std::make_shared<QStringList>();
+    _refreshers.push_back([this, count, list, rows, empty, shownIds] {
+        const QList<HiddenArtwork>& hidden = _controller.hiddenArtworks();
+        count->setVisible(!hidden.isEmpty());
+        count->setText(_texts->hiddenPaintingsCount(static_cast<int>(hidden.size())));
+        empty->setVisible(hidden.isEmpty());
+        QStringList ids;
+        for (const HiddenArtwork& entry : hidden) {
+            ids.append(entry.id);
+        }
+        // Rows are made again only when the list itself changes, not at every rotation.
+        if (ids == *shownIds) {
+            return;
+        }
+        *shownIds = ids;
+        while (QLayoutItem* item = rows->takeAt(0)) {
+            // The click that asked for this may still be on its way out of one of these rows.
+            if (QWidget* row = item->widget()) {
+                row->hide();
+                row->deleteLater();
+            }
+            delete item;
+        }
+        // Newest first: the one just hidden is the one most likely to be wanted back.
+        for (auto it = hidden.crbegin(); it != hidden.crend(); ++it) {
+            auto* row = bareWidget(list);
+            row->setObjectName(u"hidden-"_qs + it->id);
+            auto* layout = new QHBoxLayout(row);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(12);
+            auto* picture = new PaintingThumbnail(_controller.hiddenArtworkImage(it->id), row);
+            picture->setObjectName(u"hiddenPicture"_qs);
+            layout->addWidget(picture);
+            auto* names = new QLabel(row);
+            names->setObjectName(u"hiddenTitle"_qs);
+            names->setWordWrap(true);
+            names->setTextFormat(Qt::PlainText);
+            names->setFont(gallery::serifFont(13));
+            names->setStyleSheet(colorCss(gallery::ivory));
+            names->setText(it->artist.isEmpty() ? it->title : it->title + u'\n' + it->artist);
+            layout->addWidget(names, 1);
+            auto* again = new GalleryButton(GalleryButton::Kind::text, _texts->showAgainButton(), row);
+            again->setObjectName(u"showAgain"_qs);
+            layout->addWidget(again, 0, Qt::AlignVCenter);
+            connect(again, &QAbstractButton::clicked, this, [this, id = it->id] { _controller.unhideArtwork(id); });
+            rows->addWidget(row);
+        }
+        list->setVisible(!hidden.isEmpty());
     });
 }
 

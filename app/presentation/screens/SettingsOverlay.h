@@ -67,6 +67,7 @@ private:
     void _addLightLevel();
     void _addDisplayAndOrientation();
     void _addMyArtworks();
+    void _addHiddenPaintings();
     void _addMuseumCollections();
     void _addDesktopAndSystem();
     void _addLanguage();

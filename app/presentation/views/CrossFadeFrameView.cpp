@@ -115,17 +115,26 @@ void CrossFadeFrameView::setFrame(const Artwork& artworkIn, const FrameSettings&
         connect(_current, &FrameCanvas::imageReady, this, &CrossFadeFrameView::_startFade, Qt::SingleShotConnection);
 }
 
+void CrossFadeFrameView::composeAhead(const Artwork& artwork, const FrameSettings& settings) {
+    if (size().isEmpty())
+        return;
+    PaintingCache::instance().composeAhead(artwork, settings, size(), devicePixelRatioF(), _hourClock());
+}
+
 void CrossFadeFrameView::_startFade() {
     if (_fade.state() != QAbstractAnimation::Running && !_from.isNull())
         _fade.start();
 }
 
 void CrossFadeFrameView::_finishFade() {
+    const bool wasFading = !_from.isNull();
     _from = QImage();
     _blend = QImage();
     _fadeLayer->hide();
     if (_current)
         _current->update();
+    if (wasFading)
+        emit fadeFinished();
 }
 
 bool CrossFadeFrameView::_blendInto(QPainter& painter, const QRegion& region) {

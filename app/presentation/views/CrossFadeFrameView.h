@@ -32,6 +32,10 @@ public:
     void setHourClock(HourClock clock);
     void setFallbackSource(const QString& source);
 
+    // Composes on a worker the frame this view will show for `artwork` next, at its size, ratio and hour, so that
+    // painting fades in as soon as it is set.
+    void composeAhead(const Artwork& artwork, const FrameSettings& settings);
+
     // The identity of a canvas: a new one means a cross-fade.
     static QString keyFor(const Artwork& artwork, const FrameSettings& settings);
 
@@ -42,6 +46,9 @@ public:
     QImage currentFrame();
     // Paints the blend of a running fade straight into the painter's image; false when it cannot.
     bool _blendInto(QPainter& painter, const QRegion& region);
+
+signals:
+    void fadeFinished();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -14,9 +14,20 @@
 #include <QPainter>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace velanto {
+
+namespace {
+
+std::atomic<int> pictureReleaseDelayMs{3000};
+
+} // namespace
+
+void FrameCanvas::setPictureReleaseDelay(int milliseconds) {
+    pictureReleaseDelayMs = milliseconds;
+}
 
 FrameCanvas::FrameCanvas(const Artwork& artwork, const FrameSettings& settings, QWidget* parent)
     : QWidget(parent), _artwork(artwork), _settings(settings), _imageAspectRatio(artwork.aspectRatio),
@@ -25,6 +36,9 @@ FrameCanvas::FrameCanvas(const Artwork& artwork, const FrameSettings& settings, 
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&PaintingCache::instance(), &PaintingCache::dropped, this, &FrameCanvas::_dropCaches);
+    _releaseTimer.setSingleShot(true);
+    _releaseTimer.setInterval(pictureReleaseDelayMs.load());
+    connect(&_releaseTimer, &QTimer::timeout, this, &FrameCanvas::_releasePicture);
 }
 
 FrameCanvas::~FrameCanvas() {
@@ -109,7 +123,7 @@ void FrameCanvas::_ensureImage() {
 }
 
 void FrameCanvas::_resolveImage() {
-    _attachAspectListener(imageSourceFor(_artwork, _fallbackSource));
+    _attachAspectListener(imageSourceFor(_artwork, _fallbackSource), _composeOffThread);
 }
 
 void FrameCanvas::_detachAspectListener() {
@@ -132,29 +146,49 @@ QString FrameCanvas::composeInputsFor(const Artwork& artwork, const FrameSetting
         .arg(hour);
 }
 
+QString FrameCanvas::upcomingKeyFor(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
+                                    qreal devicePixelRatio, int hour) {
+    return composeInputsFor(artwork, settings, size, devicePixelRatio, 0, hour);
+}
+
 QString FrameCanvas::_composeInputs() const {
     return composeInputsFor(_artwork, _settings, size(), devicePixelRatioF(), _imageAspectRatio, _hourClock());
 }
 
-void FrameCanvas::_attachAspectListener(const QString& source) {
+void FrameCanvas::_attachAspectListener(const QString& source, bool composeOnWorker) {
     _detachAspectListener();
     const quint64 generation = ++_generation;
+    const auto announce = [this, generation] {
+        QMetaObject::invokeMethod(
+            this,
+            [this, generation] {
+                if (generation == _generation)
+                    emit imageReady();
+            },
+            Qt::QueuedConnection);
+    };
+    // The show composed this frame ahead: it is up at the next paint, and a fade starts at once.
+    const QString upcomingKey = upcomingKeyFor(_artwork, _settings, size(), devicePixelRatioF(), _hourClock());
+    if (std::optional<PaintingCache::UpcomingFrame> upcoming =
+            PaintingCache::instance().takeUpcomingFrame(upcomingKey, false)) {
+        Composed composed;
+        composed.picture = FramePicture{QImage(), upcoming->naturalSize, upcoming->isFallback};
+        composed.frame = std::move(upcoming->frame);
+        composed.inputs = _composeInputs();
+        _onDecoded(composed, false);
+        announce();
+        return;
+    }
     // Already decoded for this size (a preload, or the frame prepared at start): taken at once, so the next paint
     // shows the painting instead of an empty frame first. Listeners still hear of it from the event loop. A fade's
     // canvas keeps composing on the worker that decodes.
-    if (!_composeOffThread) {
+    if (!composeOnWorker) {
         if (std::optional<FramePicture> cached =
                 PaintingCache::instance().cachedPicture(source, size(), devicePixelRatioF(), _settings.fitMode)) {
             Composed composed;
             composed.picture = std::move(*cached);
             _onDecoded(composed, false);
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation] {
-                    if (generation == _generation)
-                        emit imageReady();
-                },
-                Qt::QueuedConnection);
+            announce();
             return;
         }
     }
@@ -176,15 +210,23 @@ void FrameCanvas::_attachAspectListener(const QString& source) {
     // of milliseconds, which on the window thread would stall the fade that starts when this lands. Otherwise the
     // window thread composes it at the next paint: nothing animates then, and the painting shows sooner that way
     // (composed on a pool thread it took markedly longer).
-    const bool compose = _composeOffThread;
+    const bool compose = composeOnWorker;
     const Artwork artwork = _artwork;
     const FrameSettings settings = _settings;
     const double aspect = _imageAspectRatio;
     const int hour = _hourClock();
     const QString inputs = _composeInputs();
-    watcher->setFuture(
-        QtConcurrent::run([source, fallback, canvas, ratio, artwork, settings, aspect, hour, inputs, compose] {
+    watcher->setFuture(QtConcurrent::run(
+        [source, fallback, canvas, ratio, artwork, settings, aspect, hour, inputs, compose, upcomingKey] {
             Composed out;
+            // The frame composed ahead for these inputs may still be on its way: it is further along.
+            if (std::optional<PaintingCache::UpcomingFrame> upcoming =
+                    PaintingCache::instance().takeUpcomingFrame(upcomingKey, true)) {
+                out.picture = FramePicture{QImage(), upcoming->naturalSize, upcoming->isFallback};
+                out.frame = std::move(upcoming->frame);
+                out.inputs = inputs;
+                return out;
+            }
             out.picture = PaintingCache::instance().picture(source, fallback, canvas, ratio, settings.fitMode);
             if (!compose)
                 return out;
@@ -224,9 +266,25 @@ void FrameCanvas::_onDecoded(const Composed& composed, bool notify) {
     if (composed.inputs == requested && !composed.frame.isNull()) {
         _frame = composed.frame;
         _dirty = false;
+        _scheduleRelease();
     }
     if (notify)
         emit imageReady();
+}
+
+void FrameCanvas::_scheduleRelease() {
+    if (isLargePicture(_picture.image))
+        _releaseTimer.start();
+    else
+        _releaseTimer.stop();
+}
+
+void FrameCanvas::_releasePicture() {
+    if (_pending || !isLargePicture(_picture.image))
+        return;
+    const QString source = _picture.isFallback ? _fallbackSource : imageSourceFor(_artwork, _fallbackSource);
+    _picture.image = QImage();
+    PaintingCache::instance().forget(source);
 }
 
 void FrameCanvas::_dropCaches() {
@@ -251,7 +309,16 @@ QImage FrameCanvas::frame() {
         if (!prepared.isNull() && prepared.size() == device && prepared.devicePixelRatio() == ratio) {
             _frame = std::move(prepared);
             _dirty = false;
+            _scheduleRelease();
             return _frame;
+        }
+        if (_pictureReleased()) {
+            // A large decode went once its frame stood: decoded again and composed with it on a worker (a cache hit
+            // comes at once), the frame as it stands staying up meanwhile.
+            if (!_pending)
+                _attachAspectListener(imageSourceFor(_artwork, _fallbackSource), true);
+            if (_pictureReleased() && !_frame.isNull())
+                return _frame;
         }
         FrameLayers layers{_artwork, _settings, _picture, _imageAspectRatio, _hourClock()};
         // Let go of the stale frame first: the new one then reuses its memory instead of a second 4K frame living
@@ -259,6 +326,7 @@ QImage FrameCanvas::frame() {
         _frame = QImage();
         _frame = packOpaqueFrame(_composer.compose(layers, size(), ratio));
         _dirty = false;
+        _scheduleRelease();
     }
     return _frame;
 }

@@ -10,6 +10,7 @@
 
 #include <QFutureWatcher>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 namespace velanto {
@@ -44,6 +45,13 @@ public:
     // What a composed frame depends on; a frame composed elsewhere for the same inputs stands for the canvas's own.
     static QString composeInputsFor(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
                                     qreal devicePixelRatio, double imageAspectRatio, int hour);
+    // What a frame composed ahead for a canvas not made yet depends on (the ratio follows from the decode).
+    static QString upcomingKeyFor(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
+                                  qreal devicePixelRatio, int hour);
+    // How long a large decode stays once its frame is composed, for changes made in place soon after (3 s; for tests).
+    static void setPictureReleaseDelay(int milliseconds);
+    // Whether the decoded painting is held now (a large one is let go a moment after its frame is composed).
+    bool holdsDecodedPicture() const { return !_picture.image.isNull(); }
     static QPointF _calculateFocalAlignment(const Artwork& artwork, double imageAspectRatio, double screenRatio);
     static QColor _calculateGalleryModulateColor(double matteDimmingFactor, int hour);
 
@@ -67,7 +75,10 @@ private:
     // Everything a composition depends on, as one comparable text.
     QString _composeInputs() const;
     void _resolveImage();
-    void _attachAspectListener(const QString& source);
+    void _attachAspectListener(const QString& source, bool composeOnWorker);
+    bool _pictureReleased() const { return _hasPicture && _picture.image.isNull() && !_picture.naturalSize.isEmpty(); }
+    void _scheduleRelease();
+    void _releasePicture();
     void _detachAspectListener();
     void _ensureImage();
     void _onDecoded(const Composed& composed, bool notify = true);
@@ -92,6 +103,7 @@ private:
     bool _dirty = true;
     bool _shownLogged = false;
     bool _composeOffThread = false;
+    QTimer _releaseTimer;
 };
 
 } // namespace velanto

@@ -173,6 +173,64 @@ QImage PaintingCache::takePreparedFrame(const QString& inputs) {
     return match ? frame : QImage();
 }
 
+QFuture<void> PaintingCache::composeAhead(const Artwork& artwork, const FrameSettings& settings, const QSize& canvas,
+                                          qreal devicePixelRatio, int hour) {
+    const QString fallback = defaultFallbackSource();
+    const QString source = imageSourceFor(artwork, fallback);
+    const QString key = FrameCanvas::upcomingKeyFor(artwork, settings, canvas, devicePixelRatio, hour);
+    quint64 generation = 0;
+    {
+        QMutexLocker lock(&_mutex);
+        if (_upcomingKey == key && (_upcomingComposing || _upcoming))
+            return QtFuture::makeReadyFuture();
+        generation = _generation;
+        // One frame ahead at a time: an older one is for a painting the show has moved past.
+        _upcoming.reset();
+        _upcomingKey = key;
+        _upcomingComposing = true;
+    }
+    return QtConcurrent::run(
+        [this, artwork, settings, canvas, devicePixelRatio, hour, source, fallback, key, generation] {
+            FrameLayers layers{artwork, settings, picture(source, fallback, canvas, devicePixelRatio, settings.fitMode),
+                               artwork.aspectRatio, hour};
+            const FramePicture& decoded = layers.picture;
+            if (!decoded.isFallback && decoded.naturalSize.height() > 0)
+                layers.imageAspectRatio = double(decoded.naturalSize.width()) / decoded.naturalSize.height();
+            UpcomingFrame upcoming{packOpaqueFrame(FrameComposer().compose(layers, canvas, devicePixelRatio)),
+                                   decoded.naturalSize, decoded.isFallback};
+            const bool large = isLargePicture(decoded.image);
+            layers.picture = FramePicture();
+            // The frame holds everything the show needs of a large painting; its decode would only sit beside it.
+            if (large)
+                forget(decoded.isFallback ? fallback : source);
+            QMutexLocker lock(&_mutex);
+            if (_upcomingKey == key && _upcomingComposing) {
+                _upcomingComposing = false;
+                if (generation == _generation)
+                    _upcoming = std::move(upcoming);
+                else
+                    _upcomingKey.clear();
+            }
+            _settled.wakeAll();
+        });
+}
+
+std::optional<PaintingCache::UpcomingFrame> PaintingCache::takeUpcomingFrame(const QString& key, bool wait) {
+    QMutexLocker lock(&_mutex);
+    while (wait && _upcomingComposing && _upcomingKey == key)
+        _settled.wait(&_mutex);
+    if (_upcomingKey != key || !_upcoming)
+        return std::nullopt;
+    std::optional<UpcomingFrame> taken = std::exchange(_upcoming, std::nullopt);
+    _upcomingKey.clear();
+    return taken;
+}
+
+bool PaintingCache::hasUpcomingFrame() const {
+    QMutexLocker lock(&_mutex);
+    return _upcoming.has_value();
+}
+
 int PaintingCache::preparedFramesTaken() const {
     QMutexLocker lock(&_mutex);
     return _preparedTaken;
@@ -223,6 +281,9 @@ void PaintingCache::dropAll() {
         _preparedInputs.clear();
         _hasPrepared = false;
         _preparedAsked = false;
+        _upcoming.reset();
+        _upcomingKey.clear();
+        _upcomingComposing = false;
         ++_generation;
     }
     emit dropped();

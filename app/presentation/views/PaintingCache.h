@@ -24,6 +24,12 @@ namespace velanto {
 
 class GrainLayer;
 
+// A decode the size of a screen's frame (8 MiB or more): once its frame is composed, keeping it would double what the
+// painting costs, so it is let go and decoded again only when the frame must be composed anew.
+inline bool isLargePicture(const QImage& image) {
+    return image.sizeInBytes() >= (qsizetype(8) << 20);
+}
+
 // The process-wide store of decoded paintings (the current and the next one) and of the grain layer.
 // Decoded entries are keyed by path, modification time and decoded size. Safe to use from any thread.
 class PaintingCache : public QObject {
@@ -57,6 +63,21 @@ public:
     // The frame prepared for exactly these inputs (FrameCanvas::composeInputsFor), once; null otherwise. Waits for
     // it while it is being composed: it is further along than a compose started now.
     QImage takePreparedFrame(const QString& inputs);
+
+    // The frame the show brings up next, composed on a worker a little before the painting changes: the painting then
+    // starts to fade in at once. Only the composed frame is kept (a large decode goes as soon as it has been laid),
+    // so a show holds one extra frame for a moment and no decoded painting beside it.
+    struct UpcomingFrame {
+        QImage frame; // packed, as a canvas keeps its frames
+        QSize naturalSize;
+        bool isFallback = false;
+    };
+    QFuture<void> composeAhead(const Artwork& artwork, const FrameSettings& settings, const QSize& canvas,
+                               qreal devicePixelRatio, int hour);
+    // The frame composed ahead for exactly these inputs (FrameCanvas::upcomingKeyFor), once. With `wait`, a frame for
+    // them still being composed is waited for (on a worker, never on the window thread).
+    std::optional<UpcomingFrame> takeUpcomingFrame(const QString& key, bool wait);
+    bool hasUpcomingFrame() const;
 
     // The grain threads and flecks (no wash) for a surface, painted once per size and ratio.
     std::shared_ptr<const GrainLayer> grain(const QSizeF& size, qreal devicePixelRatio);
@@ -103,6 +124,9 @@ private:
     bool _preparedAsked = false;   // a canvas has composed a painting: a frame prepared later is of no use
     bool _preparedWaiting = false; // a canvas waits for the frame being composed
     int _preparedTaken = 0;
+    QString _upcomingKey; // of the frame composed ahead, or being composed
+    bool _upcomingComposing = false;
+    std::optional<UpcomingFrame> _upcoming;
     int _grainPaints = 0;
 };
 

@@ -42,6 +42,8 @@ class InstanceBusAdaptor : public QDBusAbstractAdaptor {
                 "    <method name=\"Pause\"/>\n"
                 "    <method name=\"Resume\"/>\n"
                 "    <method name=\"Quit\"/>\n"
+                "    <method name=\"HidePainting\"/>\n"
+                "    <method name=\"ToggleFavourite\"/>\n"
                 "  </interface>\n")
     Q_PROPERTY(bool Showing READ showing)
     Q_PROPERTY(bool Paused READ paused)
@@ -61,6 +63,9 @@ public slots:
     void Pause() { _service->request(InstanceService::Action::pause); }
     void Resume() { _service->request(InstanceService::Action::resume); }
     void Quit() { _service->request(InstanceService::Action::quit); }
+    // The painting on the main monitor leaves the rotation for good, as the H key does.
+    void HidePainting() { _service->request(InstanceService::Action::hidePainting); }
+    void ToggleFavourite() { _service->request(InstanceService::Action::toggleFavourite); }
 
 private:
     InstanceService* _service;
