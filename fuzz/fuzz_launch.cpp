@@ -32,11 +32,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(std::isfinite(config->display.x) && std::isfinite(config->display.y));
     require(config->display.width > 0 && config->display.height > 0);
 
+    // The token stays off the command line: no option is named for it, and what is written does not depend on it
+    // (a short token may well occur inside other values, "0" in "--ipc-port=22560").
     const QStringList written = config->toCliArgs();
     for (const QString& argument : written) {
-        require(!argument.contains(token) || argument.startsWith(QLatin1String("--display-")));
+        require(!argument.section(u'=', 0, 0).contains(QLatin1String("token"), Qt::CaseInsensitive));
     }
+    SecondaryLaunchConfig otherToken = *config;
+    otherToken.token = token + QLatin1String("-other");
+    require(otherToken.toCliArgs() == written);
     const QProcessEnvironment environment = config->toEnvironment({});
+    require(environment.value(QString::fromLatin1(SecondaryLaunchConfig::tokenVariable)) == token);
     const auto again = SecondaryLaunchConfig::tryParseArgs(
         written, environment.value(QString::fromLatin1(SecondaryLaunchConfig::tokenVariable)));
     require(again.has_value());

@@ -43,6 +43,8 @@ test_packages=(
     # (file lets CPack find the package's binaries); OpenSSL makes the HTTPS test server's throw-away authority
     libxtst-dev libssl-dev xvfb xauth x11-xserver-utils x11-utils openbox dbus libglib2.0-bin
     desktop-file-utils appstream dpkg-dev file
+    # tests: the accessibility bus a screen reader reads (its launcher and registry)
+    at-spi2-core
     # tests and benchmarks: a real panel with a system tray (in the tests it starts after the program)
     trayer
     # tests: real Wayland compositors run headless (sway with wtype and grim, GNOME's mutter, KDE's KWin)

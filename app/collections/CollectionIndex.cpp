@@ -144,6 +144,12 @@ bool CollectionIndex::load() {
             progress.slice = static_cast<int>(std::clamp<qint64>(integerFrom(value, "slice").value_or(0), 0, 64));
             progress.page = static_cast<int>(std::clamp<qint64>(integerFrom(value, "page").value_or(0), 0, 100000));
             progress.lastRefreshAt = dateFrom(value, "lastRefreshAt");
+            // Outside input like the rest: a cursor too long for any answer starts the slice again.
+            progress.cursor = textFrom(value, "cursor").value_or(QString());
+            if (progress.cursor.size() > 2000) {
+                progress.cursor.clear();
+                progress.page = 0;
+            }
             if (value.contains("passed") && value["passed"].is_array()) {
                 for (const Json& id : value["passed"]) {
                     if (id.is_string() && isSafeObjectId(fromUtf8(id.get<std::string>()))) {
@@ -179,6 +185,9 @@ QString CollectionIndex::save() const {
         Json entry = {{"slice", progress.slice}, {"page", progress.page}};
         if (progress.lastRefreshAt) {
             entry["lastRefreshAt"] = toUtf8(dateText(*progress.lastRefreshAt));
+        }
+        if (!progress.cursor.isEmpty()) {
+            entry["cursor"] = toUtf8(progress.cursor);
         }
         entry["passed"] = std::move(passed);
         sources[toUtf8(source)] = std::move(entry);

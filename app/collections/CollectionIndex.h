@@ -41,6 +41,7 @@ struct CollectedPainting {
 struct SourceProgress {
     int slice = 0;
     int page = 0;
+    QString cursor; // where a source that pages by a token goes on; empty for the others
     std::optional<QDateTime> lastRefreshAt;
     QStringList passed; // newest last, capped
 

@@ -5,6 +5,8 @@
 #include "collections/PaintingPreparation.h"
 #include "core/diagnostics/Logging.h"
 #include "core/platform/AsyncResult.h"
+#include "data/DurableFile.h"
+#include "data/ImageProbe.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -33,14 +35,10 @@ struct CollectionManager::Run {
 };
 
 CollectionManager::CollectionManager(Options options, QObject* parent)
-    : QObject(parent), _options(std::move(options)), _settings(CollectionSettings::load(_options.configDir)),
+    : QObject(parent), _options(std::move(options)),
+      _settings(CollectionSettings::load(_options.configDir, &_settingsDamaged)),
       _index(_options.cacheDir + QStringLiteral("/museums")), _queue(new DownloadQueue(_options.network, this)) {
-    auto endpointsFor = [this](const QString& id, MuseumEndpoints fallback) {
-        return _options.endpoints.value(id, std::move(fallback));
-    };
-    _sources.push_back(makeMetSource(endpointsFor(QStringLiteral("met"), metEndpoints())));
-    _sources.push_back(makeAicSource(endpointsFor(QStringLiteral("aic"), aicEndpoints())));
-    _sources.push_back(makeCmaSource(endpointsFor(QStringLiteral("cma"), cmaEndpoints())));
+    _sources = makeSources(_options.endpoints);
     if (!_index.load()) {
         // Damaged: start empty and clear the files it owned, so nothing sits outside the budget.
         _index.reconcile();
@@ -83,6 +81,9 @@ void CollectionManager::setSettings(const CollectionSettings& settings) {
     }
     const bool museumsChanged = settings.enabledMuseums != _settings.enabledMuseums;
     _settings = settings;
+    if (std::exchange(_settingsDamaged, false)) {
+        keepDamagedCopy(_options.configDir + u'/' + QLatin1String(CollectionSettings::fileName));
+    }
     const QString error = _settings.save(_options.configDir);
     if (!error.isEmpty()) {
         qCWarning(lcCollections) << "cannot write collections.json:" << error;
@@ -122,16 +123,35 @@ int CollectionManager::progressMaximum() const {
     return std::max(1, _run->request.newPerMuseum * int(_settings.enabledMuseums.size()));
 }
 
-RefreshRequest CollectionManager::requestForScreens(int newPerMuseum) {
+bool RefreshRequest::isSharpEnough(QSize size) const {
+    if (size.isEmpty()) {
+        return false;
+    }
+    const int longSide = std::max(size.width(), size.height());
+    if (!edgeToEdge) {
+        return longSide >= minLongSide;
+    }
+    const int shortSide = std::min(size.width(), size.height());
+    return longSide * edgeToEdgeEnlargement >= targetLongSide && shortSide * edgeToEdgeEnlargement >= targetShortSide;
+}
+
+RefreshRequest CollectionManager::requestForScreens(int newPerMuseum, bool edgeToEdge) {
     RefreshRequest request;
     request.newPerMuseum = newPerMuseum;
-    int longest = 0;
+    request.edgeToEdge = edgeToEdge;
+    QSize largest;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QSize size = screen->geometry().size() * screen->devicePixelRatio();
-        longest = std::max({longest, size.width(), size.height()});
+        if (std::max(size.width(), size.height()) > std::max(largest.width(), largest.height())) {
+            largest = size;
+        }
     }
+    const int longest = std::max(largest.width(), largest.height());
     if (longest > 0) {
+        // Stored at most 4K-class: a larger screen is treated as one of that class with its own proportions.
+        const double scale = std::min(1.0, double(maxStoredLongSide) / longest);
         request.targetLongSide = std::min(longest, maxStoredLongSide);
+        request.targetShortSide = std::max(1, int(std::lround(std::min(largest.width(), largest.height()) * scale)));
         request.minLongSide = std::min(request.minLongSide, longest);
     }
     return request;
@@ -238,6 +258,7 @@ void CollectionManager::_nextSource() {
         return;
     }
     _run->museum = _run->museums.takeFirst();
+    _current().setImageLongSide(_run->request.targetLongSide);
     _run->added = 0;
     _run->pages = 0;
     _run->candidates.clear();
@@ -251,7 +272,8 @@ void CollectionManager::_endSource(SourceOutcome::Kind kind) {
     }
     _status.outcomes.insert(_run->museum, {kind, _run->added});
     // Cut short by the show or the network: the next chance tries again rather than waiting a day.
-    if (kind != SourceOutcome::Kind::cancelled && kind != SourceOutcome::Kind::offline) {
+    if (kind != SourceOutcome::Kind::cancelled && kind != SourceOutcome::Kind::offline &&
+        kind != SourceOutcome::Kind::timedOut) {
         _index.progress(_run->museum).lastRefreshAt = QDateTime::currentDateTimeUtc();
     }
     _index.save();
@@ -270,10 +292,14 @@ void CollectionManager::_finishRun() {
 }
 
 SourceOutcome::Kind CollectionManager::_kindFor(const Download& download) const {
+    if (download.askedToWait()) {
+        return SourceOutcome::Kind::rateLimited;
+    }
     switch (download.status) {
     case Download::Status::network:
-    case Download::Status::timedOut:
         return SourceOutcome::Kind::offline;
+    case Download::Status::timedOut:
+        return SourceOutcome::Kind::timedOut;
     case Download::Status::rateLimited:
         return SourceOutcome::Kind::rateLimited;
     case Download::Status::cancelled:
@@ -320,11 +346,12 @@ void CollectionManager::_nextListing() {
         }
         progress.slice = 0;
         progress.page = 0;
+        progress.cursor.clear();
     }
     ++_run->pages;
     const int slice = progress.slice;
     const int page = progress.page;
-    const QUrl url = museum.listingUrl(slice, page, _options.pageSize);
+    const QUrl url = museum.listingUrl(slice, page, _options.pageSize, progress.cursor);
     auto handle = [this, slice, page](const Json& body) {
         MuseumSource& museum = _current();
         const auto listing = museum.parseListing(body, page, _options.pageSize);
@@ -333,12 +360,20 @@ void CollectionManager::_nextListing() {
             _endSource(SourceOutcome::Kind::unavailable);
             return;
         }
+        if (listing->busy) {
+            qCDebug(lcCollections) << _run->museum << "is busy; asking again at the next refresh";
+            _run->listings.clear();
+            _endSource(SourceOutcome::Kind::rateLimited);
+            return;
+        }
         SourceProgress& progress = _index.progress(_run->museum);
         if (listing->more) {
             progress.page = page + 1;
+            progress.cursor = listing->cursor;
         } else {
             progress.slice = slice + 1;
             progress.page = 0;
+            progress.cursor.clear();
         }
         for (const QString& id : listing->objectIds) {
             _run->candidates.push_back({id, std::nullopt});
@@ -408,7 +443,10 @@ void CollectionManager::_nextCandidate() {
             return;
         }
         if (!download.ok()) {
-            if (download.transient()) {
+            // Turned away for now is no verdict on the object: this museum's part ends and a later refresh asks
+            // again.
+            if (download.transient() || download.askedToWait()) {
+                qCDebug(lcCollections).noquote() << _run->museum << "record" << id << "not answered:" << download.error;
                 _endSource(_kindFor(download));
             } else {
                 _pass(id, "no record");
@@ -425,7 +463,7 @@ void CollectionManager::_nextCandidate() {
 }
 
 void CollectionManager::_pass(const QString& objectId, const char* why) {
-    qCDebug(lcCollections) << _run->museum << objectId << "passed:" << why;
+    qCDebug(lcCollections).noquote() << _run->museum << objectId << "passed:" << why;
     _index.notePassed(_run->museum, objectId);
     QMetaObject::invokeMethod(this, &CollectionManager::_nextCandidate, Qt::QueuedConnection);
 }
@@ -440,12 +478,15 @@ void CollectionManager::_consider(const MuseumRecord& record) {
         _pass(record.objectId, "not a painting");
         return;
     }
+    if (record.imageUrl.isEmpty()) {
+        _pass(record.objectId, "no image");
+        return;
+    }
     if (!museum.isAllowed(record.imageUrl)) {
         _pass(record.objectId, "image not on the museum's https hosts");
         return;
     }
-    if (!record.declaredSize.isEmpty() &&
-        std::max(record.declaredSize.width(), record.declaredSize.height()) < _run->request.minLongSide) {
+    if (!record.declaredSize.isEmpty() && !_run->request.isSharpEnough(record.declaredSize)) {
         _pass(record.objectId, "image too small");
         return;
     }
@@ -457,8 +498,23 @@ void CollectionManager::_consider(const MuseumRecord& record) {
     request.saveTo = base + QStringLiteral(".part");
     request.allowed = [&museum](const QUrl& u) { return museum.isAllowed(u); };
     request.headers = museum.extraHeaders();
+    if (record.declaredSize.isEmpty()) {
+        // The size is in the image's first bytes: one too small for the screens ends before the rest comes.
+        request.inspectHead = [rule = _run->request](QByteArrayView head) -> std::optional<bool> {
+            const auto size = probeImageDimensions(head);
+            if (!size) {
+                return std::nullopt;
+            }
+            return rule.isSharpEnough(
+                QSize(int(std::min<qint64>(size->width, INT_MAX)), int(std::min<qint64>(size->height, INT_MAX))));
+        };
+    }
     _queue->fetch(request, this, [this, record, base](Download download) {
         if (!_run) {
+            return;
+        }
+        if (download.status == Download::Status::declined) {
+            _pass(record.objectId, "image too small, seen from its first bytes");
             return;
         }
         if (!download.ok()) {
@@ -470,7 +526,7 @@ void CollectionManager::_consider(const MuseumRecord& record) {
                 QMetaObject::invokeMethod(this, &CollectionManager::_nextCandidate, Qt::QueuedConnection);
                 return;
             }
-            if (download.transient()) {
+            if (download.transient() || download.askedToWait()) {
                 _endSource(_kindFor(download));
             } else {
                 _pass(record.objectId, "image download refused or failed");
@@ -478,9 +534,8 @@ void CollectionManager::_consider(const MuseumRecord& record) {
             return;
         }
         const int target = _run->request.targetLongSide;
-        const int minimum = _run->request.minLongSide;
         _run->work = QtConcurrent::run(preparePainting, base + QStringLiteral(".part"), base + QStringLiteral(".jpg"),
-                                       target, minimum);
+                                       target, [rule = _run->request](QSize size) { return rule.isSharpEnough(size); });
         whenFinished(_run->work, this, [this, record, base](std::optional<PreparedPainting> prepared) {
             if (!_run) {
                 return;
@@ -511,7 +566,7 @@ void CollectionManager::_stored(const MuseumRecord& record, const QString& file,
     painting.artist = record.artist;
     painting.year = record.year;
     painting.medium = record.medium;
-    painting.museum = _current().museumName();
+    painting.museum = record.holdingMuseum.isEmpty() ? _current().museumName() : record.holdingMuseum;
     painting.file = file;
     painting.width = size.width();
     painting.height = size.height();

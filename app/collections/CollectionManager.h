@@ -23,8 +23,9 @@ struct SourceOutcome {
     enum class Kind {
         ok,          // everything asked for, or all the museum had left
         offline,     // no connection to the museum
-        unavailable, // it answered with errors or with something we do not understand
-        rateLimited, // it asked us to wait longer than a refresh waits
+        unavailable, // it answered with something we do not understand
+        rateLimited, // it turned requests away (403, 429, 5xx) or asked us to wait longer than a refresh waits
+        timedOut,    // it stopped sending part way through an answer
         budgetFull,  // the disk budget holds no more paintings that were never shown
         metered,     // skipped: the connection is metered and the user did not ask
         cancelled,
@@ -40,10 +41,19 @@ struct RefreshStatus {
 };
 
 struct RefreshRequest {
-    int newPerMuseum = 6;      // a few ahead of the rotation; later refreshes add more over the days
-    int targetLongSide = 3840; // the largest connected screen, at most 4K-class
-    int minLongSide = 2400;    // 2,400 px, or the largest screen's long side when that is smaller
-    bool userAsked = false;    // "Refresh now": goes ahead on a metered connection too
+    int newPerMuseum = 6;       // a few ahead of the rotation; later refreshes add more over the days
+    int targetLongSide = 3840;  // the largest connected screen, at most 4K-class
+    int targetShortSide = 2160; // that screen's other side
+    int minLongSide = 1600;     // on a mat: 1,600 px, or the largest screen's long side when that is smaller
+    bool edgeToEdge = false;    // how the paintings are shown: edge to edge, or on a mat
+    bool userAsked = false;     // "Refresh now": goes ahead on a metered connection too
+
+    // How far edge to edge may enlarge a painting before it shows; high-quality filtering hides less.
+    static constexpr double edgeToEdgeEnlargement = 1.15;
+    // Whether an image of `size` looks sharp the way paintings are shown: on a mat it is never enlarged, so any
+    // image of a fair size is; edge to edge it must cover the screen, oriented as the painting is, without visibly
+    // enlarging.
+    bool isSharpEnough(QSize size) const;
 };
 
 // The museum collections: settings, the downloaded paintings and their index, and the refresh that fetches more.
@@ -109,8 +119,8 @@ public:
     void setKeptIds(QSet<QString> ids) { _keptIds = std::move(ids); }
     // Deletes a downloaded painting's file and entry at once; false when it is not one of ours.
     bool discard(const QString& artworkId);
-    // The request's sizes for the screens connected now.
-    static RefreshRequest requestForScreens(int newPerMuseum);
+    // The request's sizes for the screens connected now, for paintings shown edge to edge or on a mat.
+    static RefreshRequest requestForScreens(int newPerMuseum, bool edgeToEdge = false);
 
     const MuseumSource* source(const QString& museum) const;
 
@@ -138,6 +148,9 @@ private:
     MuseumSource& _current();
 
     Options _options;
+    // Before _settings, which sets it while loading: collections.json is kept as it was before the next change
+    // replaces it.
+    bool _settingsDamaged = false;
     CollectionSettings _settings;
     CollectionIndex _index;
     DownloadQueue* _queue;

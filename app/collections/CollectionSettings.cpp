@@ -3,6 +3,7 @@
 #include "collections/CollectionSettings.h"
 
 #include "collections/MuseumSource.h"
+#include "core/diagnostics/Logging.h"
 #include "data/DurableFile.h"
 
 namespace velanto {
@@ -59,12 +60,57 @@ CollectionSettings CollectionSettings::fromJson(const Json& json) {
     return settings;
 }
 
-CollectionSettings CollectionSettings::load(const QString& configDir) {
-    const auto bytes = readWholeFile(configDir + u'/' + QLatin1String(fileName));
+namespace {
+
+// Every known key that is present holds a value fromJson takes as it stands.
+bool isWhole(const Json& json) {
+    if (!json.is_object()) {
+        return false;
+    }
+    if (const auto it = json.find("museums"); it != json.end()) {
+        if (!it->is_object()) {
+            return false;
+        }
+        for (const QString& id : museumIds()) {
+            if (const auto flag = it->find(toUtf8(id)); flag != it->end() && !flag->is_boolean()) {
+                return false;
+            }
+        }
+    }
+    if (const auto it = json.find("diskBudgetMegabytes"); it != json.end()) {
+        if (!it->is_number_integer() ||
+            !CollectionSettings::budgetChoicesMegabytes().contains(static_cast<int>(it->get<qint64>())) ||
+            it->get<qint64>() != static_cast<int>(it->get<qint64>())) {
+            return false;
+        }
+    }
+    if (const auto it = json.find("refreshOnMeteredConnection"); it != json.end() && !it->is_boolean()) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+CollectionSettings CollectionSettings::load(const QString& configDir, bool* damaged) {
+    const QString path = configDir + u'/' + QLatin1String(fileName);
+    if (damaged) {
+        *damaged = false;
+    }
+    const auto bytes = readWholeFile(path);
     if (!bytes) {
         return {};
     }
-    return fromJson(parseJsonBounded(std::string_view(bytes->constData(), size_t(bytes->size()))));
+    const Json json = parseJsonBounded(std::string_view(bytes->constData(), size_t(bytes->size())));
+    if (json.is_discarded() || !isWhole(json)) {
+        qCWarning(lcStorage).noquote() << path
+                                       << "is damaged: what cannot be read takes its default, and the file is kept "
+                                          "as collections.json.damaged before the next change replaces it";
+        if (damaged) {
+            *damaged = true;
+        }
+    }
+    return fromJson(json);
 }
 
 QString CollectionSettings::save(const QString& configDir) const {

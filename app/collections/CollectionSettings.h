@@ -28,7 +28,10 @@ struct CollectionSettings {
     Json toJson() const;
     // Never fails: each key that is missing or unusable takes its default.
     static CollectionSettings fromJson(const Json& json);
-    static CollectionSettings load(const QString& configDir);
+    // A file that is there but cannot be used as it stands (not JSON, nested too deep, not an object, a known key
+    // with a value of the wrong type or one not offered) gives the defaults, says so in the log and sets
+    // `damaged`; keys this version does not know are no damage.
+    static CollectionSettings load(const QString& configDir, bool* damaged = nullptr);
     // An empty text on success.
     QString save(const QString& configDir) const;
 

@@ -15,6 +15,12 @@
 
 namespace velanto {
 
+namespace {
+
+constexpr int maxRedirects = 3;
+
+} // namespace
+
 struct DownloadQueue::Job {
     DownloadRequest request;
     QPointer<QObject> context;
@@ -25,6 +31,9 @@ struct DownloadQueue::Job {
     std::unique_ptr<QFile> file;
     qint64 received = 0;
     QByteArray body;
+    QByteArray head; // what inspectHead has seen so far
+    bool headDecided = false;
+    int redirects = 0;
     std::optional<Download::Status> abortedAs;
     QString abortReason;
 };
@@ -49,6 +58,11 @@ bool Download::transient() const {
     default:
         return false;
     }
+}
+
+bool Download::askedToWait() const {
+    return status == Status::rateLimited ||
+           (status == Status::httpError && (httpStatus == 403 || httpStatus == 429 || httpStatus >= 500));
 }
 
 bool isLoopbackHost(const QString& host) {
@@ -93,7 +107,8 @@ DownloadQueue::~DownloadQueue() {
 }
 
 QString DownloadQueue::userAgent() {
-    return QStringLiteral("Velanto/%1 (+https://velanto.app)").arg(appVersion());
+    // Who is asking and how to reach them, as the collections' terms ask.
+    return QStringLiteral("Velanto/%1 (https://velanto.app; support@velanto.app)").arg(appVersion());
 }
 
 int DownloadQueue::pending() const {
@@ -166,10 +181,16 @@ void DownloadQueue::_start(const QString& hostKey, std::shared_ptr<Job> job) {
     ++job->attempts;
     job->received = 0;
     job->body.clear();
+    job->head.clear();
+    job->headDecided = !job->request.inspectHead;
+    job->redirects = 0;
     job->abortedAs.reset();
     if (!job->request.saveTo.isEmpty()) {
+        // A partial download is always a new file: whatever sits at its name (a left-over, a planted link) is
+        // removed, never written through, and a name that appears again in between fails the open.
+        QFile::remove(job->request.saveTo);
         job->file = std::make_unique<QFile>(job->request.saveTo);
-        if (!job->file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        if (!job->file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             Download failed;
             failed.status = Download::Status::network;
             failed.error = QStringLiteral("cannot write %1").arg(job->request.saveTo);
@@ -183,7 +204,8 @@ void DownloadQueue::_start(const QString& hostKey, std::shared_ptr<Job> job) {
 
     QNetworkRequest request(job->request.url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setMaximumRedirectsAllowed(3);
+    // Counted here (see the redirected handler): past Qt's own limit a loop ends without an error, as status 100.
+    request.setMaximumRedirectsAllowed(maxRedirects + 1);
     request.setTransferTimeout(_options.inactivityMs);
     request.setHeader(QNetworkRequest::UserAgentHeader, userAgent());
     for (const auto& [name, value] : job->request.headers) {
@@ -208,6 +230,10 @@ void DownloadQueue::_start(const QString& hostKey, std::shared_ptr<Job> job) {
 
     connect(reply, &QNetworkReply::redirected, this, [job, reply, abortAs](const QUrl& target) {
         const QUrl resolved = reply->url().resolved(target);
+        if (++job->redirects > maxRedirects) {
+            abortAs(Download::Status::refused, QStringLiteral("redirected more than %1 times").arg(maxRedirects));
+            return;
+        }
         if (resolved.scheme() == QLatin1String("https") && (!job->request.allowed || job->request.allowed(resolved))) {
             emit reply->redirectAllowed();
             return;
@@ -231,6 +257,16 @@ void DownloadQueue::_start(const QString& hostKey, std::shared_ptr<Job> job) {
         if (maxBytes > 0 && job->received > maxBytes) {
             abortAs(Download::Status::tooLarge, QStringLiteral("more than %1 bytes").arg(maxBytes));
             return;
+        }
+        if (!job->headDecided && status >= 200 && status < 300) {
+            job->head += chunk.left(job->request.headLimitBytes - job->head.size());
+            const std::optional<bool> wanted = job->request.inspectHead(job->head);
+            job->headDecided = wanted.has_value() || job->head.size() >= job->request.headLimitBytes;
+            if (wanted == false) {
+                abortAs(Download::Status::declined,
+                        QStringLiteral("not wanted after its first %1 bytes").arg(job->head.size()));
+                return;
+            }
         }
         if (job->file) {
             if (job->file->write(chunk) != chunk.size()) {
@@ -281,8 +317,18 @@ void DownloadQueue::_finish(const QString& hostKey, const std::shared_ptr<Job>& 
         result.status = Download::Status::rateLimited;
         result.error = QStringLiteral("rate limited for %1 s").arg(wait / 1000);
     } else if (reply->error() == QNetworkReply::OperationCanceledError) {
-        result.status = Download::Status::cancelled;
-        result.error = QStringLiteral("cancelled");
+        // Every abort of ours names its reason; one without is the transfer timeout giving up on a stalled answer.
+        result.status = Download::Status::timedOut;
+        result.error = QStringLiteral("no byte for %1 ms").arg(_options.inactivityMs);
+    } else if (reply->error() == QNetworkReply::TooManyRedirectsError ||
+               reply->error() == QNetworkReply::InsecureRedirectError) {
+        result.status = Download::Status::refused;
+        result.error = reply->errorString();
+    } else if (job->redirects > 0 && reply->error() == QNetworkReply::NoError &&
+               (result.httpStatus < 200 || (result.httpStatus >= 300 && result.httpStatus < 400))) {
+        // A chain of redirects that never reached an answer (Qt reports its end as a bare status 100).
+        result.status = Download::Status::refused;
+        result.error = QStringLiteral("redirected %1 times without reaching an answer").arg(job->redirects);
     } else if (result.httpStatus != 0 && (result.httpStatus < 200 || result.httpStatus >= 300)) {
         result.status = Download::Status::httpError;
         result.error = QStringLiteral("HTTP %1").arg(result.httpStatus);
@@ -303,7 +349,7 @@ void DownloadQueue::_finish(const QString& hostKey, const std::shared_ptr<Job>& 
     }
     job->file.reset();
     if (!result.ok()) {
-        qCDebug(lcCollections) << "request failed:" << job->request.url.toDisplayString() << result.error;
+        qCDebug(lcCollections).noquote() << "request failed:" << job->request.url.toDisplayString() << result.error;
     }
     _complete(job, std::move(result));
     _pump(hostKey);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QByteArrayView>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QList>
@@ -32,6 +33,7 @@ struct Download {
         timedOut,    // no complete answer in time
         network,     // could not connect, TLS failure, connection lost before any of the body
         incomplete,  // the body stopped part way
+        declined,    // the caller's look at the first bytes said the rest is not wanted
         cancelled,
     };
     Status status = Status::cancelled;
@@ -42,6 +44,8 @@ struct Download {
     bool ok() const { return status == Status::ok; }
     // Worth trying again later rather than giving the object up.
     bool transient() const;
+    // The server turned the request away for now (403, 429, 5xx): it says nothing about the object itself.
+    bool askedToWait() const;
 };
 
 struct DownloadRequest {
@@ -52,6 +56,11 @@ struct DownloadRequest {
     std::function<bool(const QUrl&)> allowed;
     QList<std::pair<QByteArray, QByteArray>> headers;
     int timeoutMs = 60000; // the whole answer
+    // Sees the first bytes of a successful answer as they arrive, until it decides: true goes on, false ends the
+    // request as `declined` before the rest is transferred, nothing asks again with more bytes. After
+    // `headLimitBytes` without a decision the download goes on.
+    std::function<std::optional<bool>(QByteArrayView head)> inspectHead;
+    qint64 headLimitBytes = qint64(1) << 20;
 };
 
 // Every museum request goes through here: https only, one request at a time per host with a pause between

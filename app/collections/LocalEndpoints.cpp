@@ -62,7 +62,9 @@ QHash<QString, MuseumEndpoints> LocalEndpoints::underBase(const QUrl& base) {
     auto at = [&](const char* path) { return QUrl(origin + QLatin1String(path)); };
     return {{QStringLiteral("met"), {at("/met-api/public/collection/v1"), at("/met-images")}},
             {QStringLiteral("aic"), {at("/aic-api/api/v1"), at("/aic-iiif")}},
-            {QStringLiteral("cma"), {at("/cma-api/api"), at("/cma-cdn")}}};
+            {QStringLiteral("cma"), {at("/cma-api/api"), at("/cma-cdn")}},
+            {QStringLiteral("smk"), {at("/smk-api/api/v1"), at("/smk-iiif/iiif/jp2")}},
+            {QStringLiteral("commons"), {at("/commons-api/w/api.php"), at("/commons-upload")}}};
 }
 
 LocalEndpoints LocalEndpoints::fromEnvironment(const QProcessEnvironment& environment) {

@@ -14,7 +14,8 @@ namespace velanto {
 
 // A developer's local stand-in for the museums, read from the environment:
 //   VELANTO_MUSEUM_ENDPOINTS  a base URL ("https://127.0.0.1:8443": each museum below it, as <base>/met-api/...
-//                             and <base>/met-images, aic-api/aic-iiif, cma-api/cma-cdn) or a JSON file
+//                             and <base>/met-images, aic-api/aic-iiif, cma-api/cma-cdn, smk-api/smk-iiif,
+//                             commons-api/commons-upload) or a JSON file
 //                             {"met": {"api": URL, "images": URL}, ...}
 //   VELANTO_MUSEUM_CA         a PEM file with the local server's certificate authority
 // Honoured only when every address it names is https on a loopback host; the authority is then trusted for

@@ -117,7 +117,7 @@ public:
     int sliceCount() const override { return 2; }
 
     // The search answers every id at once, so the address does not depend on the page.
-    QUrl listingUrl(int slice, int, int) const override {
+    QUrl listingUrl(int slice, int, int, const QString&) const override {
         QUrl url = joined(endpoints().api, QStringLiteral("/search"));
         QUrlQuery query;
         // European Paintings; its highlights first.
@@ -142,7 +142,8 @@ public:
         }
         const std::size_t first = static_cast<std::size_t>(page) * static_cast<std::size_t>(pageSize);
         for (std::size_t i = first; i < ids.size() && i < first + static_cast<std::size_t>(pageSize); ++i) {
-            if (ids[i].is_number_integer()) {
+            // The museum numbers its objects from 1.
+            if (ids[i].is_number_integer() && ids[i].get<qint64>() > 0) {
                 result.objectIds.append(QString::number(ids[i].get<qint64>()));
             }
         }
@@ -159,10 +160,11 @@ public:
             return std::nullopt;
         }
         MuseumRecord record;
-        record.objectId = idAt(body, "objectID");
-        if (!isSafeObjectId(record.objectId)) {
+        const auto number = integerAt(body, "objectID");
+        if (!number || *number <= 0) {
             return std::nullopt;
         }
+        record.objectId = QString::number(*number);
         record.title = textAt(body, "title");
         record.artist = textAt(body, "artistDisplayName");
         record.year = textAt(body, "objectDate");
@@ -186,7 +188,7 @@ public:
     QString museumName() const override { return velanto::museumName(id()); }
     int sliceCount() const override { return 3; }
 
-    QUrl listingUrl(int slice, int page, int pageSize) const override {
+    QUrl listingUrl(int slice, int page, int pageSize, const QString&) const override {
         Json filter = Json::array();
         filter.push_back({{"term", {{"is_public_domain", true}}}});
         filter.push_back({{"term", {{"artwork_type_title.keyword", "Painting"}}}});
@@ -271,7 +273,7 @@ public:
     QString museumName() const override { return velanto::museumName(id()); }
     int sliceCount() const override { return 2; }
 
-    QUrl listingUrl(int slice, int page, int pageSize) const override {
+    QUrl listingUrl(int slice, int page, int pageSize, const QString&) const override {
         QUrl url = joined(endpoints().api, QStringLiteral("/artworks/"));
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("type"), QStringLiteral("Painting"));
@@ -328,6 +330,292 @@ public:
     }
 };
 
+// An image of `original` size scaled so its long side is at most `longSide`; never enlarged.
+QSize boundedSize(QSize original, int longSide) {
+    const int longest = std::max(original.width(), original.height());
+    if (original.isEmpty() || longest <= longSide) {
+        return original;
+    }
+    const double scale = double(longSide) / longest;
+    return {std::max(1, int(std::lround(original.width() * scale))),
+            std::max(1, int(std::lround(original.height() * scale)))};
+}
+
+// Text meant for a web page (tags, entities) as plain text on one line.
+QString plainText(const QString& html) {
+    static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression numeric(QStringLiteral("&#(x[0-9a-fA-F]{1,6}|[0-9]{1,7});"));
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    QString text = html;
+    text.replace(tags, QStringLiteral(" "));
+    QString decoded;
+    qsizetype at = 0;
+    for (auto it = numeric.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        decoded += text.mid(at, match.capturedStart() - at);
+        const QString number = match.captured(1);
+        bool ok = false;
+        const uint code = number.startsWith(u'x') ? number.mid(1).toUInt(&ok, 16) : number.toUInt(&ok, 10);
+        if (ok && code > 0 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF)) {
+            const char32_t character = code;
+            decoded += QString::fromUcs4(&character, 1);
+        }
+        at = match.capturedEnd();
+    }
+    decoded += text.mid(at);
+    decoded.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
+    decoded.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    decoded.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    decoded.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    decoded.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    decoded.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return decoded.replace(spaces, QStringLiteral(" ")).trimmed();
+}
+
+// ---- SMK, the National Gallery of Denmark: one search with filters gives whole records; images through its IIIF
+// service at any size.
+class SmkSource final : public MuseumSource {
+public:
+    explicit SmkSource(MuseumEndpoints endpoints) : MuseumSource(std::move(endpoints)) {}
+    QString id() const override { return QStringLiteral("smk"); }
+    QString museumName() const override { return velanto::museumName(id()); }
+    // The paintings on display first, then every public-domain painting.
+    int sliceCount() const override { return 2; }
+
+    QUrl listingUrl(int slice, int page, int pageSize, const QString&) const override {
+        QUrl url = joined(endpoints().api, QStringLiteral("/art/search/"));
+        QStringList filters{QStringLiteral("[object_names:maleri]"), QStringLiteral("[public_domain:true]"),
+                            QStringLiteral("[has_image:true]")};
+        if (slice == 0) {
+            filters.append(QStringLiteral("[on_display:true]"));
+        }
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("keys"), QStringLiteral("*"));
+        query.addQueryItem(QStringLiteral("filters"), filters.join(u','));
+        query.addQueryItem(QStringLiteral("offset"), QString::number(qint64(page) * pageSize));
+        query.addQueryItem(QStringLiteral("rows"), QString::number(pageSize));
+        query.addQueryItem(QStringLiteral("lang"), QStringLiteral("en"));
+        url.setQuery(query);
+        return url;
+    }
+
+    std::optional<ListingPage> parseListing(const Json& body, int page, int pageSize) const override {
+        const Json& items = member(body, "items");
+        if (!body.is_object() || !(items.is_array() || (items.is_null() && integerAt(body, "found") == 0))) {
+            return std::nullopt;
+        }
+        ListingPage result;
+        for (const Json& item : items.is_array() ? items : Json::array()) {
+            MuseumRecord record;
+            record.objectId = textAt(item, "object_number");
+            if (!isSafeObjectId(record.objectId)) {
+                continue;
+            }
+            record.title = titleOf(member(item, "titles"));
+            record.artist = creatorOf(member(item, "production"));
+            const Json& dates = member(item, "production_date");
+            if (dates.is_array() && !dates.empty()) {
+                record.year = textAt(dates.front(), "period");
+            }
+            const Json& techniques = member(item, "techniques");
+            if (techniques.is_array() && !techniques.empty()) {
+                record.medium = capitalised(textAt(techniques.front(), "technique"));
+            }
+            record.publicDomain = boolAt(item, "public_domain");
+            record.painting = namedPainting(member(item, "object_names"));
+            const QUrl iiif(textAt(item, "image_iiif_id"));
+            const QSize original = sizeFrom(item, "image_width", "image_height");
+            if (boolAt(item, "has_image") && sameHttpsOrigin(iiif, endpoints().images) && !original.isEmpty() &&
+                iiif.query().isEmpty() && iiif.fragment().isEmpty()) {
+                // "full" where the original is small enough, else the width that gives the long side asked for.
+                const QSize wanted = boundedSize(original, imageLongSide());
+                const QString size =
+                    wanted == original ? QStringLiteral("full") : QStringLiteral("%1,").arg(wanted.width());
+                record.imageUrl = joined(iiif, QStringLiteral("/full/%1/0/default.jpg").arg(size));
+                record.declaredSize = wanted;
+            }
+            result.records.append(record);
+        }
+        const auto found = integerAt(body, "found");
+        result.more = found && qint64(page + 1) * pageSize < *found && items.is_array() && !items.empty();
+        return result;
+    }
+
+private:
+    // The English title where the museum gives one, else its own.
+    static QString titleOf(const Json& titles) {
+        if (!titles.is_array()) {
+            return {};
+        }
+        QString own;
+        for (const Json& title : titles) {
+            const QString translation = textAt(title, "translation");
+            if (!translation.isEmpty() && textAt(title, "language").startsWith(QLatin1String("en"))) {
+                return translation;
+            }
+            if (own.isEmpty()) {
+                own = textAt(title, "title");
+            }
+        }
+        return own;
+    }
+    // "Hammershøi, Vilhelm" reads "Vilhelm Hammershøi" on the plaque.
+    static QString creatorOf(const Json& production) {
+        if (!production.is_array() || production.empty()) {
+            return {};
+        }
+        const QString name = textAt(production.front(), "creator");
+        const QStringList parts = name.split(QStringLiteral(", "));
+        return parts.size() == 2 ? parts.at(1).trimmed() + u' ' + parts.at(0).trimmed() : name;
+    }
+    static bool namedPainting(const Json& names) {
+        if (!names.is_array()) {
+            return false;
+        }
+        for (const Json& name : names) {
+            const QString text = textAt(name, "name");
+            if (text.compare(QLatin1String("maleri"), Qt::CaseInsensitive) == 0 ||
+                text.compare(QLatin1String("painting"), Qt::CaseInsensitive) == 0) {
+                return true;
+            }
+        }
+        return false;
+    }
+};
+
+// ---- Wikimedia Commons: the featured and quality photographs of paintings, through the MediaWiki API. Each file
+// carries its own licence; only public domain and CC0 are taken. Files are asked for at the size the screens need.
+class CommonsSource final : public MuseumSource {
+public:
+    explicit CommonsSource(MuseumEndpoints endpoints) : MuseumSource(std::move(endpoints)) {}
+    QString id() const override { return QStringLiteral("commons"); }
+    QString museumName() const override { return velanto::museumName(id()); }
+    int sliceCount() const override { return 2; }
+
+    QUrl listingUrl(int slice, int, int pageSize, const QString& cursor) const override {
+        QUrl url = endpoints().api;
+        QUrlQuery query;
+        query.addQueryItem(QStringLiteral("action"), QStringLiteral("query"));
+        query.addQueryItem(QStringLiteral("format"), QStringLiteral("json"));
+        query.addQueryItem(QStringLiteral("formatversion"), QStringLiteral("2"));
+        query.addQueryItem(QStringLiteral("generator"), QStringLiteral("categorymembers"));
+        query.addQueryItem(QStringLiteral("gcmtitle"), slice == 0
+                                                           ? QStringLiteral("Category:Featured pictures of paintings")
+                                                           : QStringLiteral("Category:Quality images of paintings"));
+        query.addQueryItem(QStringLiteral("gcmtype"), QStringLiteral("file"));
+        query.addQueryItem(QStringLiteral("gcmlimit"), QString::number(std::clamp(pageSize, 1, 50)));
+        query.addQueryItem(QStringLiteral("prop"), QStringLiteral("imageinfo"));
+        query.addQueryItem(QStringLiteral("iiprop"), QStringLiteral("url|size|mime|extmetadata"));
+        // A box of the long side: the file comes scaled to fit it, never above its own size.
+        query.addQueryItem(QStringLiteral("iiurlwidth"), QString::number(imageLongSide()));
+        query.addQueryItem(QStringLiteral("iiurlheight"), QString::number(imageLongSide()));
+        query.addQueryItem(QStringLiteral("iiextmetadatafilter"),
+                           QStringLiteral("ObjectName|Artist|DateTimeOriginal|License|LicenseShortName|Categories"));
+        query.addQueryItem(QStringLiteral("iiextmetadatalanguage"), QStringLiteral("en"));
+        // Stand back while the servers are busy.
+        query.addQueryItem(QStringLiteral("maxlag"), QStringLiteral("5"));
+        // Continuing means passing back every value the previous answer's "continue" held.
+        for (const auto& [key, value] : QUrlQuery(cursor).queryItems(QUrl::FullyDecoded)) {
+            if (key.contains(QLatin1String("continue")) && !query.hasQueryItem(key)) {
+                query.addQueryItem(key, value);
+            }
+        }
+        url.setQuery(query);
+        return url;
+    }
+
+    std::optional<ListingPage> parseListing(const Json& body, int, int) const override {
+        if (!body.is_object()) {
+            return std::nullopt;
+        }
+        ListingPage result;
+        if (const Json& error = member(body, "error"); !error.is_null()) {
+            if (textAt(error, "code") == QLatin1String("maxlag")) {
+                result.busy = true;
+                return result;
+            }
+            return std::nullopt;
+        }
+        const Json& query = member(body, "query");
+        const Json& pages = member(query, "pages");
+        if (!(pages.is_array() || (pages.is_null() && (query.is_object() || query.is_null())))) {
+            return std::nullopt;
+        }
+        for (const Json& page : pages.is_array() ? pages : Json::array()) {
+            const auto pageId = integerAt(page, "pageid");
+            const Json& infos = member(page, "imageinfo");
+            if (!pageId || *pageId <= 0 || !infos.is_array() || infos.empty()) {
+                continue;
+            }
+            const Json& info = infos.front();
+            MuseumRecord record;
+            record.objectId = QString::number(*pageId);
+            const Json& meta = member(info, "extmetadata");
+            const auto field = [&meta](const char* key) { return plainText(textAt(member(meta, key), "value")); };
+            const QString fileTitle = textAt(page, "title");
+            record.title = field("ObjectName");
+            if (record.title.isEmpty()) {
+                record.title = fileTitle.section(u':', 1).section(u'.', 0, -2);
+            }
+            record.artist = field("Artist");
+            record.year = field("DateTimeOriginal");
+            const QString licence = field("License").toLower();
+            record.publicDomain = licence == QLatin1String("pd") || licence == QLatin1String("cc0");
+            const QStringList categories = field("Categories").split(u'|', Qt::SkipEmptyParts);
+            record.painting = !isDetail(fileTitle, categories);
+            record.holdingMuseum = holdingMuseumOf(categories);
+            static const QStringList images{QStringLiteral("image/jpeg"), QStringLiteral("image/png"),
+                                            QStringLiteral("image/tiff"), QStringLiteral("image/webp")};
+            if (images.contains(textAt(info, "mime"))) {
+                const QUrl thumb(textAt(info, "thumburl"));
+                if (!thumb.isEmpty()) {
+                    record.imageUrl = thumb;
+                    record.declaredSize = sizeFrom(info, "thumbwidth", "thumbheight");
+                } else {
+                    record.imageUrl = QUrl(textAt(info, "url"));
+                    record.declaredSize = sizeFrom(info, "width", "height");
+                }
+            }
+            result.records.append(record);
+        }
+        if (const Json& next = member(body, "continue"); next.is_object()) {
+            QUrlQuery cursor;
+            for (const auto& [key, value] : next.items()) {
+                if (value.is_string()) {
+                    cursor.addQueryItem(fromUtf8(key), fromUtf8(value.get<std::string>()));
+                }
+            }
+            result.cursor = cursor.toString(QUrl::FullyEncoded);
+            result.more = !result.cursor.isEmpty() && result.cursor.size() <= maxCursorLength;
+        }
+        return result;
+    }
+
+    static constexpr qsizetype maxCursorLength = 1000;
+
+private:
+    // A detail of a painting is no painting on the wall.
+    static bool isDetail(const QString& fileTitle, const QStringList& categories) {
+        static const QRegularExpression detail(QStringLiteral("\\bdetails?\\b"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        return detail.match(fileTitle).hasMatch() ||
+               std::any_of(categories.cbegin(), categories.cend(), [](const QString& category) {
+                   return category.startsWith(QLatin1String("Details of"), Qt::CaseInsensitive);
+               });
+    }
+    // "Paintings in the National Gallery, London" names where the painting hangs.
+    static QString holdingMuseumOf(const QStringList& categories) {
+        static const QRegularExpression hangsIn(QStringLiteral("^Paintings in (?:the )?(.+)$"));
+        for (const QString& category : categories) {
+            const QRegularExpressionMatch match = hangsIn.match(category.trimmed());
+            if (match.hasMatch()) {
+                return match.captured(1);
+            }
+        }
+        return {};
+    }
+};
+
 } // namespace
 
 QUrl MuseumSource::detailUrl(const QString&) const {
@@ -369,6 +657,15 @@ MuseumEndpoints cmaEndpoints() {
             QUrl(QStringLiteral("https://openaccess-cdn.clevelandart.org"))};
 }
 
+MuseumEndpoints smkEndpoints() {
+    return {QUrl(QStringLiteral("https://api.smk.dk/api/v1")), QUrl(QStringLiteral("https://iip.smk.dk/iiif/jp2"))};
+}
+
+MuseumEndpoints commonsEndpoints() {
+    return {QUrl(QStringLiteral("https://commons.wikimedia.org/w/api.php")),
+            QUrl(QStringLiteral("https://upload.wikimedia.org"))};
+}
+
 std::unique_ptr<MuseumSource> makeMetSource(MuseumEndpoints endpoints) {
     return std::make_unique<MetSource>(std::move(endpoints));
 }
@@ -378,9 +675,29 @@ std::unique_ptr<MuseumSource> makeAicSource(MuseumEndpoints endpoints) {
 std::unique_ptr<MuseumSource> makeCmaSource(MuseumEndpoints endpoints) {
     return std::make_unique<CmaSource>(std::move(endpoints));
 }
+std::unique_ptr<MuseumSource> makeSmkSource(MuseumEndpoints endpoints) {
+    return std::make_unique<SmkSource>(std::move(endpoints));
+}
+std::unique_ptr<MuseumSource> makeCommonsSource(MuseumEndpoints endpoints) {
+    return std::make_unique<CommonsSource>(std::move(endpoints));
+}
+
+std::vector<std::unique_ptr<MuseumSource>> makeSources(const QHash<QString, MuseumEndpoints>& endpoints) {
+    const auto at = [&endpoints](const char* id, MuseumEndpoints fallback) {
+        return endpoints.value(QLatin1String(id), std::move(fallback));
+    };
+    std::vector<std::unique_ptr<MuseumSource>> sources;
+    sources.push_back(makeMetSource(at("met", metEndpoints())));
+    sources.push_back(makeAicSource(at("aic", aicEndpoints())));
+    sources.push_back(makeCmaSource(at("cma", cmaEndpoints())));
+    sources.push_back(makeSmkSource(at("smk", smkEndpoints())));
+    sources.push_back(makeCommonsSource(at("commons", commonsEndpoints())));
+    return sources;
+}
 
 QStringList museumIds() {
-    return {QStringLiteral("met"), QStringLiteral("aic"), QStringLiteral("cma")};
+    return {QStringLiteral("met"), QStringLiteral("aic"), QStringLiteral("cma"), QStringLiteral("smk"),
+            QStringLiteral("commons")};
 }
 
 QString museumName(const QString& museum) {
@@ -392,6 +709,12 @@ QString museumName(const QString& museum) {
     }
     if (museum == u"cma") {
         return QStringLiteral("The Cleveland Museum of Art");
+    }
+    if (museum == u"smk") {
+        return QStringLiteral("SMK – National Gallery of Denmark, Copenhagen");
+    }
+    if (museum == u"commons") {
+        return QStringLiteral("Wikimedia Commons");
     }
     return {};
 }

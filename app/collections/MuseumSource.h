@@ -4,14 +4,17 @@
 
 #include "core/models/Json.h"
 
+#include <QHash>
 #include <QList>
 #include <QNetworkRequest>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
+#include <algorithm>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velanto {
 
@@ -29,6 +32,7 @@ struct MuseumRecord {
     QString artist;
     QString year;
     QString medium;
+    QString holdingMuseum; // where the painting hangs, when the source is not itself that museum
     QUrl imageUrl;
     QSize declaredSize; // of the image that `imageUrl` delivers; empty when the museum does not say
     bool publicDomain = false;
@@ -41,23 +45,31 @@ struct ListingPage {
     QList<MuseumRecord> records;
     QStringList objectIds;
     bool more = false; // a further page of the same slice exists
+    QString cursor;    // for sources that page by a token: what asks for that further page
+    bool busy = false; // the source answered that it is busy and asked to be left alone for now
 };
 
-// One open-access museum: how to ask it for paintings and how to read what it answers. Pure: it builds
-// addresses and parses JSON; the download queue does every request.
+// One open collection: how to ask it for paintings and how to read what it answers. Pure: it builds addresses and
+// parses JSON; the download queue does every request. What a new source must provide is in README.md beside this
+// file.
 class MuseumSource {
 public:
     virtual ~MuseumSource() = default;
 
-    // "met", "aic" or "cma": the prefix of artwork ids and file names.
+    // "met", "aic", "cma", "smk" or "commons": the prefix of artwork ids and file names.
     virtual QString id() const = 0;
-    // Printed on the plaque.
+    // Printed on the plaque, unless a record names its own holding museum.
     virtual QString museumName() const = 0;
     const MuseumEndpoints& endpoints() const { return _endpoints; }
 
-    // The curated slices, best first (highlights, then the paintings departments); each is paged.
+    // The long side of the images to ask for, where the source serves any size: the largest screen's.
+    void setImageLongSide(int pixels) { _imageLongSide = std::max(1, pixels); }
+    int imageLongSide() const { return _imageLongSide; }
+
+    // The curated slices, best first (highlights, then the paintings departments); each is paged. `cursor` is
+    // the previous page's ListingPage::cursor (empty on a slice's first page).
     virtual int sliceCount() const = 0;
-    virtual QUrl listingUrl(int slice, int page, int pageSize) const = 0;
+    virtual QUrl listingUrl(int slice, int page, int pageSize, const QString& cursor) const = 0;
     virtual std::optional<ListingPage> parseListing(const Json& body, int page, int pageSize) const = 0;
     // Only for sources whose listing gives bare ids.
     virtual QUrl detailUrl(const QString& objectId) const;
@@ -75,18 +87,25 @@ protected:
 
 private:
     MuseumEndpoints _endpoints;
+    int _imageLongSide = 3840;
 };
 
 // The museums' documented addresses.
 MuseumEndpoints metEndpoints();
 MuseumEndpoints aicEndpoints();
 MuseumEndpoints cmaEndpoints();
+MuseumEndpoints smkEndpoints();
+MuseumEndpoints commonsEndpoints();
 
 std::unique_ptr<MuseumSource> makeMetSource(MuseumEndpoints endpoints = metEndpoints());
 std::unique_ptr<MuseumSource> makeAicSource(MuseumEndpoints endpoints = aicEndpoints());
 std::unique_ptr<MuseumSource> makeCmaSource(MuseumEndpoints endpoints = cmaEndpoints());
+std::unique_ptr<MuseumSource> makeSmkSource(MuseumEndpoints endpoints = smkEndpoints());
+std::unique_ptr<MuseumSource> makeCommonsSource(MuseumEndpoints endpoints = commonsEndpoints());
+// Every source, in the order the settings show them.
+std::vector<std::unique_ptr<MuseumSource>> makeSources(const QHash<QString, MuseumEndpoints>& endpoints = {});
 
-// The ids of the three museums, in the order the settings show them.
+// The ids of the sources, in the order the settings show them.
 QStringList museumIds();
 // The museum's own name, as the plaque and the settings print it; empty for an unknown id.
 QString museumName(const QString& museum);

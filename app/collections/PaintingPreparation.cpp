@@ -13,13 +13,13 @@
 namespace velanto {
 
 PreparedPainting preparePainting(const QString& downloadedFile, const QString& outFile, int targetLongSide,
-                                 int minLongSide) {
+                                 const std::function<bool(QSize)>& sharpEnough) {
     PreparedPainting result;
     const int cap = std::clamp(targetLongSide, 1, maxStoredLongSide);
     bool tooSmall = false;
     const DecodedPainting decoded = decodePainting(downloadedFile, [&](const QSize& natural) {
         const int longSide = std::max(natural.width(), natural.height());
-        if (longSide < minLongSide) {
+        if (sharpEnough && !sharpEnough(natural)) {
             // Decode as little as possible of what is thrown away anyway.
             tooSmall = true;
             return QSize(1, 1);

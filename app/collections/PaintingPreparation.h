@@ -4,6 +4,7 @@
 
 #include <QSize>
 #include <QString>
+#include <functional>
 
 namespace velanto {
 
@@ -20,10 +21,10 @@ inline constexpr int maxStoredLongSide = 3840;
 inline constexpr int storedJpegQuality = 92;
 
 // Turns a downloaded file into the stored painting, once: decodes it with the painting decoder's limits
-// (hostile headers, cut-off files and bodies that are not images fail), refuses it when its long side is below
-// `minLongSide`, shrinks it so its long side is at most `targetLongSide`, and writes a high-quality JPEG to
+// (hostile headers, cut-off files and bodies that are not images fail), refuses it when `sharpEnough` says no to
+// its upright size, shrinks it so its long side is at most `targetLongSide`, and writes a high-quality JPEG to
 // `outFile` durably. The downloaded file is removed in every case. Safe off the UI thread.
 PreparedPainting preparePainting(const QString& downloadedFile, const QString& outFile, int targetLongSide,
-                                 int minLongSide);
+                                 const std::function<bool(QSize)>& sharpEnough);
 
 } // namespace velanto

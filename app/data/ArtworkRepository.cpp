@@ -50,28 +50,6 @@ void writeOrWarn(const QString& path, const QByteArray& bytes) {
     }
 }
 
-// A save is about to replace a file of the user's that could not be used (or only in part), so its bytes are
-// kept beside it first: a hand edit with one typo must not cost the user everything else in it. The same damage
-// is kept once, a different one never replaces an earlier copy.
-void keepDamagedCopy(const QString& path) {
-    const std::optional<QByteArray> bytes = readWholeFile(path);
-    if (!bytes || bytes->isEmpty()) {
-        return;
-    }
-    QString copy = path + QStringLiteral(".damaged");
-    if (localFileStatus(copy).exists) {
-        if (readWholeFile(copy) == bytes) {
-            return;
-        }
-        copy += QDateTime::currentDateTimeUtc().toString(QStringLiteral("-yyyyMMdd-HHmmsszzz"));
-    }
-    if (const QString error = writeFileDurably(copy, *bytes); !error.isEmpty()) {
-        qCWarning(lcStorage).noquote() << "cannot keep a copy of the damaged" << path + QStringLiteral(":") << error;
-        return;
-    }
-    qCWarning(lcStorage).noquote() << "kept the damaged" << path << "as" << copy;
-}
-
 // The elements of a stored list that `read` accepts, in order; `damaged` tells whether anything was left out or
 // the file could not be used at all (a missing file is not damaged).
 template <typename T, typename Read> QList<T> readList(const QString& path, Read read, std::atomic<bool>& damaged) {
@@ -346,6 +324,18 @@ StorageStatus ArtworkRepository::_writeCustomArtworksEntries(const QByteArray& e
         keepDamagedCopy(_customArtworksFile);
     }
     return {writeFileDurably(_customArtworksFile, '[' + entries + ']')};
+}
+
+StorageStatus ArtworkRepository::removeCustomArtwork(const QString& id) {
+    if (StorageStatus status = init(); !status.ok()) {
+        return status;
+    }
+    std::lock_guard lock(_listMutex);
+    QList<Artwork> list = loadCustomArtworks();
+    if (list.removeIf([&id](const Artwork& artwork) { return artwork.id == id; }) == 0) {
+        return {};
+    }
+    return _saveCustomArtworksList(list);
 }
 
 StorageStatus ArtworkRepository::clearCustomArtworks() {

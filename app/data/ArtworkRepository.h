@@ -81,6 +81,9 @@ public:
     QList<Artwork> loadCustomArtworks();
     StorageStatus _saveCustomArtworksList(const QList<Artwork>& artworks);
     StorageStatus clearCustomArtworks();
+    // Takes one personal artwork out of the list (its image file stays where it is); nothing to do when the list
+    // does not hold it.
+    StorageStatus removeCustomArtwork(const QString& id);
 
     // The hidden paintings (hidden_artworks.json) and the favourites (favourite_artworks.json, their ids), oldest
     // first. Unreadable entries are skipped alone; the next save keeps a copy of a damaged file first. Saves go to

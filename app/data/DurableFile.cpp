@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "data/DurableFile.h"
 
+#include "core/diagnostics/Logging.h"
 #include "core/platform/LocalFileNames.h"
 
 #include <QDateTime>
@@ -162,6 +163,25 @@ std::optional<QByteArray> readWholeFile(const QString& path) {
         return std::nullopt;
     }
     return bytes;
+}
+
+void keepDamagedCopy(const QString& path) {
+    const std::optional<QByteArray> bytes = readWholeFile(path);
+    if (!bytes || bytes->isEmpty()) {
+        return;
+    }
+    QString copy = path + QStringLiteral(".damaged");
+    if (localFileStatus(copy).exists) {
+        if (readWholeFile(copy) == bytes) {
+            return;
+        }
+        copy += QDateTime::currentDateTimeUtc().toString(QStringLiteral("-yyyyMMdd-HHmmsszzz"));
+    }
+    if (const QString error = writeFileDurably(copy, *bytes); !error.isEmpty()) {
+        qCWarning(lcStorage).noquote() << "cannot keep a copy of the damaged" << path + QStringLiteral(":") << error;
+        return;
+    }
+    qCWarning(lcStorage).noquote() << "kept the damaged" << path << "as" << copy;
 }
 
 } // namespace velanto

@@ -22,6 +22,11 @@ QString temporaryPrefixFor(const QString& path);
 // (younger ones may belong to a write in progress). Links are removed, never followed.
 void removeStaleTemporaries(const QString& path, int minimumAgeSeconds = 60);
 
+// A save is about to replace a file of the user's that could not be used (or only in part), so its bytes are
+// kept beside it first, as "<path>.damaged": a hand edit with one typo must not cost the user everything else in
+// it. The same damage is kept once, a different one never replaces an earlier copy. The log says what was kept.
+void keepDamagedCopy(const QString& path);
+
 // The whole content of a regular file, or nothing when it is missing or cannot be read.
 std::optional<QByteArray> readWholeFile(const QString& path);
 

@@ -147,6 +147,11 @@ QString AppLocalizations::customArtworkMuseumLabel() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Personal Collection", "customArtworkMuseumLabel"));
 }
 
+QString AppLocalizations::customArtworkRemovedStatus(const QString& title) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Removed from My Artworks: %1", "customArtworkRemovedStatus"))
+        .arg(title);
+}
+
 QString AppLocalizations::customArtworksNoneFound() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "No new supported images (JPG, PNG, WebP) found.",
                                     "customArtworksNoneFound"));
@@ -255,9 +260,17 @@ QString AppLocalizations::museumBudgetLabel() const {
 QString AppLocalizations::museumCollectionsIntro() const {
     return _text(
         QT_TRANSLATE_NOOP3("AppLocalizations",
-                           "Full-resolution public-domain paintings from open-access museums, downloaded while Velanto "
-                           "waits in the tray. Nothing is downloaded until you turn a museum on.",
+                           "Public-domain paintings from open-access collections, each large enough to look sharp on "
+                           "your screen, downloaded while Velanto waits in the tray. Nothing is downloaded until you "
+                           "turn a collection on.",
                            "museumCollectionsIntro"));
+}
+
+QString AppLocalizations::museumCommonsDesc() const {
+    return _text(QT_TRANSLATE_NOOP3(
+        "AppLocalizations",
+        "Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only",
+        "museumCommonsDesc"));
 }
 
 QString AppLocalizations::museumMeteredDesc() const {
@@ -288,6 +301,13 @@ QString AppLocalizations::museumRefreshNowButton() const {
 
 QString AppLocalizations::museumRemoveDownloadedButton() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Remove downloaded paintings", "museumRemoveDownloadedButton"));
+}
+
+QString AppLocalizations::museumSmkDesc() const {
+    return _text(QT_TRANSLATE_NOOP3(
+        "AppLocalizations",
+        "Danish and European paintings from the National Gallery of Denmark, at the size of your screen",
+        "museumSmkDesc"));
 }
 
 QString AppLocalizations::museumStatusBudgetFull() const {
@@ -323,7 +343,7 @@ QString AppLocalizations::museumStatusOff() const {
 }
 
 QString AppLocalizations::museumStatusRateLimited(const QString& museums) const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 asked Velanto to wait; trying again later",
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 is not answering at the moment; trying again later",
                                     "museumStatusRateLimited"))
         .arg(museums);
 }
@@ -332,6 +352,12 @@ QString AppLocalizations::museumStatusRunning(int done, int total) const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Downloading paintings: %1 of %2", "museumStatusRunning"))
         .arg(done)
         .arg(total);
+}
+
+QString AppLocalizations::museumStatusTimedOut(const QString& museums) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 stopped sending part way; trying again later",
+                                    "museumStatusTimedOut"))
+        .arg(museums);
 }
 
 QString AppLocalizations::museumStatusUnavailable(const QString& museums) const {
@@ -411,6 +437,14 @@ QString AppLocalizations::orientationPreferenceLabel() const {
 
 QString AppLocalizations::previousArtworkButton() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Previous painting", "previousArtworkButton"));
+}
+
+QString AppLocalizations::removeCustomArtworkButton(const QString& title) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Remove %1", "removeCustomArtworkButton")).arg(title);
+}
+
+QString AppLocalizations::removeCurrentCustomArtworkButton() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Remove this image", "removeCurrentCustomArtworkButton"));
 }
 
 QString AppLocalizations::previewSettingsTooltip() const {
@@ -638,10 +672,13 @@ QString AppLocalizations::upToDateStatus() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Up to date", "upToDateStatus"));
 }
 
+QString AppLocalizations::updateCheckFailedStatus() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Could not check for updates", "updateCheckFailedStatus"));
+}
+
 QString AppLocalizations::welcomeMuseumsDesc() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
-                                    "Public-domain paintings in full resolution from the Met, the Art Institute of "
-                                    "Chicago and the Cleveland Museum of Art",
+                                    "Public-domain paintings from open collections, each one sharp on your screen",
                                     "welcomeMuseumsDesc"));
 }
 

@@ -50,6 +50,7 @@ public:
     QString clearCustomArtworksButton() const;
     QString closeButton() const;
     QString customArtworkMuseumLabel() const;
+    QString customArtworkRemovedStatus(const QString& title) const;
     QString customArtworksNoneFound() const;
     QString dualMonitorPairingLabel() const;
     QString dualPairingIndependent() const;
@@ -80,6 +81,7 @@ public:
     QString monitorSelectedMonitor() const;
     QString museumBudgetLabel() const;
     QString museumCollectionsIntro() const;
+    QString museumCommonsDesc() const;
     QString museumMeteredDesc() const;
     QString museumMeteredTitle() const;
     QString museumPaintingsCount(int count) const;
@@ -87,6 +89,7 @@ public:
     QString museumPaintingsOne() const;
     QString museumRefreshNowButton() const;
     QString museumRemoveDownloadedButton() const;
+    QString museumSmkDesc() const;
     QString museumStatusBudgetFull() const;
     QString museumStatusCancelled() const;
     QString museumStatusLastRefresh(const QString& when) const;
@@ -96,6 +99,7 @@ public:
     QString museumStatusOff() const;
     QString museumStatusRateLimited(const QString& museums) const;
     QString museumStatusRunning(int done, int total) const;
+    QString museumStatusTimedOut(const QString& museums) const;
     QString museumStatusUnavailable(const QString& museums) const;
     QString museumStatusUnreachable(const QString& museums) const;
     QString myArtworksCount(int count) const;
@@ -120,6 +124,8 @@ public:
     QString previewStartScreensaverTooltip() const;
     QString previousArtworkButton() const;
     QString primaryMonitorBadge() const;
+    QString removeCurrentCustomArtworkButton() const;
+    QString removeCustomArtworkButton(const QString& title) const;
     QString resetSettingsButton() const;
     QString resetSettingsDone() const;
     QString rotationAllPaintings() const;
@@ -182,6 +188,7 @@ public:
     QString updateForcedBody() const;
     QString updateForcedTitle() const;
     QString upToDateStatus() const;
+    QString updateCheckFailedStatus() const;
     QString welcomeMuseumsDesc() const;
     QString welcomeMuseumsTitle() const;
 

@@ -291,7 +291,14 @@ std::optional<int> velantoAppMain(const QStringList& arguments, MethodMessenger&
     process->lifecycle =
         std::make_unique<DesktopLifecycleController>(*process->screensaver, std::move(services), options);
     if (!smoke.enabled) {
-        process->refreshes = std::make_unique<CollectionRefreshScheduler>(*process->collections, *process->lifecycle);
+        CollectionRefreshScheduler::Options refreshOptions;
+        // Whether a painting is sharp enough depends on how it will be shown: on a mat it is never enlarged.
+        refreshOptions.requestFor = [screensaver = process->screensaver.get()](int perMuseum) {
+            return CollectionManager::requestForScreens(perMuseum,
+                                                        screensaver->settings().fitMode != ArtworkFitMode::smartMat);
+        };
+        process->refreshes = std::make_unique<CollectionRefreshScheduler>(*process->collections, *process->lifecycle,
+                                                                          std::move(refreshOptions));
     }
 
     ScreensaverController* screensaver = process->screensaver.get();

@@ -10,6 +10,10 @@
 //   C2 the download-time resize of one 6000 x 4000 original for a 3840 x 2160 and a 1920 x 1080 screen
 //      (decode with the painting decoder, area shrink, JPEG quality 92, durable write) against libjpeg-turbo
 //      decoding the same file at that n/8 scale in process, the same baseline as the render benchmark's P2.
+//   C3 one refresh of 100 paintings from SMK's API shape (filtered search, IIIF images asked for at the screen's
+//      width) and C4 the same from the MediaWiki API (category generator in pages of 50 with continuation,
+//      thumbnails at the screen's size, licences in the metadata), each against the same floor: the same
+//      screen-sized images fetched bare into memory and decoded.
 // The real program also waits 1 s between two requests to a museum: 400 requests add about 400 s of idle
 // pacing to the wall time measured here.
 #include "HttpsTestServer.h"
@@ -17,6 +21,7 @@
 #include "collections/LocalEndpoints.h"
 #include "collections/PaintingPreparation.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,6 +34,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QPromise>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
@@ -44,6 +50,7 @@ using namespace velanto;
 namespace {
 
 constexpr int paintingCount = 200;
+constexpr int openCount = 100; // per refresh of SMK and of Wikimedia Commons
 const char* const assets[] = {"edouard_manet_the_monet_family_in_their_garden_at_argenteuil.jpg",
                               "asher_brown_durand_landscape_scene_from_thanatopsis.jpg",
                               "gerard_david_virgin_and_child_with_four_angels.jpg",
@@ -136,9 +143,71 @@ QList<QByteArray> makeOriginals(const QString& folder) {
     return originals;
 }
 
-// The child process: the Met's API shape for 200 paintings, images from the originals.
+// The originals at 1920 px on the long side: what SMK's IIIF service and the MediaWiki API hand out for that screen.
+QList<QByteArray> screenSized(const QList<QByteArray>& originals) {
+    QList<QByteArray> sized;
+    for (const QByteArray& original : originals) {
+        const QImage image = QImage::fromData(original);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "jpeg");
+        writer.setQuality(90);
+        writer.write(image.scaled(1920, 1920, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        sized.append(bytes);
+    }
+    return sized;
+}
+
+// SMK's search answer for one page of `rows` paintings from `offset`.
+QByteArray smkPage(const QString& origin, int offset, int rows) {
+    QByteArray items;
+    for (int i = offset; i < std::min(offset + rows, openCount); ++i) {
+        const QByteArray id = "KMS" + QByteArray::number(1000 + i);
+        items += (items.isEmpty() ? "" : ",") + QByteArray("{\"object_number\":\"") + id +
+                 "\",\"titles\":[{\"language\":\"en-US\",\"translation\":\"Painting " + id +
+                 "\"}],\"production\":[{\"creator\":\"Bench, Painter\"}],\"production_date\":[{\"period\":"
+                 "\"1880\"}],\"techniques\":[{\"technique\":\"Oil on canvas\"}],\"object_names\":[{\"name\":"
+                 "\"painting\"}],\"public_domain\":true,\"has_image\":true,\"image_iiif_id\":\"" +
+                 origin.toLatin1() + "/smk-iiif/iiif/jp2/" + id +
+                 ".tif.jp2\",\"image_width\":6000,"
+                 "\"image_height\":4000}";
+    }
+    return "{\"offset\":" + QByteArray::number(offset) + ",\"rows\":" + QByteArray::number(rows) +
+           ",\"found\":" + QByteArray::number(openCount) + ",\"items\":[" + items + "]}";
+}
+
+// The MediaWiki API's answer for one page of the featured paintings from `from`, with its continuation.
+QByteArray commonsPage(const QString& origin, int from, int limit) {
+    QByteArray pages;
+    const int end = std::min(from + limit, openCount);
+    for (int i = from; i < end; ++i) {
+        const QByteArray id = QByteArray::number(1000 + i);
+        pages += (pages.isEmpty() ? "" : ",") + QByteArray("{\"pageid\":") + id +
+                 ",\"ns\":6,\"title\":\"File:Painting " + id +
+                 ".jpg\",\"imageinfo\":[{\"width\":6000,\"height\":4000,\"thumburl\":\"" + origin.toLatin1() +
+                 "/commons-upload/thumb/" + id +
+                 "/1920px-Painting.jpg\",\"thumbwidth\":1920,\"thumbheight\":1280,"
+                 "\"url\":\"" +
+                 origin.toLatin1() + "/commons-upload/" + id +
+                 ".jpg\",\"mime\":\"image/jpeg\","
+                 "\"extmetadata\":{\"ObjectName\":{\"value\":\"Painting " +
+                 id +
+                 "\"},\"Artist\":{\"value\":\"<a href=\\\"x\\\">Bench</a>\"},\"DateTimeOriginal\":{\"value\":"
+                 "\"1880\"},\"License\":{\"value\":\"pd\"},\"Categories\":{\"value\":\"Paintings in the Bench "
+                 "Museum\"}}}]}";
+    }
+    const QByteArray next = end < openCount ? ",\"continue\":{\"gcmcontinue\":\"page|" + QByteArray::number(end) +
+                                                  "\",\"continue\":\"gcmcontinue||\"}"
+                                            : QByteArray();
+    return "{\"batchcomplete\":true" + next + ",\"query\":{\"pages\":[" + pages + "]}}";
+}
+
+// The child process: the Met's API shape for 200 paintings, images from the originals; SMK's and the MediaWiki
+// API's shapes for 100 each, images at the screen's size.
 int serve(const QString& folder) {
     const QList<QByteArray> originals = makeOriginals(folder);
+    const QList<QByteArray> sized = screenSized(originals);
     const testsupport::TestAuthority authority = testsupport::TestAuthority::create();
     testsupport::HttpsTestServer server(authority);
     server.handler = [&](const testsupport::HttpRequest& request) -> testsupport::HttpReply {
@@ -165,6 +234,28 @@ int serve(const QString& folder) {
         if (path.startsWith(QLatin1String("/met-images/")) || path.startsWith(QLatin1String("/raw/"))) {
             const int id = path.section(u'/', -1).section(u'.', 0, 0).toInt();
             return {200, {{"Content-Type", "image/jpeg"}}, originals.at(id % originalCount)};
+        }
+        if (path.endsWith(QLatin1String("/smk-api/api/v1/art/search/"))) {
+            return {200, json,
+                    smkPage(server.origin(), request.query.queryItemValue(QStringLiteral("offset")).toInt(),
+                            request.query.queryItemValue(QStringLiteral("rows")).toInt())};
+        }
+        if (path.endsWith(QLatin1String("/commons-api/w/api.php"))) {
+            if (request.query.queryItemValue(QStringLiteral("gcmtitle"), QUrl::FullyDecoded) !=
+                QLatin1String("Category:Featured pictures of paintings")) {
+                return {200, json, "{\"batchcomplete\":true}"};
+            }
+            const QString from =
+                request.query.queryItemValue(QStringLiteral("gcmcontinue"), QUrl::FullyDecoded).section(u'|', 1);
+            return {200, json,
+                    commonsPage(server.origin(), from.toInt(),
+                                request.query.queryItemValue(QStringLiteral("gcmlimit")).toInt())};
+        }
+        if (path.startsWith(QLatin1String("/smk-iiif/")) || path.startsWith(QLatin1String("/commons-upload/")) ||
+            path.startsWith(QLatin1String("/raw-sized/"))) {
+            static const QRegularExpression number(QStringLiteral("(\\d{4})"));
+            const int id = number.match(path).captured(1).toInt();
+            return {200, {{"Content-Type", "image/jpeg"}}, sized.at(id % originalCount)};
         }
         return {404, {}, "not found"};
     };
@@ -257,6 +348,59 @@ void benchRefresh(const QString& origin, const QString& pem) {
     report("C1 peak memory against one decoded frame", double(peakGrowthKb), frameKb, "KB", 8.0);
 }
 
+// One refresh of `museum` (SMK or Wikimedia Commons) for a 1920 px screen against fetching the same screen-sized
+// images bare and decoding them.
+void benchOpenRefresh(const QString& origin, const QString& pem, const QString& museum, const char* name) {
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("VELANTO_MUSEUM_ENDPOINTS"), origin);
+    environment.insert(QStringLiteral("VELANTO_MUSEUM_CA"), pem);
+    const LocalEndpoints local = LocalEndpoints::fromEnvironment(environment);
+    constexpr int longSide = 1920;
+    QTemporaryDir profile;
+    CollectionManager::Options options;
+    options.configDir = profile.filePath(QStringLiteral("config"));
+    options.cacheDir = profile.filePath(QStringLiteral("cache"));
+    options.endpoints = local.endpoints;
+    options.network.loopbackSsl = local.loopbackSsl;
+    options.network.pauseMs = 0;
+    options.pageSize = 50;
+    options.pagesPerRefresh = 8;
+    options.meteredCheck = [] {
+        QPromise<bool> unmetered;
+        unmetered.start();
+        unmetered.addResult(false);
+        unmetered.finish();
+        return unmetered.future();
+    };
+    CollectionManager manager(options);
+    CollectionSettings settings = manager.settings().withMuseum(museum, true);
+    settings.diskBudgetMegabytes = 5120;
+    manager.setSettings(settings);
+    RefreshRequest request;
+    request.newPerMuseum = openCount;
+    request.targetLongSide = longSide;
+    request.targetShortSide = 1080;
+    QElapsedTimer clock;
+    clock.start();
+    QFuture<void> done = manager.refresh(request);
+    waitFor([&] { return done.isFinished(); }, 30 * 60 * 1000);
+    const double refreshMs = double(clock.nsecsElapsed()) / 1e6;
+    QNetworkAccessManager network;
+    QElapsedTimer floorClock;
+    floorClock.start();
+    for (int i = 0; i < openCount; ++i) {
+        QNetworkRequest bare(QUrl(origin + QStringLiteral("/raw-sized/%1.jpg").arg(1000 + i)));
+        bare.setSslConfiguration(*local.loopbackSsl);
+        QNetworkReply* reply = network.get(bare);
+        waitFor([&] { return reply->isFinished(); }, 60000);
+        baselineDecode(reply->readAll(), longSide);
+        reply->deleteLater();
+    }
+    const double floorMs = double(floorClock.nsecsElapsed()) / 1e6;
+    std::printf("%s stored %d of %d paintings\n", name, manager.paintingCount(museum), openCount);
+    report(name, refreshMs, floorMs, "ms", 2.5);
+}
+
 void benchResize(const QString& folder) {
     // A 6000 x 4000 original, as museums serve their largest paintings.
     const QString original = folder + QStringLiteral("/resize-original.jpg");
@@ -271,7 +415,7 @@ void benchResize(const QString& folder) {
         QSize stored;
         const double ours = medianMs(7, [&] {
             QFile::copy(original, part); // preparePainting removes the download it is given
-            stored = preparePainting(part, out, longSide, 1).storedSize;
+            stored = preparePainting(part, out, longSide, {}).storedSize;
         });
         // The copy is not part of the work: take it out again.
         const double copyMs = medianMs(7, [&] {
@@ -314,6 +458,10 @@ int main(int argc, char** argv) {
     }
     const QList<QByteArray> line = server.readLine().trimmed().split(' ');
     benchRefresh(QString::fromLatin1(line.value(0)), QString::fromLocal8Bit(line.value(1)));
+    benchOpenRefresh(QString::fromLatin1(line.value(0)), QString::fromLocal8Bit(line.value(1)), QStringLiteral("smk"),
+                     "C3 refresh of 100 SMK paintings for a 1920x1080 screen");
+    benchOpenRefresh(QString::fromLatin1(line.value(0)), QString::fromLocal8Bit(line.value(1)),
+                     QStringLiteral("commons"), "C4 refresh of 100 Wikimedia Commons paintings for a 1920x1080 screen");
     server.kill();
     server.waitForFinished();
     // After the refresh, so its peak memory is its own.

@@ -7,15 +7,14 @@
 #include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
 
+#include <QElapsedTimer>
 #include <QPromise>
 #include <QRandomGenerator>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace velanto;
 using namespace std::chrono_literals;
-using testsupport::MuseumServer;
 
 namespace {
 
@@ -86,15 +85,10 @@ private:
 class TestCollectionRotation : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> _dir;
-    std::unique_ptr<MuseumServer> _museums;
+    std::unique_ptr<testsupport::MuseumProfile> _profile;
 
-    CollectionManager::Options options(int pauseMs = 0) const {
-        return testsupport::collectionOptions(_dir->path(), *_museums, pauseMs);
-    }
-    RepositoryDirectories directories() const {
-        return {_dir->filePath(QStringLiteral("cache")), _dir->filePath(QStringLiteral("config"))};
-    }
+    CollectionManager::Options options(int pauseMs = 0) const { return _profile->collectionOptions(pauseMs); }
+    RepositoryDirectories directories() const { return _profile->directories(); }
     static RandomSource seeded() {
         auto generator = std::make_shared<QRandomGenerator>(7);
         return [generator](quint32 bound) { return generator->bounded(bound); };
@@ -105,14 +99,10 @@ class TestCollectionRotation : public QObject {
 
 private slots:
     void init() {
-        _dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(_dir->isValid());
-        _museums = std::make_unique<MuseumServer>();
+        _profile = std::make_unique<testsupport::MuseumProfile>();
+        QVERIFY(_profile->isReady());
     }
-    void cleanup() {
-        _museums.reset();
-        _dir.reset();
-    }
+    void cleanup() { _profile.reset(); }
 
     void downloadedPaintingsJoinTheShuffledQueue() {
         ArtworkRepository repository(directories());
@@ -146,7 +136,7 @@ private slots:
 
         // When each was shown is kept for the budget, on disk once the show is over.
         collections.saveShownTimes();
-        CollectionIndex onDisk(_dir->filePath(QStringLiteral("cache/museums")));
+        CollectionIndex onDisk(_profile->dir.filePath(QStringLiteral("cache/museums")));
         QVERIFY(onDisk.load());
         for (const CollectedPainting& p : onDisk.paintings()) {
             QVERIFY2(p.lastShownAt.has_value(), qPrintable(p.artworkId()));
@@ -195,7 +185,7 @@ private slots:
         const QString gone = controller.currentArtwork().id == QLatin1String("met-436535")
                                  ? QStringLiteral("met-436105")
                                  : QStringLiteral("met-436535");
-        QVERIFY(QFile::remove(_dir->filePath(QStringLiteral("cache/museums/%1.jpg").arg(gone))));
+        QVERIFY(QFile::remove(_profile->dir.filePath(QStringLiteral("cache/museums/%1.jpg").arg(gone))));
         QVERIFY(museumIdsIn(controller.playableArtworks()).contains(gone));
         for (int i = 0; i < 3 * builtInCatalogue().size(); ++i) {
             controller.nextArtwork();
@@ -206,7 +196,7 @@ private slots:
         QVERIFY(!museumIdsIn(controller.playableArtworks()).contains(gone));
         controller.previousArtwork();
         QVERIFY(controller.currentArtwork().id != gone);
-        CollectionIndex onDisk(_dir->filePath(QStringLiteral("cache/museums")));
+        CollectionIndex onDisk(_profile->dir.filePath(QStringLiteral("cache/museums")));
         QVERIFY(onDisk.load());
         QCOMPARE(onDisk.paintings().size(), 1);
     }
@@ -216,7 +206,7 @@ private slots:
     void hiddenMuseumPaintingsGoForGoodAndFavouritesStay() {
         const QString hidden = QStringLiteral("met-436535");
         const QString favourite = QStringLiteral("cma-129541");
-        const QString museumsFolder = _dir->filePath(QStringLiteral("cache/museums"));
+        const QString museumsFolder = _profile->museumsFolder();
         {
             ArtworkRepository repository(directories());
             FrameSettings settings = FrameSettings::defaults();
@@ -292,7 +282,7 @@ private slots:
         QCOMPARE(controller.currentArtwork().id, onTheWall);
     }
 
-    // A museum whose refresh ended with nothing usable (it answered with errors) waits a day like the others
+    // A museum whose refresh ended with nothing usable (it turned the requests away) waits a day like the others
     // instead of being asked again at every hourly check.
     void museumThatAnsweredErrorsWaitsADay() {
         CollectionManager collections(options());
@@ -303,10 +293,10 @@ private slots:
         o.requestFor = [](int perMuseum) { return testRequest(perMuseum); };
         o.firstBatch = 1;
         CollectionRefreshScheduler scheduler(collections, lifecycle, o);
-        _museums->overrides.insert(QStringLiteral("/cma-api/"), {testsupport::HttpReply{500, {}, "down"}});
+        _profile->museums.overrides.insert(QStringLiteral("/cma-api/"), {testsupport::HttpReply{500, {}, "down"}});
         turnOn(collections, {QStringLiteral("cma")});
         QVERIFY(testsupport::waitUntil([&] { return !collections.isRefreshing(); }));
-        QCOMPARE(collections.lastStatus().outcomes.value(QStringLiteral("cma")).kind, SourceOutcome::Kind::unavailable);
+        QCOMPARE(collections.lastStatus().outcomes.value(QStringLiteral("cma")).kind, SourceOutcome::Kind::rateLimited);
         QCOMPARE(collections.paintingCount(QStringLiteral("cma")), 0);
         QVERIFY(!scheduler.isRefreshDue());
         now = now.addDays(1).addSecs(60);
@@ -325,6 +315,12 @@ private slots:
         o.requestFor = [](int perMuseum) { return testRequest(perMuseum); };
         o.firstBatch = 2;
         o.dailyBatch = 1;
+        o.dailySpread = 1000ms;
+        qint64 spreadAsked = 0;
+        o.random = [&spreadAsked](qint64 bound) {
+            spreadAsked = bound;
+            return qint64(400);
+        };
         CollectionRefreshScheduler scheduler(collections, lifecycle, o);
 
         // Turning a museum on outside a show fetches its first paintings at once.
@@ -336,14 +332,14 @@ private slots:
 
         // A show that starts ends a running refresh at once; nothing more is asked while it runs.
         turnOn(collections, {QStringLiteral("cma")});
-        QVERIFY(
-            testsupport::waitUntil([&] { return !_museums->server.requestsFor(QStringLiteral("/cma-")).isEmpty(); }));
+        QVERIFY(testsupport::waitUntil(
+            [&] { return !_profile->museums.server.requestsFor(QStringLiteral("/cma-")).isEmpty(); }));
         lifecycle.setMode(DesktopAppMode::screensaver);
         QVERIFY(testsupport::waitUntil([&] { return !collections.isRefreshing(); }));
         QCOMPARE(collections.lastStatus().outcomes.value(QStringLiteral("cma")).kind, SourceOutcome::Kind::cancelled);
-        const qsizetype asked = _museums->server.requests.size();
+        const qsizetype asked = _profile->museums.server.requests.size();
         QTest::qWait(400);
-        QCOMPARE(_museums->server.requests.size(), asked);
+        QCOMPARE(_profile->museums.server.requests.size(), asked);
 
         // Back in the tray, the cut-short museum is due again and fetched after the tray settles.
         QVERIFY(scheduler.isRefreshDue());
@@ -351,13 +347,20 @@ private slots:
         QVERIFY(testsupport::waitUntil([&] { return collections.paintingCount(QStringLiteral("cma")) == 2; }, 90000));
         QVERIFY(testsupport::waitUntil([&] { return !collections.isRefreshing(); }, 90000));
 
-        // Nothing more until a day has passed; then a smaller daily batch.
+        // Nothing more until a day has passed; then a smaller daily batch, after a random wait (the first
+        // paintings above came without one) so that installations do not all ask at the same minute.
         QVERIFY(!scheduler.isRefreshDue());
+        QCOMPARE(spreadAsked, qint64(0));
         now = now.addDays(1).addSecs(60);
         QVERIFY(scheduler.isRefreshDue());
         lifecycle.setMode(DesktopAppMode::preview);
+        QElapsedTimer sinceTray;
+        sinceTray.start();
         lifecycle.setMode(DesktopAppMode::hiddenInTray);
         QVERIFY(testsupport::waitUntil([&] { return collections.isRefreshing(); }, 5000));
+        QCOMPARE(spreadAsked, qint64(1000));
+        // The 50 ms the tray settles and the 400 ms drawn; timers may fire a little early, never this much.
+        QVERIFY2(sinceTray.elapsed() >= 400, qPrintable(QString::number(sinceTray.elapsed())));
         QCOMPARE(collections.progressMaximum(), 2);
     }
 };

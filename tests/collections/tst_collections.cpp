@@ -8,11 +8,12 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QLoggingCategory>
 #include <QPromise>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(velanto::SourceOutcome::Kind)
@@ -39,6 +40,37 @@ bool finish(QFuture<void> future, int ms = 90000) {
     return testsupport::waitUntil([&] { return future.isFinished(); }, ms);
 }
 
+// The log lines written while it lives, the collections' debug lines included.
+class LogCapture {
+public:
+    LogCapture() {
+        QLoggingCategory::setFilterRules(QStringLiteral("velanto.collections.debug=true"));
+        _lines = &lines;
+        _previous = qInstallMessageHandler(&LogCapture::_take);
+    }
+    ~LogCapture() {
+        qInstallMessageHandler(_previous);
+        _lines = nullptr;
+        QLoggingCategory::setFilterRules(QString());
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    bool has(const QString& part) const {
+        return std::any_of(lines.cbegin(), lines.cend(), [&](const QString& line) { return line.contains(part); });
+    }
+    QStringList lines;
+
+private:
+    static void _take(QtMsgType, const QMessageLogContext&, const QString& message) {
+        if (_lines) {
+            _lines->append(message);
+        }
+    }
+    static inline QStringList* _lines = nullptr;
+    static inline QtMessageHandler _previous = nullptr;
+};
+
 QStringList idsOf(const QList<Artwork>& artworks) {
     QStringList ids;
     for (const auto& a : artworks) {
@@ -53,15 +85,14 @@ QStringList idsOf(const QList<Artwork>& artworks) {
 class TestCollections : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<QTemporaryDir> _dir;
-    std::unique_ptr<MuseumServer> _museums;
+    std::unique_ptr<testsupport::MuseumProfile> _profile;
 
     CollectionManager::Options options(int pauseMs = 0) const {
-        CollectionManager::Options o = testsupport::collectionOptions(_dir->path(), *_museums, pauseMs);
+        CollectionManager::Options o = _profile->collectionOptions(pauseMs);
         o.imageLimitBytes = qint64(8) << 20;
         return o;
     }
-    QString museumsFolder() const { return _dir->filePath(QStringLiteral("cache/museums")); }
+    QString museumsFolder() const { return _profile->museumsFolder(); }
     QStringList folderFiles() const { return QDir(museumsFolder()).entryList(QDir::Files, QDir::Name); }
     static void enable(CollectionManager& manager, const QStringList& museums) {
         testsupport::turnOnMuseums(manager, museums);
@@ -69,19 +100,15 @@ class TestCollections : public QObject {
 
 private slots:
     void init() {
-        _dir = std::make_unique<QTemporaryDir>();
-        QVERIFY(_dir->isValid());
-        _museums = std::make_unique<MuseumServer>();
-        QVERIFY(_museums->server.isListening());
+        _profile = std::make_unique<testsupport::MuseumProfile>();
+        QVERIFY(_profile->isReady());
     }
-    void cleanup() {
-        _museums.reset();
-        _dir.reset();
-    }
+    void cleanup() { _profile.reset(); }
 
     void firstRefreshStoresPaintingsOfEachMuseum() {
+        const QStringList threeMuseums{QStringLiteral("met"), QStringLiteral("aic"), QStringLiteral("cma")};
         CollectionManager manager(options());
-        enable(manager, museumIds());
+        enable(manager, threeMuseums);
         QVERIFY(finish(manager.refresh(testRequest())));
 
         const QList<Artwork> artworks = manager.artworks();
@@ -113,11 +140,11 @@ private slots:
         QCOMPARE(byId("cma-135382").medium, QStringLiteral("Oil on canvas"));
         QCOMPARE(byId("aic-27992").year, QStringLiteral("1884–86"));
 
-        for (const QString& museum : museumIds()) {
+        for (const QString& museum : threeMuseums) {
             QCOMPARE(manager.lastStatus().outcomes.value(museum), (SourceOutcome{SourceOutcome::Kind::ok, 2}));
         }
         // What fails the rules is never downloaded: not public domain, not a painting, declared too small.
-        const auto& server = _museums->server;
+        const auto& server = _profile->museums.server;
         for (const char* path : {"DP-1234-001", "831a05de", "b3974542", "3c27b499", "1921.1234"}) {
             QVERIFY2(server.requestsFor(QLatin1String(path)).isEmpty(), path);
         }
@@ -126,8 +153,9 @@ private slots:
         // One request at a time to a host, each naming Velanto and its version; AIC's own header as asked.
         QCOMPARE(server.mostOpenAtOnce, 1);
         for (const HttpRequest& r : server.requests) {
-            QCOMPARE(r.headers.value("user-agent"),
-                     QStringLiteral("Velanto/%1 (+https://velanto.app)").arg(appVersion()).toUtf8());
+            QCOMPARE(
+                r.headers.value("user-agent"),
+                QStringLiteral("Velanto/%1 (https://velanto.app; support@velanto.app)").arg(appVersion()).toUtf8());
             if (r.path.startsWith(QLatin1String("/aic"))) {
                 QVERIFY(r.headers.value("aic-user-agent").startsWith("Velanto/"));
             }
@@ -176,7 +204,7 @@ private slots:
     void imageFailuresSkipOnlyThatPainting() {
         QFETCH(HttpReply, reply);
         QFETCH(bool, stored);
-        _museums->overrides.insert(QStringLiteral("DT1567"), {reply});
+        _profile->museums.overrides.insert(QStringLiteral("DT1567"), {reply});
         CollectionManager manager(options());
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest())));
@@ -193,20 +221,22 @@ private slots:
     }
 
     void rateLimitedRequestWaitsForRetryAfter() {
-        _museums->overrides.insert(QStringLiteral("DT1567"), {HttpReply{429, {{"Retry-After", "1"}}, "slow down"}});
+        _profile->museums.overrides.insert(QStringLiteral("DT1567"),
+                                           {HttpReply{429, {{"Retry-After", "1"}}, "slow down"}});
         CollectionManager manager(options());
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest(1))));
 
         QCOMPARE(idsOf(manager.artworks()), QStringList{"met-436535"});
-        const auto tries = _museums->server.requestsFor(QStringLiteral("DT1567"));
+        const auto tries = _profile->museums.server.requestsFor(QStringLiteral("DT1567"));
         QCOMPARE(tries.size(), 2);
         QVERIFY2(tries.at(1).receivedAtMs - tries.at(0).receivedAtMs >= 950,
                  qPrintable(QString::number(tries.at(1).receivedAtMs - tries.at(0).receivedAtMs)));
     }
 
     void longRetryAfterEndsThatMuseumsRefresh() {
-        _museums->overrides.insert(QStringLiteral("/met-api/"), {HttpReply{429, {{"Retry-After", "3600"}}, {}}});
+        _profile->museums.overrides.insert(QStringLiteral("/met-api/"),
+                                           {HttpReply{429, {{"Retry-After", "3600"}}, {}}});
         // Another museum on a host of its own.
         MuseumServer cleveland;
         CollectionManager::Options o = options();
@@ -216,7 +246,7 @@ private slots:
         QVERIFY(finish(manager.refresh(testRequest(1))));
 
         QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::rateLimited);
-        QCOMPARE(_museums->server.requestsFor(QStringLiteral("/met-")).size(), 1);
+        QCOMPARE(_profile->museums.server.requestsFor(QStringLiteral("/met-")).size(), 1);
         // The other museum goes on.
         QCOMPARE(idsOf(manager.artworks()), QStringList{"cma-135382"});
     }
@@ -225,7 +255,7 @@ private slots:
         CollectionManager manager(options(300));
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest(1))));
-        const auto& requests = _museums->server.requests;
+        const auto& requests = _profile->museums.server.requests;
         QVERIFY(requests.size() >= 3);
         for (qsizetype i = 1; i < requests.size(); ++i) {
             QVERIFY2(requests.at(i).receivedAtMs - requests.at(i - 1).receivedAtMs >= 280,
@@ -233,17 +263,360 @@ private slots:
         }
     }
 
+    // On a mat a painting is never enlarged, so the Art Institute's 1,686 px images are sharp there at any screen
+    // size; edge to edge they are taken only where they cover the screen without visible enlargement.
+    void sizeRuleFollowsHowPaintingsAreShown_data() {
+        QTest::addColumn<bool>("edgeToEdge");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QStringList>("stored");
+        const QStringList both{"aic-27992", "aic-28560"};
+        QTest::newRow("on a mat, 4K") << false << QSize(3840, 2160) << both;
+        QTest::newRow("edge to edge, 4K") << true << QSize(3840, 2160) << QStringList{};
+        QTest::newRow("edge to edge, 1080p") << true << QSize(1920, 1080) << both;
+    }
+    void sizeRuleFollowsHowPaintingsAreShown() {
+        QFETCH(bool, edgeToEdge);
+        QFETCH(QSize, screen);
+        QFETCH(QStringList, stored);
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("aic")});
+        RefreshRequest request; // the sizes of a 4K screen unless the row says otherwise
+        request.newPerMuseum = 3;
+        request.edgeToEdge = edgeToEdge;
+        request.targetLongSide = screen.width();
+        request.targetShortSide = screen.height();
+        QVERIFY(finish(manager.refresh(request)));
+        QCOMPARE(idsOf(manager.artworks()), stored);
+        QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("aic")).kind, SourceOutcome::Kind::ok);
+        // Never enlarged when stored.
+        for (const Artwork& a : manager.artworks()) {
+            QCOMPARE(storedSize(*a.localFilePath).width(), 1686);
+        }
+    }
+
+    // 403, 429 and 5xx say "not now", not "no such object": nothing is passed for good, the next refresh asks again.
+    void turnedAwayRequestsAreAskedAgain_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<HttpReply>("reply");
+        QTest::newRow("records forbidden") << "/objects/" << HttpReply{403, {}, "Forbidden"};
+        QTest::newRow("records rate limited for an hour")
+            << "/objects/" << HttpReply{429, {{"Retry-After", "3600"}}, "Too Many Requests"};
+        QTest::newRow("records unavailable") << "/objects/" << HttpReply{503, {}, "Service Unavailable"};
+        QTest::newRow("image forbidden") << "DT1567" << HttpReply{403, {}, "Forbidden"};
+        QTest::newRow("listing failing") << "/search" << HttpReply{500, {}, "oops"};
+    }
+    void turnedAwayRequestsAreAskedAgain() {
+        QFETCH(QString, path);
+        QFETCH(HttpReply, reply);
+        _profile->museums.overrides.insert(path, QList<HttpReply>(10, reply));
+        {
+            CollectionManager manager(options());
+            enable(manager, {QStringLiteral("met")});
+            QVERIFY(finish(manager.refresh(testRequest(2))));
+            QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")),
+                     (SourceOutcome{SourceOutcome::Kind::rateLimited, 0}));
+            QVERIFY(manager.artworks().isEmpty());
+        }
+        CollectionIndex index(museumsFolder());
+        QVERIFY(index.load());
+        QCOMPARE(index.progressOf(QStringLiteral("met")).passed, QStringList{});
+
+        _profile->museums.overrides.clear();
+        CollectionManager manager(options());
+        QVERIFY(finish(manager.refresh(testRequest(2))));
+        QCOMPARE(idsOf(manager.artworks()), (QStringList{"met-436105", "met-436535"}));
+    }
+
+    // A transfer that stops sending is a time-out, not a show that interrupted the refresh.
+    void stalledDownloadIsATimeOut() {
+        _profile->museums.overrides.insert(QStringLiteral("DT1567"), {HttpReply{200, {}, {}, HttpReply::Body::silent}});
+        CollectionManager::Options o = options();
+        o.network.inactivityMs = 400;
+        CollectionManager manager(o);
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(2))));
+        QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::timedOut);
+        // Not stamped as done: the next chance tries again.
+        QVERIFY(!manager.lastRefreshAt(QStringLiteral("met")).has_value());
+    }
+
+    // The partial file is created afresh: a link planted at its name is neither followed nor written through.
+    void partialDownloadNeverWritesThroughALink() {
+#ifdef Q_OS_WIN
+        QSKIP("links need privileges on Windows");
+#endif
+        QDir().mkpath(museumsFolder());
+        const QString outside = _profile->dir.filePath(QStringLiteral("outside"));
+        QVERIFY(QDir().mkpath(outside));
+        const QString existing = outside + QStringLiteral("/existing.txt");
+        {
+            QFile file(existing);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("keep me");
+        }
+        QVERIFY(QFile::link(outside + QStringLiteral("/created.txt"),
+                            museumsFolder() + QStringLiteral("/met-436535.part")));
+        QVERIFY(QFile::link(existing, museumsFolder() + QStringLiteral("/met-436105.part")));
+
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(2))));
+        QCOMPARE(idsOf(manager.artworks()), (QStringList{"met-436105", "met-436535"}));
+        QVERIFY(!QFileInfo::exists(outside + QStringLiteral("/created.txt")));
+        QFile file(existing);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("keep me"));
+        QCOMPARE(folderFiles(), (QStringList{"index.json", "met-436105.jpg", "met-436535.jpg"}));
+    }
+
+    // A collections.json that cannot be used is kept as it was before anything replaces it, and the log says so.
+    void damagedSettingsAreKept_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("damaged");
+        QTest::newRow("not JSON") << QByteArray("{\"museums\": {\"met\": tru") << true;
+        QTest::newRow("nested too deep") << QByteArray(100000, '[') + QByteArray(100000, ']') << true;
+        QTest::newRow("not an object") << QByteArray("[true]") << true;
+        QTest::newRow("wrong type") << QByteArray(R"({"museums":{"met":"yes"},"diskBudgetMegabytes":2048})") << true;
+        QTest::newRow("budget not offered") << QByteArray(R"({"diskBudgetMegabytes":3})") << true;
+        QTest::newRow("a newer version's key")
+            << QByteArray(R"({"museums":{"met":true,"louvre":true},"diskBudgetMegabytes":2048})") << false;
+    }
+    void damagedSettingsAreKept() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, damaged);
+        const QString config = _profile->dir.filePath(QStringLiteral("config"));
+        QVERIFY(QDir().mkpath(config));
+        const QString path = config + QStringLiteral("/collections.json");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        LogCapture log;
+        CollectionManager manager(options());
+        QCOMPARE(log.has(QStringLiteral("collections.json is damaged")), damaged);
+        manager.setSettings(manager.settings().withMuseum(QStringLiteral("cma"), true));
+        QCOMPARE(QFileInfo::exists(path + QStringLiteral(".damaged")), damaged);
+        if (damaged) {
+            QFile copy(path + QStringLiteral(".damaged"));
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), content);
+            // Kept once: the next change writes over its own file only.
+            manager.setSettings(manager.settings().withMuseum(QStringLiteral("aic"), true));
+            QCOMPARE(QDir(config).entryList({QStringLiteral("collections.json*")}, QDir::Files),
+                     (QStringList{"collections.json", "collections.json.damaged"}));
+        }
+        QCOMPARE(CollectionSettings::load(config).isEnabled(QStringLiteral("cma")), true);
+    }
+
+    // The log names what really happened.
+    void failuresAreLoggedForWhatTheyAre() {
+        LogCapture log;
+        _profile->museums.overrides.insert(
+            QStringLiteral("DT1567"),
+            QList<HttpReply>(10, HttpReply{302, {{"Location", "{origin}/met-images/again/DT1567.jpg"}}, {}}));
+        _profile->museums.overrides.insert(
+            QStringLiteral("/objects/436105"),
+            {HttpReply{200,
+                       {{"Content-Type", "application/json"}},
+                       R"({"objectID":436105,"isPublicDomain":true,"objectName":"Painting","primaryImage":""})"}});
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(2))));
+        QVERIFY2(log.has(QStringLiteral("436535 passed: image download refused or failed")),
+                 qPrintable(log.lines.join(u'\n')));
+        QVERIFY2(log.has(QStringLiteral("DT1567.jpg redirected")), qPrintable(log.lines.join(u'\n')));
+        QVERIFY2(!log.has(QStringLiteral("HTTP 100")) && !log.has(QStringLiteral("HTTP 3")),
+                 qPrintable(log.lines.join(u'\n')));
+        QVERIFY2(log.has(QStringLiteral("436105 passed: no image")), qPrintable(log.lines.join(u'\n')));
+    }
+
+    // The museum numbers its objects from 1; anything else never becomes a request or a file.
+    void negativeObjectIdsAreRefused() {
+        _profile->museums.overrides.insert(
+            QStringLiteral("/search"),
+            QList<HttpReply>(
+                2, HttpReply{200, {{"Content-Type", "application/json"}}, R"({"total":3,"objectIDs":[-3,0,436535]})"}));
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(3))));
+        QCOMPARE(idsOf(manager.artworks()), QStringList{"met-436535"});
+        QVERIFY(_profile->museums.server.requestsFor(QStringLiteral("/objects/-3")).isEmpty());
+        QVERIFY(_profile->museums.server.requestsFor(QStringLiteral("/objects/0")).isEmpty());
+    }
+
+    // An original that says nothing of its size ahead is judged by its first bytes: one too small for the screen
+    // ends there instead of arriving whole and being thrown away.
+    void smallOriginalStopsAfterItsFirstBytes() {
+        const QByteArray small = paintingJpeg("john_frederick_kensett_the_sea.jpg", 1200) + QByteArray(4 << 20, '\0');
+        _profile->museums.overrides.insert(
+            QStringLiteral("small-437329"),
+            {HttpReply{200, {{"Content-Type", "image/jpeg"}}, small, HttpReply::Body::paced}});
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("met")});
+        QVERIFY(finish(manager.refresh(testRequest(3))));
+        QVERIFY(!idsOf(manager.artworks()).contains(QStringLiteral("met-437329")));
+        CollectionIndex index(museumsFolder());
+        QVERIFY(index.load());
+        QVERIFY(index.wasPassed(QStringLiteral("met"), QStringLiteral("437329")));
+        const qint64 sent = _profile->museums.server.pacedBytesSent.value(
+            QStringLiteral("/met-images/CRDImages/ep/original/small-437329.jpg"));
+        QVERIFY2(sent > 0 && sent < small.size() / 4, qPrintable(QString::number(sent)));
+    }
+
+    // SMK and Wikimedia Commons through their own APIs: paintings only, public domain or CC0 only, each asked for at
+    // the size the largest screen needs and named with the museum that holds it.
+    void openCollectionsBringPaintingsAtScreenSize() {
+        CollectionManager manager(options());
+        enable(manager, {QStringLiteral("smk"), QStringLiteral("commons")});
+        QVERIFY(finish(manager.refresh(testRequest(3))));
+
+        const QList<Artwork> artworks = manager.artworks();
+        QCOMPARE(idsOf(artworks),
+                 (QStringList{"commons-1111", "commons-5555", "commons-7777", "smk-KMS1", "smk-KMS3696"}));
+        const auto byId = [&](const QString& id) {
+            return *std::find_if(artworks.cbegin(), artworks.cend(), [&](const Artwork& a) { return a.id == id; });
+        };
+        const Artwork strandgade = byId(QStringLiteral("smk-KMS3696"));
+        QCOMPARE(strandgade.title, QStringLiteral("Interior in Strandgade, Sunlight on the Floor"));
+        QCOMPARE(strandgade.artist, QStringLiteral("Vilhelm Hammershøi"));
+        QCOMPARE(strandgade.year, QStringLiteral("1901"));
+        QCOMPARE(strandgade.medium, QStringLiteral("Oil on canvas"));
+        QCOMPARE(strandgade.museum, QStringLiteral("SMK – National Gallery of Denmark, Copenhagen"));
+        QCOMPARE(byId(QStringLiteral("smk-KMS1")).artist, QStringLiteral("Cornelis Cornelisz. van Haarlem"));
+        const Artwork pearl = byId(QStringLiteral("commons-1111"));
+        QCOMPARE(pearl.title, QStringLiteral("Girl with a Pearl Earring"));
+        QCOMPARE(pearl.artist, QStringLiteral("Johannes Vermeer (1632–1675)"));
+        QCOMPARE(pearl.year, QStringLiteral("circa 1665"));
+        QCOMPARE(pearl.museum, QStringLiteral("Mauritshuis"));
+        QCOMPARE(byId(QStringLiteral("commons-7777")).museum, QStringLiteral("Tokyo National Museum"));
+        QCOMPARE(byId(QStringLiteral("commons-5555")).museum, QStringLiteral("Wikimedia Commons"));
+        // Asked for at the screen's size and stored as they came.
+        for (const Artwork& a : artworks) {
+            const QSize size = storedSize(*a.localFilePath);
+            QCOMPARE(std::max(size.width(), size.height()), 1920);
+        }
+        const auto& server = _profile->museums.server;
+        QCOMPARE(server.requestsFor(QStringLiteral("KMS3696.tif.jp2/full/1920,/0/default.jpg")).size(), 1);
+        // Not a painting, not public domain, too small: never downloaded; nor a detail or a file under CC BY-SA.
+        for (const char* path : {"KKS1974-11", "KMS8888", "KMS2000", "(detail)", "Modern_mural"}) {
+            QVERIFY2(server.requestsFor(QLatin1String(path)).isEmpty(), path);
+        }
+        // The MediaWiki API as its etiquette asks: maxlag, the box of the screen, every "continue" value passed back,
+        // a User-Agent with a contact address.
+        const QList<HttpRequest> api = server.requestsFor(QStringLiteral("/commons-api/"));
+        QVERIFY(api.size() >= 3);
+        for (const HttpRequest& r : api) {
+            QCOMPARE(r.query.queryItemValue(QStringLiteral("maxlag")), QStringLiteral("5"));
+            QCOMPARE(r.query.queryItemValue(QStringLiteral("formatversion")), QStringLiteral("2"));
+            QCOMPARE(r.query.queryItemValue(QStringLiteral("iiurlwidth")), QStringLiteral("1920"));
+            QCOMPARE(r.query.queryItemValue(QStringLiteral("iiurlheight")), QStringLiteral("1920"));
+            QVERIFY(r.headers.value("user-agent").contains("support@velanto.app"));
+        }
+        QCOMPARE(api.at(1).query.queryItemValue(QStringLiteral("gcmcontinue"), QUrl::FullyDecoded),
+                 QStringLiteral("file|4a4f48414e4e4553205645524d454552|5555"));
+        QCOMPARE(api.at(1).query.queryItemValue(QStringLiteral("continue"), QUrl::FullyDecoded),
+                 QStringLiteral("gcmcontinue||"));
+        const QList<HttpRequest> smk = server.requestsFor(QStringLiteral("/smk-api/"));
+        QVERIFY(!smk.isEmpty());
+        QCOMPARE(smk.first().query.queryItemValue(QStringLiteral("filters"), QUrl::FullyDecoded),
+                 QStringLiteral("[object_names:maleri],[public_domain:true],[has_image:true],[on_display:true]"));
+
+        // A fresh start reads the same collection, and index.json stays readable with the new sources' keys.
+        CollectionManager again(options());
+        QCOMPARE(idsOf(again.artworks()), idsOf(artworks));
+    }
+
+    // Commons pages by a token: the next refresh goes on from where the last one stopped.
+    void commonsGoesOnWhereItLeftOff() {
+        {
+            CollectionManager manager(options());
+            enable(manager, {QStringLiteral("commons")});
+            QVERIFY(finish(manager.refresh(testRequest(1))));
+            QCOMPARE(idsOf(manager.artworks()), QStringList{"commons-1111"});
+        }
+        CollectionManager manager(options());
+        QVERIFY(finish(manager.refresh(testRequest(1))));
+        QCOMPARE(idsOf(manager.artworks()), (QStringList{"commons-1111", "commons-5555"}));
+        const QList<HttpRequest> api = _profile->museums.server.requestsFor(QStringLiteral("/commons-api/"));
+        QCOMPARE(api.size(), 2);
+        QVERIFY(api.at(1).query.hasQueryItem(QStringLiteral("gcmcontinue")));
+    }
+
+    // Each documented failure answer: busy or turned away is "not now" (nothing passed, asked again next time);
+    // what cannot be read ends that source's part; the other source goes on.
+    void openCollectionsFailureAnswers_data() {
+        QTest::addColumn<QString>("museum");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<HttpReply>("reply");
+        QTest::addColumn<SourceOutcome::Kind>("kind");
+        const QList<std::pair<QByteArray, QByteArray>> json{{"Content-Type", "application/json"}};
+        QTest::newRow("Commons lagging (maxlag)")
+            << "commons"
+            << "/commons-api/"
+            << HttpReply{200,
+                         {{"Content-Type", "application/json"}, {"Retry-After", "5"}, {"X-Database-Lag", "7"}},
+                         R"({"error":{"code":"maxlag","info":"Waiting for db1: 7 seconds lagged","host":"db1","lag":7}})"}
+            << SourceOutcome::Kind::rateLimited;
+        QTest::newRow("Commons refusing a parameter")
+            << "commons"
+            << "/commons-api/" << HttpReply{200, json, R"({"error":{"code":"badvalue","info":"Unrecognized value"}})"}
+            << SourceOutcome::Kind::unavailable;
+        QTest::newRow("Commons images forbidden")
+            << "commons"
+            << "/commons-upload/" << HttpReply{403, {}, "Forbidden"} << SourceOutcome::Kind::rateLimited;
+        QTest::newRow("SMK unavailable") << "smk"
+                                         << "/smk-api/" << HttpReply{503, {}, "Service Unavailable"}
+                                         << SourceOutcome::Kind::rateLimited;
+        QTest::newRow("SMK answering another shape")
+            << "smk"
+            << "/smk-api/" << HttpReply{200, json, R"({"results":[]})"} << SourceOutcome::Kind::unavailable;
+        QTest::newRow("SMK images rate limited for an hour")
+            << "smk"
+            << "/smk-iiif/" << HttpReply{429, {{"Retry-After", "3600"}}, "Too Many Requests"}
+            << SourceOutcome::Kind::rateLimited;
+    }
+    void openCollectionsFailureAnswers() {
+        QFETCH(QString, museum);
+        QFETCH(QString, path);
+        QFETCH(HttpReply, reply);
+        QFETCH(SourceOutcome::Kind, kind);
+        const QString other = museum == QLatin1String("smk") ? QStringLiteral("commons") : QStringLiteral("smk");
+        _profile->museums.overrides.insert(path, QList<HttpReply>(10, reply));
+        // The other source on a host of its own, as it is in the world.
+        MuseumServer otherHost;
+        CollectionManager::Options o = options();
+        o.endpoints[other] = otherHost.endpoints().value(other);
+        {
+            CollectionManager manager(o);
+            enable(manager, {museum, other});
+            QVERIFY(finish(manager.refresh(testRequest(1))));
+            QCOMPARE(manager.lastStatus().outcomes.value(museum), (SourceOutcome{kind, 0}));
+            QCOMPARE(manager.lastStatus().outcomes.value(other).kind, SourceOutcome::Kind::ok);
+            QCOMPARE(manager.paintingCount(other), 1);
+        }
+        CollectionIndex index(museumsFolder());
+        QVERIFY(index.load());
+        QCOMPARE(index.progressOf(museum).passed, QStringList{});
+        if (kind == SourceOutcome::Kind::rateLimited) {
+            _profile->museums.overrides.clear();
+            CollectionManager manager(o);
+            QVERIFY(finish(manager.refresh(testRequest(1))));
+            QCOMPARE(manager.paintingCount(museum), 1);
+        }
+    }
+
     void brokenListingKeepsTheCollection_data() {
         QTest::addColumn<HttpReply>("reply");
         QTest::addColumn<SourceOutcome::Kind>("kind");
-        QTest::newRow("server error") << HttpReply{500, {}, "oops"} << SourceOutcome::Kind::unavailable;
+        QTest::newRow("server error") << HttpReply{500, {}, "oops"} << SourceOutcome::Kind::rateLimited;
         QTest::newRow("not found") << HttpReply{404, {}, "{}"} << SourceOutcome::Kind::unavailable;
         QTest::newRow("not JSON") << HttpReply{200, {}, "<html>maintenance</html>"} << SourceOutcome::Kind::unavailable;
         QTest::newRow("nested too deep") << HttpReply{200, {}, QByteArray(100000, '[')}
                                          << SourceOutcome::Kind::unavailable;
         QTest::newRow("changed API") << HttpReply{200, {}, "{\"results\":[1,2,3]}"} << SourceOutcome::Kind::unavailable;
         QTest::newRow("never answers") << HttpReply{200, {}, {}, HttpReply::Body::silent}
-                                       << SourceOutcome::Kind::offline;
+                                       << SourceOutcome::Kind::timedOut;
     }
     void brokenListingKeepsTheCollection() {
         QFETCH(HttpReply, reply);
@@ -254,7 +627,7 @@ private slots:
             QVERIFY(finish(manager.refresh(testRequest(1))));
             QCOMPARE(manager.artworks().size(), 1);
         }
-        _museums->overrides.insert(QStringLiteral("/cma-api/"), {reply});
+        _profile->museums.overrides.insert(QStringLiteral("/cma-api/"), {reply});
         CollectionManager::Options o = options();
         o.metadataTimeoutMs = 1500;
         CollectionManager manager(o);
@@ -285,14 +658,14 @@ private slots:
 
     void plainHttpIsNeverRequested() {
         CollectionManager::Options o = options();
-        const QString plain = QStringLiteral("http://127.0.0.1:%1").arg(_museums->server.port());
+        const QString plain = QStringLiteral("http://127.0.0.1:%1").arg(_profile->museums.server.port());
         o.endpoints[QStringLiteral("met")] = {QUrl(plain + QStringLiteral("/met-api/public/collection/v1")),
                                               QUrl(plain + QStringLiteral("/met-images"))};
         CollectionManager manager(o);
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest(1))));
         QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::unavailable);
-        QVERIFY(_museums->server.requests.isEmpty());
+        QVERIFY(_profile->museums.server.requests.isEmpty());
     }
 
     void budgetEvictsLeastRecentlyShownFirst() {
@@ -371,7 +744,7 @@ private slots:
     void museumsOffFetchAndShowNothing() {
         CollectionManager manager(options());
         QVERIFY(finish(manager.refresh(testRequest())));
-        QVERIFY(_museums->server.requests.isEmpty());
+        QVERIFY(_profile->museums.server.requests.isEmpty());
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest(1))));
         QCOMPARE(manager.artworks().size(), 1);
@@ -394,7 +767,7 @@ private slots:
         enable(manager, {QStringLiteral("met")});
         QVERIFY(finish(manager.refresh(testRequest(1))));
         QCOMPARE(manager.lastStatus().outcomes.value(QStringLiteral("met")).kind, SourceOutcome::Kind::metered);
-        QVERIFY(_museums->server.requests.isEmpty());
+        QVERIFY(_profile->museums.server.requests.isEmpty());
 
         RefreshRequest asked = testRequest(1);
         asked.userAsked = true;
@@ -483,7 +856,7 @@ private slots:
         QFETCH(bool, trusted);
         QProcessEnvironment environment;
         if (!file.isEmpty()) {
-            endpoints = _dir->filePath(QStringLiteral("endpoints.json"));
+            endpoints = _profile->dir.filePath(QStringLiteral("endpoints.json"));
             QFile out(endpoints);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(file);
@@ -492,7 +865,7 @@ private slots:
             environment.insert(QStringLiteral("VELANTO_MUSEUM_ENDPOINTS"), endpoints);
         }
         if (withAuthority) {
-            const QString pem = _dir->filePath(QStringLiteral("authority.pem"));
+            const QString pem = _profile->dir.filePath(QStringLiteral("authority.pem"));
             QFile out(pem);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(authority().authority.certificate.toPem());

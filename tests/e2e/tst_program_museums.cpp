@@ -10,7 +10,6 @@
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTcpServer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
 // Xlib last: it defines macros such as None and Bool.
@@ -117,12 +116,11 @@ class TestProgramMuseums : public QObject {
 
 private slots:
     void downloadedPaintingsHangInTheShow() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString configHome = dir.filePath(QStringLiteral("config"));
-        const QString cacheHome = dir.filePath(QStringLiteral("cache"));
-        MuseumServer museums;
-        QVERIFY(museums.server.isListening());
+        testsupport::MuseumProfile profile;
+        QVERIFY(profile.isReady());
+        const QString configHome = profile.configDir();
+        const QString cacheHome = profile.cacheDir();
+        MuseumServer& museums = profile.museums;
 
         QVERIFY(writeFile(configHome + QStringLiteral("/velanto/collections.json"), R"({"museums": {"met": true}})"));
         FrameSettings settings = FrameSettings::defaults();
@@ -132,7 +130,7 @@ private slots:
         settings.showMuseumPlaque = true;
         QVERIFY(writeFile(configHome + QStringLiteral("/velanto/settings.json"),
                           QByteArray::fromStdString(settings.toJson().dump())));
-        const QString authority = dir.filePath(QStringLiteral("authority.pem"));
+        const QString authority = profile.dir.filePath(QStringLiteral("authority.pem"));
         QVERIFY(writeFile(authority, testsupport::authority().authority.certificate.toPem()));
 
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -246,11 +244,11 @@ private slots:
     }
     void failingMuseumLeavesTheShowWorking() {
         QFETCH(bool, offline);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString configHome = dir.filePath(QStringLiteral("config"));
-        const QString cacheHome = dir.filePath(QStringLiteral("cache"));
-        MuseumServer museums;
+        testsupport::MuseumProfile profile;
+        QVERIFY(profile.isReady());
+        const QString configHome = profile.configDir();
+        const QString cacheHome = profile.cacheDir();
+        MuseumServer& museums = profile.museums;
         museums.overrides.insert(QStringLiteral("/met-api/"),
                                  QList<testsupport::HttpReply>(20, {200, {}, "{\"results\": \"moved\"}"}));
         QString origin = museums.server.origin();
@@ -260,7 +258,7 @@ private slots:
             origin = QStringLiteral("https://127.0.0.1:%1").arg(closed.serverPort());
         }
         QVERIFY(writeFile(configHome + QStringLiteral("/velanto/collections.json"), R"({"museums": {"met": true}})"));
-        const QString authority = dir.filePath(QStringLiteral("authority.pem"));
+        const QString authority = profile.dir.filePath(QStringLiteral("authority.pem"));
         QVERIFY(writeFile(authority, testsupport::authority().authority.certificate.toPem()));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("VELANTO_MUSEUM_ENDPOINTS"), origin);

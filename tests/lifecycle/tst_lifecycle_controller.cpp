@@ -759,15 +759,22 @@ void TestLifecycleController::updateBanner_data() {
     QTest::addColumn<std::optional<QString>>("dismissed");
     QTest::addColumn<bool>("available");
     QTest::addColumn<bool>("banner");
+    QTest::addColumn<bool>("failed");
 
     const QByteArray newer = R"({"version":"9.0.0","notes":"","downloadUrl":"https://example.org/get"})";
-    QTest::newRow("newer version") << newer << std::optional<QString>() << true << true;
-    QTest::newRow("dismissed version") << newer << std::optional<QString>("9.0.0") << true << false;
-    QTest::newRow("newer than the dismissed one") << newer << std::optional<QString>("8.0.0") << true << true;
+    QTest::newRow("newer version") << newer << std::optional<QString>() << true << true << false;
+    QTest::newRow("dismissed version") << newer << std::optional<QString>("9.0.0") << true << false << false;
+    QTest::newRow("newer than the dismissed one") << newer << std::optional<QString>("8.0.0") << true << true << false;
     QTest::newRow("forced update")
         << QByteArray(R"({"version":"9.0.0","downloadUrl":"https://example.org/get","force_update":true})")
-        << std::optional<QString>() << true << false;
-    QTest::newRow("same version") << QByteArray(R"({"version":"1.0.0"})") << std::optional<QString>() << false << false;
+        << std::optional<QString>() << true << false << false;
+    QTest::newRow("same version") << QByteArray(R"({"version":"1.0.0"})") << std::optional<QString>() << false << false
+                                  << false;
+    // No answer is not "up to date": the screens say the check failed.
+    QTest::newRow("not a manifest") << QByteArray("<html>maintenance</html>") << std::optional<QString>() << false
+                                    << false << true;
+    QTest::newRow("version of the wrong type")
+        << QByteArray(R"({"version":9})") << std::optional<QString>() << false << false << true;
 }
 
 void TestLifecycleController::updateBanner() {
@@ -775,6 +782,7 @@ void TestLifecycleController::updateBanner() {
     QFETCH(std::optional<QString>, dismissed);
     QFETCH(bool, available);
     QFETCH(bool, banner);
+    QFETCH(bool, failed);
 
     ManifestServer server(manifest);
     auto update = updateService(server.url());
@@ -787,6 +795,7 @@ void TestLifecycleController::updateBanner() {
     QVERIFY(!app.controller->isCheckingForUpdates());
     QCOMPARE(app.controller->availableUpdate().has_value(), available);
     QCOMPARE(app.controller->shouldShowUpdateBanner(), banner);
+    QCOMPARE(app.controller->lastUpdateCheckFailed(), failed);
 
     if (banner) {
         app.controller->dismissUpdate();

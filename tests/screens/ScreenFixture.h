@@ -31,6 +31,7 @@ public:
     bool bannerWanted = true;
     bool checking = false;
     bool checked = false;
+    bool checkFailed = false;
 
     int enterCalls = 0;
     int dismissCalls = 0;
@@ -75,6 +76,7 @@ public:
     bool shouldShowUpdateBanner() const override { return update && !update->forceUpdate && bannerWanted; }
     bool isCheckingForUpdates() const override { return checking; }
     bool hasCheckedForUpdates() const override { return checked; }
+    bool lastUpdateCheckFailed() const override { return checkFailed; }
     QFuture<std::optional<UpdateInfo>> checkForUpdates() override {
         ++checkCalls;
         return QtFuture::makeReadyFuture(update);

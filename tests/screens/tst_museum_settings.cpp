@@ -21,7 +21,6 @@
 #include <QWindow>
 
 using namespace velanto;
-using testsupport::MuseumServer;
 using Outcomes = QHash<QString, SourceOutcome>;
 Q_DECLARE_METATYPE(Outcomes)
 
@@ -54,9 +53,7 @@ quint16 closedPort() {
 // The main screen over a profile whose collections come from the local museum server, wired as the entry wires
 // them: the repository and the collection manager on the same folders, the controller reading both, the
 // refresh scheduler on the lifecycle, the screen on the controller.
-struct MuseumPanelHarness {
-    QTemporaryDir dir;
-    MuseumServer museums;
+struct MuseumPanelHarness : testsupport::MuseumProfile {
     bool metered = false;
     std::unique_ptr<ArtworkRepository> repository;
     std::unique_ptr<CollectionManager> collections;
@@ -70,24 +67,18 @@ struct MuseumPanelHarness {
     // closed port.
     explicit MuseumPanelHarness(const std::optional<CollectionSettings>& stored = std::nullopt,
                                 const QStringList& unreachable = {}, bool onboarded = true) {
-        const QString config = dir.filePath(u"config"_qs);
-        const QString cache = dir.filePath(u"cache"_qs);
+        const QString config = configDir();
         QDir().mkpath(config);
         if (stored) {
             QVERIFY(stored->save(config).isEmpty());
         }
-        repository = std::make_unique<ArtworkRepository>(RepositoryDirectories{cache, config});
-        CollectionManager::Options options;
-        options.configDir = config;
-        options.cacheDir = cache;
-        options.endpoints = museums.endpoints();
+        repository = std::make_unique<ArtworkRepository>(directories());
+        CollectionManager::Options options = collectionOptions();
         const quint16 closed = closedPort();
         for (const QString& museum : unreachable) {
             options.endpoints[museum] = {QUrl(u"https://127.0.0.1:%1/api"_qs.arg(closed)),
                                          QUrl(u"https://127.0.0.1:%1/img"_qs.arg(closed))};
         }
-        options.network.pauseMs = 0;
-        options.network.loopbackSsl = testsupport::authority().clientConfiguration();
         options.meteredCheck = [this] { return testsupport::meteredAnswer(metered); };
         collections = std::make_unique<CollectionManager>(options);
         ScreensaverController::Options controllerOptions;
@@ -145,7 +136,7 @@ struct MuseumPanelHarness {
     bool refreshEnds() {
         return testsupport::waitUntil([this] { return !collections->isRefreshing(); }, 90000);
     }
-    QStringList storedImages() { return QDir(dir.filePath(u"cache/museums"_qs)).entryList({u"*.jpg"_qs}, QDir::Files); }
+    QStringList storedImages() { return QDir(museumsFolder()).entryList({u"*.jpg"_qs}, QDir::Files); }
 };
 
 class TestMuseumSettings : public QObject {
@@ -197,6 +188,24 @@ private slots:
         QFile after(settingsJson);
         QVERIFY(after.open(QIODevice::ReadOnly));
         QCOMPARE(after.readAll(), settingsBytes);
+    }
+
+    // SMK and Wikimedia Commons sit beside the museums, off until turned on, each saying what it brings.
+    void openCollectionsInThePanel() {
+        MuseumPanelHarness h;
+        QStringList texts;
+        for (const QLabel* label : h.screen->settingsOverlay()->findChildren<QLabel*>()) {
+            texts.append(label->text());
+        }
+        QVERIFY2(texts.contains(AppLocalizationsEn().museumSmkDesc()), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(AppLocalizationsEn().museumCommonsDesc()), qPrintable(texts.join(u'|')));
+        auto* commons = h.find<GallerySwitch>(museumName(u"commons"_qs));
+        QVERIFY(!h.find<GallerySwitch>(museumName(u"smk"_qs))->isOn() && !commons->isOn());
+        h.tap(commons);
+        QCOMPARE(readJson(collectionsJson(h.dir)).at("museums").value("commons", false), true);
+        QVERIFY(h.refreshEnds());
+        QCOMPARE(h.countOf(u"commons"_qs), u"1 painting downloaded"_qs);
+        QVERIFY(h.museums.server.requestsFor(u"/smk-"_qs).isEmpty());
     }
 
     // "Refresh now" fetches from the museums that are on; the panel follows the progress; during a show the
@@ -288,8 +297,12 @@ private slots:
             << Outcomes{{u"cma"_qs, o(K::unavailable)}, {u"aic"_qs, o(K::unavailable)}, {u"met"_qs, o(K::ok)}}
             << u"Art Institute of Chicago and The Cleveland Museum of Art did not answer as expected; trying again "
                "tomorrow"_qs;
-        QTest::newRow("rate limited") << Outcomes{{u"aic"_qs, o(K::rateLimited)}}
-                                      << u"Art Institute of Chicago asked Velanto to wait; trying again later"_qs;
+        QTest::newRow("turned away")
+            << Outcomes{{u"aic"_qs, o(K::rateLimited)}}
+            << u"Art Institute of Chicago is not answering at the moment; trying again later"_qs;
+        QTest::newRow("stalled, not paused by a show")
+            << Outcomes{{u"met"_qs, o(K::timedOut)}, {u"cma"_qs, o(K::rateLimited)}}
+            << met + u" stopped sending part way; trying again later"_qs;
         QTest::newRow("budget full over offline") << Outcomes{{u"met"_qs, o(K::budgetFull)}, {u"cma"_qs, o(K::offline)}}
                                                   << u"The disk space is used up: choose more or remove paintings"_qs;
         QTest::newRow("metered") << Outcomes{{u"met"_qs, o(K::metered)}} << u"Skipped on a metered connection"_qs;

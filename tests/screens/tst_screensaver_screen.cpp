@@ -6,6 +6,7 @@
 #include "presentation/screens/SettingsOverlay.h"
 #include "presentation/views/CrossFadeFrameView.h"
 #include "presentation/views/FrameCanvas.h"
+#include "presentation/views/PaintingCache.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -99,6 +100,7 @@ private slots:
     void settingsRequestsFromTheLifecycle();
     void cursorIsHiddenOnlyInTheShowWithThePanelClosed();
     void paintingChangesCrossFadeAndStyleChangesDoNot();
+    void nextFrameIsComposedAheadOfTheAutomaticChange();
     void orientationFollowsTheScreenShape();
 };
 
@@ -572,6 +574,38 @@ void TestScreensaverScreen::paintingChangesCrossFadeAndStyleChangesDoNot() {
     clickWidget(button(h.screen, "nextArrow"));
     QVERIFY(view->isFading());
     QCOMPARE(view->currentCanvas()->artwork().id, h.controller().currentArtwork().id);
+}
+
+// A little before the painting changes by itself, the next frame is composed; the canvas made at the change takes it
+// (it never decodes: a small painting it decoded itself would stay with it) and fades in at once. Paused, nothing is
+// composed ahead.
+void TestScreensaverScreen::nextFrameIsComposedAheadOfTheAutomaticChange() {
+    Harness h;
+    PaintingCache& cache = PaintingCache::instance();
+    CrossFadeFrameView* view = h.screen->frameView();
+    h.data.setSettings({.autoCycleSeconds = 4});
+    h.startShow();
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isFading(), 30000);
+    const std::optional<Artwork> upcoming = h.controller().upcomingArtwork();
+    QVERIFY(upcoming);
+    QVERIFY(upcoming->id != h.controller().currentArtwork().id);
+    // Composed three seconds ahead, not at once: the painting up now stands alone first.
+    QVERIFY(!cache.hasUpcomingFrame());
+    QTRY_VERIFY_WITH_TIMEOUT(cache.hasUpcomingFrame(), 4000);
+    QVERIFY(h.controller().currentArtwork().id != upcoming->id);
+
+    QTRY_COMPARE_WITH_TIMEOUT(h.controller().currentArtwork().id, upcoming->id, 5000);
+    QCOMPARE(view->currentCanvas()->artwork().id, upcoming->id);
+    QVERIFY(!cache.hasUpcomingFrame());
+    QVERIFY(view->currentCanvas()->isImageReady());
+    QVERIFY(!view->currentCanvas()->holdsDecodedPicture());
+    QTRY_VERIFY_WITH_TIMEOUT(view->fadeAnimation().state() == QAbstractAnimation::Running || !view->isFading(), 1000);
+
+    // Paused: the painting changes only when asked, and nothing waits composed for it.
+    h.controller().setAutoCyclePaused(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isFading(), 30000);
+    QTest::qWait(1500);
+    QVERIFY(!cache.hasUpcomingFrame());
 }
 
 void TestScreensaverScreen::orientationFollowsTheScreenShape() {

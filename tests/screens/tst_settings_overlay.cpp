@@ -671,6 +671,14 @@ void TestSettingsOverlay::lifecycleBlocksFollowItsNotifications() {
     h.tap(check);
     QCOMPARE(h.lifecycle.checkCalls, 1);
 
+    // A check without an answer never reads as up to date.
+    h.lifecycle.checkFailed = true;
+    h.lifecycle.notify();
+    QCOMPARE(h.find<QLabel>(u"upToDate"_qs)->text(), u"Could not check for updates"_qs);
+    h.lifecycle.checkFailed = false;
+    h.lifecycle.notify();
+    QCOMPARE(h.find<QLabel>(u"upToDate"_qs)->text(), u"Up to date"_qs);
+
     h.lifecycle.update = UpdateInfo{u"1.4.0"_qs, {}, u"https://example.org/get"_qs, false};
     h.lifecycle.notify();
     QVERIFY(!h.find(u"upToDate"_qs)->isVisible());

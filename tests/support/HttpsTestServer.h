@@ -125,6 +125,7 @@ struct HttpReply {
         truncated, // announces the whole body, sends half of it, then closes
         endless,   // no length, keeps sending until the client goes (bounded by a cap)
         silent,    // never answers
+        paced,     // the body with its Content-Length, 16 KB every 5 ms, until the client goes
     };
     int status = 200;
     QList<std::pair<QByteArray, QByteArray>> headers;
@@ -160,6 +161,8 @@ public:
     QList<HttpRequest> requests;
     int mostOpenAtOnce = 0;
     qint64 endlessCapBytes = qint64(256) << 20;
+    // How much of each paced body went out, by path: less than the whole shows the client stopped it.
+    QHash<QString, qint64> pacedBytesSent;
 
     qint64 nowMs() const { return _clock.elapsed(); }
     QList<HttpRequest> requestsFor(const QString& pathPart) const {
@@ -254,6 +257,26 @@ private:
         }
         case HttpReply::Body::silent:
             break;
+        case HttpReply::Body::paced: {
+            auto* pace = new QTimer(socket);
+            auto sent = std::make_shared<qint64>(0);
+            QObject::connect(pace, &QTimer::timeout, socket,
+                             [this, guard, pace, sent, body = reply.body, path = request.path] {
+                                 if (!guard || guard->state() != QAbstractSocket::ConnectedState) {
+                                     pace->stop();
+                                     return;
+                                 }
+                                 const QByteArray chunk = body.mid(*sent, 16 * 1024);
+                                 *sent += guard->write(chunk);
+                                 pacedBytesSent[path] = *sent;
+                                 if (*sent >= body.size()) {
+                                     pace->stop();
+                                     guard->disconnectFromHost();
+                                 }
+                             });
+            pace->start(5);
+            break;
+        }
         }
     }
 

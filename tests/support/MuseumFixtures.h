@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The three museums behind one local HTTPS server, answering with the responses recorded in
-// tests/data/collections and with photographs of museum size made from the built-in paintings.
+// The museums and Wikimedia Commons behind one local HTTPS server, answering with the responses recorded in
+// tests/data/collections (SMK's IIIF images and the MediaWiki API's thumbnails at the size asked for) and with
+// photographs of museum size made from the built-in paintings.
 #include "HttpsTestServer.h"
 #include "collections/CollectionManager.h"
 #include "collections/LocalEndpoints.h"
+#include "data/ArtworkRepository.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -17,6 +19,7 @@
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPromise>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -86,6 +89,8 @@ inline QSize storedSize(const QString& path) {
 
 // The three museums behind one local server, answering with the recorded fixtures.
 class MuseumServer {
+    using Json = velanto::Json;
+
 public:
     MuseumServer() : server(authority()) {
         server.handler = [this](const HttpRequest& request) { return _answer(request); };
@@ -106,14 +111,126 @@ private:
         body.replace("https://images.metmuseum.org", o + "/met-images");
         body.replace("https://www.artic.edu/iiif/2", o + "/aic-iiif");
         body.replace("https://openaccess-cdn.clevelandart.org", o + "/cma-cdn");
+        body.replace("https://iip.smk.dk/iiif/jp2", o + "/smk-iiif/iiif/jp2");
+        body.replace("https://upload.wikimedia.org", o + "/commons-upload");
         return body;
     }
+
+    // A photograph of `size`, portrait or landscape as asked.
+    static QByteArray photograph(QSize size) {
+        const char* asset = size.height() > size.width() ? "gerard_david_virgin_and_child_with_four_angels.jpg"
+                                                         : "gustave_caillebotte_chrysanthemums_in_the_garden_at_"
+                                                           "petit_gennevilliers.jpg";
+        return paintingJpeg(asset, std::max(size.width(), size.height()));
+    }
+
+    // SMK's search: whole records for the filters asked; a request without "keys" is refused as the museum does.
+    HttpReply _smkSearch(const HttpRequest& request) {
+        if (!request.query.hasQueryItem(QStringLiteral("keys"))) {
+            return {400, {{"Content-Type", "application/json"}}, R"({"message":"keys is required"})"};
+        }
+        QByteArray body = _rewritten(fixture(QStringLiteral("smk-search.json")));
+        const Json json = Json::parse(body.toStdString(), nullptr, false);
+        for (const Json& item : json["items"]) {
+            if (item.contains("image_width") && item.contains("image_height")) {
+                _originals.insert(QString::fromStdString(item["object_number"].get<std::string>()),
+                                  QSize(item["image_width"].get<int>(), item["image_height"].get<int>()));
+            }
+        }
+        if (request.query.queryItemValue(QStringLiteral("offset")).toInt() > 0) {
+            body = R"({"offset":25,"rows":25,"found":5,"items":[]})";
+        }
+        return {200, {{"Content-Type", "application/json"}}, body};
+    }
+
+    // SMK's IIIF images: {identifier}/full/{size}/0/default.jpg with size "full" or "w,".
+    HttpReply _smkImage(const HttpRequest& request) {
+        const QStringList parts = request.path.split(u'/');
+        if (parts.size() < 5 || parts.at(parts.size() - 4) != QLatin1String("full") ||
+            parts.at(parts.size() - 2) != QLatin1String("0") || parts.last() != QLatin1String("default.jpg")) {
+            return {400, {}, "not a IIIF image request"};
+        }
+        const QString identifier = parts.at(parts.size() - 5).section(u'.', 0, 0);
+        const QSize original = _originals.value(identifier);
+        const QString size = parts.at(parts.size() - 3);
+        if (original.isEmpty()) {
+            return {404, {}, "no such image"};
+        }
+        QSize served = original;
+        if (size != QLatin1String("full")) {
+            const int width = size.endsWith(u',') ? size.chopped(1).toInt() : 0;
+            if (width <= 0 || width > original.width()) {
+                return {400, {}, "size out of range"};
+            }
+            served = QSize(width, std::max(1, original.height() * width / original.width()));
+        }
+        return {200, {{"Content-Type", "image/jpeg"}}, photograph(served)};
+    }
+
+    // The MediaWiki API: a generator over one category with image information; thumbnails fit the box asked
+    // for by iiurlwidth and iiurlheight and are never larger than the file.
+    HttpReply _commonsApi(const HttpRequest& request) {
+        const QUrlQuery& q = request.query;
+        const auto error = [](const char* code) {
+            return HttpReply{200,
+                             {{"Content-Type", "application/json"}},
+                             QByteArray(R"({"error":{"code":")") + code + R"(","info":"test"}})"};
+        };
+        if (q.queryItemValue(QStringLiteral("action")) != QLatin1String("query") ||
+            q.queryItemValue(QStringLiteral("format")) != QLatin1String("json") ||
+            q.queryItemValue(QStringLiteral("generator")) != QLatin1String("categorymembers") ||
+            q.queryItemValue(QStringLiteral("prop")) != QLatin1String("imageinfo")) {
+            return error("badvalue");
+        }
+        const QString category = q.queryItemValue(QStringLiteral("gcmtitle"), QUrl::FullyDecoded);
+        QString file;
+        if (category == QLatin1String("Category:Featured pictures of paintings")) {
+            file = q.hasQueryItem(QStringLiteral("gcmcontinue")) ? QStringLiteral("commons-featured-2.json")
+                                                                 : QStringLiteral("commons-featured.json");
+        } else if (category == QLatin1String("Category:Quality images of paintings")) {
+            file = QStringLiteral("commons-quality.json");
+        } else {
+            return {200, {{"Content-Type", "application/json"}}, R"({"batchcomplete":true})"};
+        }
+        Json json = Json::parse(_rewritten(fixture(file)).toStdString(), nullptr, false);
+        const int boxWidth = q.queryItemValue(QStringLiteral("iiurlwidth")).toInt();
+        const int boxHeight = q.queryItemValue(QStringLiteral("iiurlheight")).toInt();
+        for (Json& page : json["query"]["pages"]) {
+            Json& info = page["imageinfo"][0];
+            const QSize original(info["width"].get<int>(), info["height"].get<int>());
+            const QString url = QString::fromStdString(info["url"].get<std::string>());
+            const QString name = url.section(u'/', -1);
+            double scale = 1.0;
+            if (boxWidth > 0) {
+                scale = std::min(scale, double(boxWidth) / original.width());
+            }
+            if (boxHeight > 0) {
+                scale = std::min(scale, double(boxHeight) / original.height());
+            }
+            const QSize thumb(int(std::lround(original.width() * scale)), int(std::lround(original.height() * scale)));
+            const QString thumbUrl = scale >= 1.0 ? url
+                                                  : url.section(u'/', 0, -4) + QStringLiteral("/thumb/") +
+                                                        url.section(u'/', -3) +
+                                                        QStringLiteral("/%1px-%2").arg(thumb.width()).arg(name);
+            info["thumburl"] = thumbUrl.toStdString();
+            info["thumbwidth"] = thumb.width();
+            info["thumbheight"] = thumb.height();
+            _thumbs.insert(QUrl(thumbUrl).path(), thumb);
+        }
+        return {200, {{"Content-Type", "application/json"}}, QByteArray::fromStdString(json.dump())};
+    }
+
+    QHash<QString, QSize> _originals; // SMK's images by object number
+    QHash<QString, QSize> _thumbs;    // the files the MediaWiki API handed out, by path
 
     HttpReply _answer(const HttpRequest& request) {
         for (auto it = overrides.begin(); it != overrides.end(); ++it) {
             if (request.path.contains(it.key()) && !it.value().isEmpty()) {
                 HttpReply reply = it.value().takeFirst();
                 reply.body.replace("{origin}", server.origin().toLatin1());
+                for (auto& header : reply.headers) {
+                    header.second.replace("{origin}", server.origin().toLatin1());
+                }
                 return reply;
             }
         }
@@ -134,6 +251,20 @@ private:
         }
         if (path.endsWith(QLatin1String("/cma-api/api/artworks/"))) {
             return json(QStringLiteral("cma-artworks.json"));
+        }
+        if (path.endsWith(QLatin1String("/smk-api/api/v1/art/search/"))) {
+            return _smkSearch(request);
+        }
+        if (path.startsWith(QLatin1String("/smk-iiif/iiif/jp2/"))) {
+            return _smkImage(request);
+        }
+        if (path.endsWith(QLatin1String("/commons-api/w/api.php"))) {
+            return _commonsApi(request);
+        }
+        if (path.startsWith(QLatin1String("/commons-upload/"))) {
+            const QSize size = _thumbs.value(path);
+            return size.isEmpty() ? HttpReply{404, {}, "not found"}
+                                  : HttpReply{200, {{"Content-Type", "image/jpeg"}}, photograph(size)};
         }
         const QList<std::pair<QByteArray, QByteArray>> jpeg{{"Content-Type", "image/jpeg"}};
         if (path.contains(QLatin1String("small-"))) {
@@ -179,6 +310,22 @@ inline velanto::CollectionManager::Options collectionOptions(const QString& prof
     options.meteredCheck = [] { return meteredAnswer(false); };
     return options;
 }
+
+// A test's own profile: its config and cache folders in a fresh temporary folder, and the local museum server
+// that feeds it. The server is declared after the folder, so it stops before the folder goes.
+struct MuseumProfile {
+    QTemporaryDir dir;
+    MuseumServer museums;
+
+    bool isReady() const { return dir.isValid() && museums.server.isListening(); }
+    QString configDir() const { return dir.filePath(QStringLiteral("config")); }
+    QString cacheDir() const { return dir.filePath(QStringLiteral("cache")); }
+    QString museumsFolder() const { return dir.filePath(QStringLiteral("cache/museums")); }
+    velanto::RepositoryDirectories directories() const { return {cacheDir(), configDir()}; }
+    velanto::CollectionManager::Options collectionOptions(int pauseMs = 0) const {
+        return testsupport::collectionOptions(dir.path(), museums, pauseMs);
+    }
+};
 
 // Turns the named museums on, as the settings panel's switches do.
 inline void turnOnMuseums(velanto::CollectionManager& manager, const QStringList& museums) {

@@ -123,7 +123,7 @@ std::unique_ptr<UpdateService> service(const QUrl& manifest, const QString& vers
     return out;
 }
 
-std::optional<std::optional<UpdateInfo>> await(QFuture<std::optional<UpdateInfo>> future, int timeoutMs = 30000) {
+template <typename T> std::optional<T> await(QFuture<T> future, int timeoutMs = 30000) {
     if (!QTest::qWaitFor([&] { return future.isFinished(); }, timeoutMs) || future.resultCount() != 1) {
         return std::nullopt;
     }
@@ -288,6 +288,8 @@ private slots:
             << QStringLiteral("larger than");
         QTest::newRow("redirect followed")
             << Response{301, "Location: /moved.json\r\n", {}} << QStringLiteral("moved") << QString();
+        QTest::newRow("redirect loop") << Response{302, "Location: /version.json\r\n", {}} << QString()
+                                       << QStringLiteral("redirected");
     }
     void check() {
         QFETCH(Response, response);
@@ -302,12 +304,14 @@ private slots:
         server.routes.insert(QStringLiteral("/version.json"), response);
         server.routes.insert(QStringLiteral("/moved.json"),
                              Response{200, json("application/json"), q("{'version':'1.3.2','notes':'moved'}")});
-        const auto result = await(service(server.url(QStringLiteral("/version.json")))->checkForUpdates());
+        const auto result = await(service(server.url(QStringLiteral("/version.json")))->checkWithOutcome());
         QVERIFY(result);
-        QCOMPARE(result->has_value(), !expectedNotes.isNull());
-        if (*result) {
-            QCOMPARE((*result)->notes, expectedNotes);
-            QCOMPARE((*result)->downloadUrl, downloadPage);
+        // A check that got no answer says so; nothing newer is an answer.
+        QCOMPARE(result->failed, !warning.isEmpty());
+        QCOMPARE(result->update.has_value(), !expectedNotes.isNull());
+        if (result->update) {
+            QCOMPARE(result->update->notes, expectedNotes);
+            QCOMPARE(result->update->downloadUrl, downloadPage);
         }
     }
 

@@ -5,6 +5,7 @@
 #include "core/models/DisplayInfo.h"
 
 #include <QList>
+#include <functional>
 
 namespace velanto {
 
@@ -13,6 +14,9 @@ class DisplayService {
 public:
     virtual ~DisplayService() = default;
     virtual QList<DisplayInfo> displays() = 0;
+    // Calls `onChange` on the UI thread when monitors come or go, or change their place, size or which one is
+    // primary; replaces an earlier listener. A service that cannot tell never calls it.
+    virtual void watchChanges(std::function<void()> onChange) {}
 };
 
 } // namespace velanto

@@ -13,6 +13,28 @@ QString DisplayServiceDesktop::stableDisplayId(const QString& name, const QStrin
     return velanto::stableDisplayId(name, serialNumber);
 }
 
+void DisplayServiceDesktop::watchChanges(std::function<void()> onChange) {
+    auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+    _watch.reset();
+    if (!app || !onChange) {
+        return;
+    }
+    _watch = std::make_unique<QObject>();
+    QObject* context = _watch.get();
+    const auto watchScreen = [context, onChange](QScreen* screen) {
+        QObject::connect(screen, &QScreen::geometryChanged, context, onChange);
+    };
+    for (QScreen* screen : QGuiApplication::screens()) {
+        watchScreen(screen);
+    }
+    QObject::connect(app, &QGuiApplication::screenAdded, context, [watchScreen, onChange](QScreen* screen) {
+        watchScreen(screen);
+        onChange();
+    });
+    QObject::connect(app, &QGuiApplication::screenRemoved, context, onChange);
+    QObject::connect(app, &QGuiApplication::primaryScreenChanged, context, onChange);
+}
+
 QList<DisplayInfo> DisplayServiceDesktop::displays() {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         return {};

@@ -4,7 +4,9 @@
 
 #include "core/platform/DisplayService.h"
 
+#include <QObject>
 #include <QString>
+#include <memory>
 
 namespace velanto {
 
@@ -12,9 +14,15 @@ namespace velanto {
 class DisplayServiceDesktop : public DisplayService {
 public:
     QList<DisplayInfo> displays() override;
+    // Follows Qt's screens: added, removed, moved or resized, and the primary one.
+    void watchChanges(std::function<void()> onChange) override;
 
     // The ids of core/platform/DisplayId.h.
     static QString stableDisplayId(const QString& name, const QString& serialNumber);
+
+private:
+    // Holds the connections of the current listener.
+    std::unique_ptr<QObject> _watch;
 };
 
 } // namespace velanto

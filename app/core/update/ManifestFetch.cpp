@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #ifdef Q_OS_WIN
 #include <fcntl.h>
@@ -112,6 +113,9 @@ int runFetchProcess(int& argc, char** argv, const QUrl& url) {
     QNetworkRequest request(url);
     // Each redirect is checked like the address itself: https stays https.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Counted in the redirected handler: past Qt's own limit a loop would end without an error, as a bare status 100.
+    constexpr int maxRedirects = 5;
+    request.setMaximumRedirectsAllowed(maxRedirects + 1);
     QNetworkReply* reply = network.get(request);
     const auto abortWith = [reply, &abortedBecause](const QString& why) {
         if (abortedBecause.isEmpty()) {
@@ -134,8 +138,11 @@ int runFetchProcess(int& argc, char** argv, const QUrl& url) {
     // Taken as it arrives and cut off past the limit, so an endless answer never fills the memory; Qt's own
     // buffer is held to the limit too.
     reply->setReadBufferSize(cap + 1);
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, url, abortWith](const QUrl& target) {
-        if (isAllowedAddress(target, url.scheme() == QLatin1String("https"))) {
+    auto redirects = std::make_shared<int>(0);
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [reply, url, abortWith, redirects](const QUrl& target) {
+        if (++*redirects > maxRedirects) {
+            abortWith(QStringLiteral("redirected more than %1 times").arg(maxRedirects));
+        } else if (isAllowedAddress(target, url.scheme() == QLatin1String("https"))) {
             emit reply->redirectAllowed();
         } else {
             abortWith(QStringLiteral("redirected to an address that is not https"));
@@ -163,6 +170,10 @@ int runFetchProcess(int& argc, char** argv, const QUrl& url) {
             fail(abortedBecause);
         } else if (reply->error() != QNetworkReply::NoError) {
             fail(reply->errorString());
+        } else if (const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+                   *redirects > 0 && (status < 200 || (status >= 300 && status < 400))) {
+            // A chain of redirects that never reached an answer (Qt reports its end as a bare status 100).
+            fail(QStringLiteral("redirected %1 times without reaching an answer").arg(*redirects));
         } else if (const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
                    status != 200) {
             fail(QStringLiteral("HTTP status %1 from %2")

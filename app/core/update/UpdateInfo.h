@@ -23,4 +23,11 @@ struct UpdateInfo {
     bool operator==(const UpdateInfo&) const = default;
 };
 
+// How one check ended: a newer release, nothing newer, or no answer at all (no network, a server error, a manifest
+// that cannot be read). The screens tell "up to date" from "could not check".
+struct UpdateCheckOutcome {
+    std::optional<UpdateInfo> update;
+    bool failed = false;
+};
+
 } // namespace velanto

@@ -47,9 +47,13 @@ bool UpdateService::isNewerVersion(const QString& version) const {
 }
 
 QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
-    SettleOnce<std::optional<UpdateInfo>> settle;
+    return checkWithOutcome().then([](const UpdateCheckOutcome& outcome) { return outcome.update; });
+}
+
+QFuture<UpdateCheckOutcome> UpdateService::checkWithOutcome() {
+    SettleOnce<UpdateCheckOutcome> settle;
     if (_disposed) {
-        settle(std::nullopt);
+        settle({std::nullopt, true});
         return settle.future();
     }
 
@@ -70,8 +74,8 @@ QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
 
     const auto settled = [settle] { return settle.future().isFinished(); };
     // Ends the check; a process still running is killed and let go once it has ended.
-    const auto end = [this, process, settle](std::optional<UpdateInfo> info) {
-        settle(std::move(info));
+    const auto end = [this, process, settle](UpdateCheckOutcome outcome) {
+        settle(std::move(outcome));
         _fetches.removeAll(process);
         if (process->state() == QProcess::NotRunning) {
             process->deleteLater();
@@ -81,7 +85,7 @@ QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
     };
     const auto failed = [end](const QString& why) {
         qCWarning(lcUpdate).noquote() << "the update check failed:" << why;
-        end(std::nullopt);
+        end({std::nullopt, true});
     };
 
     // The limit covers the whole check, the process's start included, as it did when the check ran here.
@@ -129,39 +133,40 @@ QFuture<std::optional<UpdateInfo>> UpdateService::checkForUpdates() {
                 }
             });
     // A process torn down with the service (dispose) still ends the check with nothing.
-    connect(process, &QObject::destroyed, this, [settle] { settle(std::nullopt); });
+    connect(process, &QObject::destroyed, this, [settle] { settle({std::nullopt, true}); });
     process->start();
     return settle.future();
 }
 
-std::optional<UpdateInfo> UpdateService::_readOutput(const QByteArray& output) const {
+UpdateCheckOutcome UpdateService::_readOutput(const QByteArray& output) const {
+    const UpdateCheckOutcome failed{std::nullopt, true};
     const auto answer = manifest_fetch::readAnswer(output);
     if (!answer) {
         qCWarning(lcUpdate) << "the update check failed: the fetching process gave no readable answer";
-        return std::nullopt;
+        return failed;
     }
     if (!answer->failure.isEmpty()) {
         qCWarning(lcUpdate).noquote() << "the update check failed:" << answer->failure;
-        return std::nullopt;
+        return failed;
     }
     try {
         QString why;
         auto info =
             update_manifest::readUpdate(answer->body, answer->contentType, _downloadPageUrl, _currentVersion, &why);
-        if (!info) {
-            if (why.isEmpty()) {
-                qCDebug(lcUpdate) << "no update: nothing newer than" << _currentVersion;
-            } else {
-                qCWarning(lcUpdate).noquote() << "the update check failed:" << why;
-            }
+        if (!info && !why.isEmpty()) {
+            qCWarning(lcUpdate).noquote() << "the update check failed:" << why;
+            return failed;
         }
-        return info;
+        if (!info) {
+            qCDebug(lcUpdate) << "no update: nothing newer than" << _currentVersion;
+        }
+        return {info, false};
     } catch (const std::exception& error) {
         qCWarning(lcUpdate) << "the update check failed:" << error.what();
     } catch (...) {
         qCWarning(lcUpdate) << "the update check failed";
     }
-    return std::nullopt;
+    return failed;
 }
 
 void UpdateService::dispose() {

@@ -18,7 +18,8 @@ class QProcess;
 namespace velanto {
 
 // Asks the maker's manifest whether a newer release exists. Downloads and installs nothing; every failure
-// (network, timeout, status, malformed or mistyped manifest, a fetching process that fails) reads as "no update".
+// (network, timeout, status, malformed or mistyped manifest, a fetching process that fails) reads as "no update",
+// and checkWithOutcome() says it failed.
 // Each check runs the download in a short-lived process (velanto's fetching mode, see ManifestFetch.h), so this
 // process never loads the network and TLS stack for it.
 class UpdateService : public QObject {
@@ -43,6 +44,8 @@ public:
 
     // An UpdateInfo when the manifest announces a version above the running one, otherwise nullopt.
     QFuture<std::optional<UpdateInfo>> checkForUpdates();
+    // The same check, also saying whether it got an answer at all.
+    QFuture<UpdateCheckOutcome> checkWithOutcome();
     bool isNewerVersion(const QString& version) const;
     // Ends pending checks with nothing; no check runs afterwards.
     void dispose();
@@ -52,7 +55,7 @@ private:
     // are ignored, missing parts count as 0.
     static std::optional<std::array<quint64, 3>> _parseSemver(const QString& version);
     // What the fetching process printed, once it ended by itself with exit code 0.
-    std::optional<UpdateInfo> _readOutput(const QByteArray& output) const;
+    UpdateCheckOutcome _readOutput(const QByteArray& output) const;
 
     QUrl _manifestUrl;
     QString _downloadPageUrl;

@@ -74,6 +74,11 @@
         <translation>Private Sammlung</translation>
     </message>
     <message>
+        <source>Removed from My Artworks: %1</source>
+        <comment>customArtworkRemovedStatus</comment>
+        <translation>Aus „Meine Werke“ entfernt: %1</translation>
+    </message>
+    <message>
         <source>No new supported images (JPG, PNG, WebP) found.</source>
         <comment>customArtworksNoneFound</comment>
         <translation>Keine neuen unterstützten Bilder (JPG, PNG, WebP) gefunden.</translation>
@@ -267,6 +272,16 @@
         <source>Previous painting</source>
         <comment>previousArtworkButton</comment>
         <translation>Vorheriges Gemälde</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>removeCustomArtworkButton</comment>
+        <translation>%1 entfernen</translation>
+    </message>
+    <message>
+        <source>Remove this image</source>
+        <comment>removeCurrentCustomArtworkButton</comment>
+        <translation>Dieses Bild entfernen</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -534,9 +549,9 @@
         <translation>Speicherplatz für heruntergeladene Gemälde</translation>
     </message>
     <message>
-        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <source>Public-domain paintings from open-access collections, each large enough to look sharp on your screen, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a collection on.</source>
         <comment>museumCollectionsIntro</comment>
-        <translation>Gemeinfreie Gemälde in voller Auflösung aus frei zugänglichen Museumssammlungen, heruntergeladen, während Velanto im Infobereich wartet. Erst wenn Sie ein Museum einschalten, wird etwas heruntergeladen.</translation>
+        <translation>Gemeinfreie Gemälde aus frei zugänglichen Sammlungen, jedes groß genug, um auf Ihrem Bildschirm scharf zu wirken, heruntergeladen, während Velanto im Infobereich wartet. Erst wenn Sie eine Sammlung einschalten, wird etwas heruntergeladen.</translation>
     </message>
     <message>
         <source>Otherwise scheduled downloads wait for a network without a data cap</source>
@@ -609,9 +624,9 @@
         <translation>Schalten Sie ein Museum ein, um seine Gemälde an die Wand zu holen</translation>
     </message>
     <message>
-        <source>%1 asked Velanto to wait; trying again later</source>
+        <source>%1 is not answering at the moment; trying again later</source>
         <comment>museumStatusRateLimited</comment>
-        <translation>%1 hat Velanto um eine Pause gebeten; später neuer Versuch</translation>
+        <translation>%1 antwortet gerade nicht; später neuer Versuch</translation>
     </message>
     <message>
         <source>Downloading paintings: %1 of %2</source>
@@ -634,14 +649,34 @@
         <translation>MUSEUMSSAMMLUNGEN</translation>
     </message>
     <message>
-        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <source>Public-domain paintings from open collections, each one sharp on your screen</source>
         <comment>welcomeMuseumsDesc</comment>
-        <translation>Gemeinfreie Gemälde in voller Auflösung aus dem Met, dem Art Institute of Chicago und dem Cleveland Museum of Art</translation>
+        <translation>Gemeinfreie Gemälde aus offenen Sammlungen, jedes scharf auf Ihrem Bildschirm</translation>
     </message>
     <message>
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>Gemälde aus großen Museen</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <comment>updateCheckFailedStatus</comment>
+        <translation>Suche nach Updates fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>%1 stopped sending part way; trying again later</source>
+        <comment>museumStatusTimedOut</comment>
+        <translation>%1 hat mittendrin aufgehört zu senden; später neuer Versuch</translation>
+    </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>Dänische und europäische Gemälde aus der Dänischen Nationalgalerie, in der Größe Ihres Bildschirms</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Fotos von Gemälden, die auf Wikimedia Commons als die besten ausgewählt wurden; nur gemeinfrei und CC0</translation>
     </message>
     <message>
         <source>Credit</source>

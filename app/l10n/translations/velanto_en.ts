@@ -74,6 +74,11 @@
         <translation>Personal Collection</translation>
     </message>
     <message>
+        <source>Removed from My Artworks: %1</source>
+        <comment>customArtworkRemovedStatus</comment>
+        <translation>Removed from My Artworks: %1</translation>
+    </message>
+    <message>
         <source>No new supported images (JPG, PNG, WebP) found.</source>
         <comment>customArtworksNoneFound</comment>
         <translation>No new supported images (JPG, PNG, WebP) found.</translation>
@@ -267,6 +272,16 @@
         <source>Previous painting</source>
         <comment>previousArtworkButton</comment>
         <translation>Previous painting</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>removeCustomArtworkButton</comment>
+        <translation>Remove %1</translation>
+    </message>
+    <message>
+        <source>Remove this image</source>
+        <comment>removeCurrentCustomArtworkButton</comment>
+        <translation>Remove this image</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -534,9 +549,9 @@
         <translation>Disk space for downloaded paintings</translation>
     </message>
     <message>
-        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <source>Public-domain paintings from open-access collections, each large enough to look sharp on your screen, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a collection on.</source>
         <comment>museumCollectionsIntro</comment>
-        <translation>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</translation>
+        <translation>Public-domain paintings from open-access collections, each large enough to look sharp on your screen, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a collection on.</translation>
     </message>
     <message>
         <source>Otherwise scheduled downloads wait for a network without a data cap</source>
@@ -609,9 +624,9 @@
         <translation>Turn on a museum to bring its paintings to the wall</translation>
     </message>
     <message>
-        <source>%1 asked Velanto to wait; trying again later</source>
+        <source>%1 is not answering at the moment; trying again later</source>
         <comment>museumStatusRateLimited</comment>
-        <translation>%1 asked Velanto to wait; trying again later</translation>
+        <translation>%1 is not answering at the moment; trying again later</translation>
     </message>
     <message>
         <source>Downloading paintings: %1 of %2</source>
@@ -634,14 +649,34 @@
         <translation>MUSEUM COLLECTIONS</translation>
     </message>
     <message>
-        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <source>Public-domain paintings from open collections, each one sharp on your screen</source>
         <comment>welcomeMuseumsDesc</comment>
-        <translation>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</translation>
+        <translation>Public-domain paintings from open collections, each one sharp on your screen</translation>
     </message>
     <message>
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>Paintings from Great Museums</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <comment>updateCheckFailedStatus</comment>
+        <translation>Could not check for updates</translation>
+    </message>
+    <message>
+        <source>%1 stopped sending part way; trying again later</source>
+        <comment>museumStatusTimedOut</comment>
+        <translation>%1 stopped sending part way; trying again later</translation>
+    </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</translation>
     </message>
     <message>
         <source>Credit</source>

@@ -74,6 +74,11 @@
         <translation>Colección personal</translation>
     </message>
     <message>
+        <source>Removed from My Artworks: %1</source>
+        <comment>customArtworkRemovedStatus</comment>
+        <translation>Quitada de Mis obras: %1</translation>
+    </message>
+    <message>
         <source>No new supported images (JPG, PNG, WebP) found.</source>
         <comment>customArtworksNoneFound</comment>
         <translation>No se encontraron imágenes nuevas compatibles (JPG, PNG, WebP).</translation>
@@ -267,6 +272,16 @@
         <source>Previous painting</source>
         <comment>previousArtworkButton</comment>
         <translation>Cuadro anterior</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>removeCustomArtworkButton</comment>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Remove this image</source>
+        <comment>removeCurrentCustomArtworkButton</comment>
+        <translation>Quitar esta imagen</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -534,9 +549,9 @@
         <translation>Espacio en disco para las pinturas descargadas</translation>
     </message>
     <message>
-        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <source>Public-domain paintings from open-access collections, each large enough to look sharp on your screen, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a collection on.</source>
         <comment>museumCollectionsIntro</comment>
-        <translation>Pinturas de dominio público en resolución completa de museos de acceso abierto, descargadas mientras Velanto espera en la bandeja del sistema. No se descarga nada hasta que actives un museo.</translation>
+        <translation>Pinturas de dominio público de colecciones de acceso abierto, cada una lo bastante grande para verse nítida en tu pantalla, descargadas mientras Velanto espera en la bandeja del sistema. No se descarga nada hasta que actives una colección.</translation>
     </message>
     <message>
         <source>Otherwise scheduled downloads wait for a network without a data cap</source>
@@ -609,9 +624,9 @@
         <translation>Activa un museo para traer sus pinturas a la pared</translation>
     </message>
     <message>
-        <source>%1 asked Velanto to wait; trying again later</source>
+        <source>%1 is not answering at the moment; trying again later</source>
         <comment>museumStatusRateLimited</comment>
-        <translation>%1 pidió a Velanto que esperara; se volverá a intentar más tarde</translation>
+        <translation>%1 no responde en este momento; se volverá a intentar más tarde</translation>
     </message>
     <message>
         <source>Downloading paintings: %1 of %2</source>
@@ -634,14 +649,34 @@
         <translation>COLECCIONES DE MUSEOS</translation>
     </message>
     <message>
-        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <source>Public-domain paintings from open collections, each one sharp on your screen</source>
         <comment>welcomeMuseumsDesc</comment>
-        <translation>Pinturas de dominio público en resolución completa del Met, el Art Institute of Chicago y el Cleveland Museum of Art</translation>
+        <translation>Pinturas de dominio público de colecciones abiertas, todas nítidas en tu pantalla</translation>
     </message>
     <message>
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>Pinturas de grandes museos</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <comment>updateCheckFailedStatus</comment>
+        <translation>No se pudo buscar actualizaciones</translation>
+    </message>
+    <message>
+        <source>%1 stopped sending part way; trying again later</source>
+        <comment>museumStatusTimedOut</comment>
+        <translation>%1 dejó de enviar a mitad de camino; se volverá a intentar más tarde</translation>
+    </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>Pintura danesa y europea de la Galería Nacional de Dinamarca, al tamaño de tu pantalla</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Fotografías de pinturas elegidas como las mejores en Wikimedia Commons; solo dominio público y CC0</translation>
     </message>
     <message>
         <source>Credit</source>

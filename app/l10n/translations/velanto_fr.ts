@@ -74,6 +74,11 @@
         <translation>Collection personnelle</translation>
     </message>
     <message>
+        <source>Removed from My Artworks: %1</source>
+        <comment>customArtworkRemovedStatus</comment>
+        <translation>Retirée de Mes œuvres : %1</translation>
+    </message>
+    <message>
         <source>No new supported images (JPG, PNG, WebP) found.</source>
         <comment>customArtworksNoneFound</comment>
         <translation>Aucune nouvelle image prise en charge (JPG, PNG, WebP) trouvée.</translation>
@@ -267,6 +272,16 @@
         <source>Previous painting</source>
         <comment>previousArtworkButton</comment>
         <translation>Tableau précédent</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>removeCustomArtworkButton</comment>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Remove this image</source>
+        <comment>removeCurrentCustomArtworkButton</comment>
+        <translation>Retirer cette image</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -534,9 +549,9 @@
         <translation>Espace disque pour les tableaux téléchargés</translation>
     </message>
     <message>
-        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <source>Public-domain paintings from open-access collections, each large enough to look sharp on your screen, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a collection on.</source>
         <comment>museumCollectionsIntro</comment>
-        <translation>Des tableaux du domaine public en pleine résolution, issus de musées en accès libre, téléchargés pendant que Velanto attend dans la zone de notification. Rien n’est téléchargé tant que vous n’activez pas un musée.</translation>
+        <translation>Des tableaux du domaine public issus de collections en libre accès, chacun assez grand pour rester net sur votre écran, téléchargés pendant que Velanto attend dans la zone de notification. Rien n’est téléchargé tant que vous n’activez pas une collection.</translation>
     </message>
     <message>
         <source>Otherwise scheduled downloads wait for a network without a data cap</source>
@@ -609,9 +624,9 @@
         <translation>Activez un musée pour accrocher ses tableaux au mur</translation>
     </message>
     <message>
-        <source>%1 asked Velanto to wait; trying again later</source>
+        <source>%1 is not answering at the moment; trying again later</source>
         <comment>museumStatusRateLimited</comment>
-        <translation>%1 a demandé à Velanto de patienter ; nouvel essai plus tard</translation>
+        <translation>%1 ne répond pas pour le moment ; nouvel essai plus tard</translation>
     </message>
     <message>
         <source>Downloading paintings: %1 of %2</source>
@@ -634,14 +649,34 @@
         <translation>COLLECTIONS DE MUSÉES</translation>
     </message>
     <message>
-        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <source>Public-domain paintings from open collections, each one sharp on your screen</source>
         <comment>welcomeMuseumsDesc</comment>
-        <translation>Des tableaux du domaine public en pleine résolution du Met, de l’Art Institute of Chicago et du Cleveland Museum of Art</translation>
+        <translation>Des tableaux du domaine public issus de collections ouvertes, chacun net sur votre écran</translation>
     </message>
     <message>
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>Tableaux des grands musées</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <comment>updateCheckFailedStatus</comment>
+        <translation>Impossible de vérifier les mises à jour</translation>
+    </message>
+    <message>
+        <source>%1 stopped sending part way; trying again later</source>
+        <comment>museumStatusTimedOut</comment>
+        <translation>%1 a cessé d’envoyer en cours de route ; nouvel essai plus tard</translation>
+    </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>Peintures danoises et européennes de la Galerie nationale du Danemark, à la taille de votre écran</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Photographies de tableaux choisies parmi les meilleures de Wikimedia Commons ; domaine public et CC0 uniquement</translation>
     </message>
     <message>
         <source>Credit</source>

@@ -74,6 +74,11 @@
         <translation>Collezione personale</translation>
     </message>
     <message>
+        <source>Removed from My Artworks: %1</source>
+        <comment>customArtworkRemovedStatus</comment>
+        <translation>Rimossa da Le mie opere: %1</translation>
+    </message>
+    <message>
         <source>No new supported images (JPG, PNG, WebP) found.</source>
         <comment>customArtworksNoneFound</comment>
         <translation>Nessuna nuova immagine supportata (JPG, PNG, WebP) trovata.</translation>
@@ -267,6 +272,16 @@
         <source>Previous painting</source>
         <comment>previousArtworkButton</comment>
         <translation>Dipinto precedente</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>removeCustomArtworkButton</comment>
+        <translation>Rimuovi %1</translation>
+    </message>
+    <message>
+        <source>Remove this image</source>
+        <comment>removeCurrentCustomArtworkButton</comment>
+        <translation>Rimuovi questa immagine</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -534,9 +549,9 @@
         <translation>Spazio su disco per i dipinti scaricati</translation>
     </message>
     <message>
-        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <source>Public-domain paintings from open-access collections, each large enough to look sharp on your screen, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a collection on.</source>
         <comment>museumCollectionsIntro</comment>
-        <translation>Dipinti di pubblico dominio a piena risoluzione dai musei ad accesso aperto, scaricati mentre Velanto attende nell’area di notifica. Non viene scaricato nulla finché non attivi un museo.</translation>
+        <translation>Dipinti di pubblico dominio da collezioni ad accesso aperto, ciascuno abbastanza grande da apparire nitido sul tuo schermo, scaricati mentre Velanto attende nell’area di notifica. Nulla viene scaricato finché non attivi una collezione.</translation>
     </message>
     <message>
         <source>Otherwise scheduled downloads wait for a network without a data cap</source>
@@ -609,9 +624,9 @@
         <translation>Attiva un museo per portare i suoi dipinti sulla parete</translation>
     </message>
     <message>
-        <source>%1 asked Velanto to wait; trying again later</source>
+        <source>%1 is not answering at the moment; trying again later</source>
         <comment>museumStatusRateLimited</comment>
-        <translation>%1 ha chiesto a Velanto di attendere; nuovo tentativo più tardi</translation>
+        <translation>%1 al momento non risponde; nuovo tentativo più tardi</translation>
     </message>
     <message>
         <source>Downloading paintings: %1 of %2</source>
@@ -634,14 +649,34 @@
         <translation>COLLEZIONI DEI MUSEI</translation>
     </message>
     <message>
-        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <source>Public-domain paintings from open collections, each one sharp on your screen</source>
         <comment>welcomeMuseumsDesc</comment>
-        <translation>Dipinti di pubblico dominio a piena risoluzione dal Met, dall’Art Institute of Chicago e dal Cleveland Museum of Art</translation>
+        <translation>Dipinti di pubblico dominio da collezioni aperte, ciascuno nitido sul tuo schermo</translation>
     </message>
     <message>
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>Dipinti dai grandi musei</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <comment>updateCheckFailedStatus</comment>
+        <translation>Impossibile verificare gli aggiornamenti</translation>
+    </message>
+    <message>
+        <source>%1 stopped sending part way; trying again later</source>
+        <comment>museumStatusTimedOut</comment>
+        <translation>%1 ha smesso di inviare a metà; nuovo tentativo più tardi</translation>
+    </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>Dipinti danesi ed europei della Galleria nazionale di Danimarca, alla dimensione del tuo schermo</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Fotografie di dipinti scelte come le migliori su Wikimedia Commons; solo pubblico dominio e CC0</translation>
     </message>
     <message>
         <source>Credit</source>

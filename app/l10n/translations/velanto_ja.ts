@@ -74,6 +74,11 @@
         <translation>個人コレクション</translation>
     </message>
     <message>
+        <source>Removed from My Artworks: %1</source>
+        <comment>customArtworkRemovedStatus</comment>
+        <translation>マイ作品から削除しました: %1</translation>
+    </message>
+    <message>
         <source>No new supported images (JPG, PNG, WebP) found.</source>
         <comment>customArtworksNoneFound</comment>
         <translation>対応する新しい画像（JPG、PNG、WebP）が見つかりませんでした。</translation>
@@ -267,6 +272,16 @@
         <source>Previous painting</source>
         <comment>previousArtworkButton</comment>
         <translation>前の絵画</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>removeCustomArtworkButton</comment>
+        <translation>%1 を削除</translation>
+    </message>
+    <message>
+        <source>Remove this image</source>
+        <comment>removeCurrentCustomArtworkButton</comment>
+        <translation>この画像を削除</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -534,9 +549,9 @@
         <translation>ダウンロードした絵画に使うディスク容量</translation>
     </message>
     <message>
-        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <source>Public-domain paintings from open-access collections, each large enough to look sharp on your screen, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a collection on.</source>
         <comment>museumCollectionsIntro</comment>
-        <translation>オープンアクセスの美術館から、パブリックドメインの絵画をフル解像度で。Velanto がトレイで待機している間にダウンロードします。美術館をオンにするまで何もダウンロードされません。</translation>
+        <translation>オープンアクセスのコレクションからのパブリックドメイン絵画を、画面でくっきり見える大きさで、Velanto がトレイで待機している間にダウンロードします。コレクションをオンにするまで何もダウンロードされません。</translation>
     </message>
     <message>
         <source>Otherwise scheduled downloads wait for a network without a data cap</source>
@@ -609,9 +624,9 @@
         <translation>美術館をオンにすると、その絵画が壁に飾られます</translation>
     </message>
     <message>
-        <source>%1 asked Velanto to wait; trying again later</source>
+        <source>%1 is not answering at the moment; trying again later</source>
         <comment>museumStatusRateLimited</comment>
-        <translation>%1 から待つよう求められました。後でもう一度試します</translation>
+        <translation>%1 は現在応答していません。後でもう一度試します</translation>
     </message>
     <message>
         <source>Downloading paintings: %1 of %2</source>
@@ -634,14 +649,34 @@
         <translation>美術館コレクション</translation>
     </message>
     <message>
-        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <source>Public-domain paintings from open collections, each one sharp on your screen</source>
         <comment>welcomeMuseumsDesc</comment>
-        <translation>メトロポリタン美術館、シカゴ美術館、クリーブランド美術館のパブリックドメイン絵画をフル解像度で</translation>
+        <translation>オープンなコレクションのパブリックドメイン絵画。どれも画面でくっきり表示されます</translation>
     </message>
     <message>
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>名だたる美術館の絵画</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <comment>updateCheckFailedStatus</comment>
+        <translation>アップデートを確認できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 stopped sending part way; trying again later</source>
+        <comment>museumStatusTimedOut</comment>
+        <translation>%1 からの送信が途中で止まりました。後でもう一度試します</translation>
+    </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>デンマーク国立美術館のデンマークとヨーロッパの絵画を、画面に合った大きさで</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Wikimedia Commons で優れた画像に選ばれた絵画の写真。パブリックドメインと CC0 のみ</translation>
     </message>
     <message>
         <source>Credit</source>

@@ -74,6 +74,11 @@
         <translation>Kişisel Koleksiyon</translation>
     </message>
     <message>
+        <source>Removed from My Artworks: %1</source>
+        <comment>customArtworkRemovedStatus</comment>
+        <translation>Eserlerimden kaldırıldı: %1</translation>
+    </message>
+    <message>
         <source>No new supported images (JPG, PNG, WebP) found.</source>
         <comment>customArtworksNoneFound</comment>
         <translation>Desteklenen yeni görsel (JPG, PNG, WebP) bulunamadı.</translation>
@@ -267,6 +272,16 @@
         <source>Previous painting</source>
         <comment>previousArtworkButton</comment>
         <translation>Önceki tablo</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>removeCustomArtworkButton</comment>
+        <translation>%1 öğesini kaldır</translation>
+    </message>
+    <message>
+        <source>Remove this image</source>
+        <comment>removeCurrentCustomArtworkButton</comment>
+        <translation>Bu görseli kaldır</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -534,9 +549,9 @@
         <translation>İndirilen tablolar için disk alanı</translation>
     </message>
     <message>
-        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <source>Public-domain paintings from open-access collections, each large enough to look sharp on your screen, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a collection on.</source>
         <comment>museumCollectionsIntro</comment>
-        <translation>Açık erişimli müzelerden tam çözünürlüklü, kamu malı tablolar; Velanto sistem tepsisinde beklerken indirilir. Bir müzeyi açana kadar hiçbir şey indirilmez.</translation>
+        <translation>Açık erişimli koleksiyonlardan, her biri ekranınızda keskin görünecek kadar büyük kamu malı tablolar; Velanto sistem tepsisinde beklerken indirilir. Bir koleksiyonu açana kadar hiçbir şey indirilmez.</translation>
     </message>
     <message>
         <source>Otherwise scheduled downloads wait for a network without a data cap</source>
@@ -609,9 +624,9 @@
         <translation>Tablolarını duvara getirmek için bir müzeyi açın</translation>
     </message>
     <message>
-        <source>%1 asked Velanto to wait; trying again later</source>
+        <source>%1 is not answering at the moment; trying again later</source>
         <comment>museumStatusRateLimited</comment>
-        <translation>%1, Velanto’dan beklemesini istedi; daha sonra yeniden denenecek</translation>
+        <translation>%1 şu anda yanıt vermiyor; daha sonra yeniden denenecek</translation>
     </message>
     <message>
         <source>Downloading paintings: %1 of %2</source>
@@ -634,14 +649,34 @@
         <translation>MÜZE KOLEKSİYONLARI</translation>
     </message>
     <message>
-        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <source>Public-domain paintings from open collections, each one sharp on your screen</source>
         <comment>welcomeMuseumsDesc</comment>
-        <translation>Met, Chicago Sanat Enstitüsü ve Cleveland Sanat Müzesi’nden tam çözünürlüklü, kamu malı tablolar</translation>
+        <translation>Açık koleksiyonlardan kamu malı tablolar, her biri ekranınızda keskin</translation>
     </message>
     <message>
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>Büyük müzelerden tablolar</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <comment>updateCheckFailedStatus</comment>
+        <translation>Güncellemeler denetlenemedi</translation>
+    </message>
+    <message>
+        <source>%1 stopped sending part way; trying again later</source>
+        <comment>museumStatusTimedOut</comment>
+        <translation>%1 göndermeyi yarıda kesti; daha sonra yeniden denenecek</translation>
+    </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>Danimarka Ulusal Galerisi'nden Danimarka ve Avrupa tabloları, ekranınızın boyutunda</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>Wikimedia Commons'ta en iyiler arasından seçilmiş tablo fotoğrafları; yalnızca kamu malı ve CC0</translation>
     </message>
     <message>
         <source>Credit</source>

@@ -74,6 +74,11 @@
         <translation>个人收藏</translation>
     </message>
     <message>
+        <source>Removed from My Artworks: %1</source>
+        <comment>customArtworkRemovedStatus</comment>
+        <translation>已从我的作品中移除：%1</translation>
+    </message>
+    <message>
         <source>No new supported images (JPG, PNG, WebP) found.</source>
         <comment>customArtworksNoneFound</comment>
         <translation>未找到新的受支持图片（JPG、PNG、WebP）。</translation>
@@ -267,6 +272,16 @@
         <source>Previous painting</source>
         <comment>previousArtworkButton</comment>
         <translation>上一幅画作</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <comment>removeCustomArtworkButton</comment>
+        <translation>移除 %1</translation>
+    </message>
+    <message>
+        <source>Remove this image</source>
+        <comment>removeCurrentCustomArtworkButton</comment>
+        <translation>移除此图片</translation>
     </message>
     <message>
         <source>Settings (S)</source>
@@ -534,9 +549,9 @@
         <translation>已下载画作可用的磁盘空间</translation>
     </message>
     <message>
-        <source>Full-resolution public-domain paintings from open-access museums, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a museum on.</source>
+        <source>Public-domain paintings from open-access collections, each large enough to look sharp on your screen, downloaded while Velanto waits in the tray. Nothing is downloaded until you turn a collection on.</source>
         <comment>museumCollectionsIntro</comment>
-        <translation>来自开放获取博物馆的全分辨率公有领域画作，在 Velanto 于系统托盘中等待时下载。在您开启某个博物馆之前，不会下载任何内容。</translation>
+        <translation>来自开放获取馆藏的公有领域画作，每一幅都足够大，可在屏幕上清晰显示，在 Velanto 于系统托盘中等待时下载。在你开启某个馆藏之前，不会下载任何内容。</translation>
     </message>
     <message>
         <source>Otherwise scheduled downloads wait for a network without a data cap</source>
@@ -609,9 +624,9 @@
         <translation>开启一个博物馆，将其画作挂上墙</translation>
     </message>
     <message>
-        <source>%1 asked Velanto to wait; trying again later</source>
+        <source>%1 is not answering at the moment; trying again later</source>
         <comment>museumStatusRateLimited</comment>
-        <translation>%1 要求 Velanto 稍候；稍后再试</translation>
+        <translation>%1 暂时没有响应；稍后再试</translation>
     </message>
     <message>
         <source>Downloading paintings: %1 of %2</source>
@@ -634,14 +649,34 @@
         <translation>博物馆藏品</translation>
     </message>
     <message>
-        <source>Public-domain paintings in full resolution from the Met, the Art Institute of Chicago and the Cleveland Museum of Art</source>
+        <source>Public-domain paintings from open collections, each one sharp on your screen</source>
         <comment>welcomeMuseumsDesc</comment>
-        <translation>来自大都会艺术博物馆、芝加哥艺术博物馆和克利夫兰艺术博物馆的全分辨率公有领域画作</translation>
+        <translation>来自开放馆藏的公有领域画作，每一幅在屏幕上都清晰锐利</translation>
     </message>
     <message>
         <source>Paintings from Great Museums</source>
         <comment>welcomeMuseumsTitle</comment>
         <translation>来自著名博物馆的画作</translation>
+    </message>
+    <message>
+        <source>Could not check for updates</source>
+        <comment>updateCheckFailedStatus</comment>
+        <translation>无法检查更新</translation>
+    </message>
+    <message>
+        <source>%1 stopped sending part way; trying again later</source>
+        <comment>museumStatusTimedOut</comment>
+        <translation>%1 中途停止了发送；稍后再试</translation>
+    </message>
+    <message>
+        <source>Danish and European paintings from the National Gallery of Denmark, at the size of your screen</source>
+        <comment>museumSmkDesc</comment>
+        <translation>丹麦国家美术馆的丹麦与欧洲画作，按你的屏幕尺寸获取</translation>
+    </message>
+    <message>
+        <source>Photographs of paintings chosen as the best on Wikimedia Commons; public domain and CC0 only</source>
+        <comment>museumCommonsDesc</comment>
+        <translation>在 Wikimedia Commons 上被评为精选的画作照片；仅限公有领域和 CC0</translation>
     </message>
     <message>
         <source>Credit</source>

@@ -5,6 +5,7 @@
 #include "core/diagnostics/Logging.h"
 #include "presentation/controllers/ScreenLifecycle.h"
 
+#include <QRandomGenerator>
 #include <algorithm>
 
 namespace velanto {
@@ -14,7 +15,13 @@ CollectionRefreshScheduler::CollectionRefreshScheduler(CollectionManager& collec
     : QObject(parent), _collections(collections), _lifecycle(lifecycle), _options(std::move(options)),
       _mode(lifecycle.mode()), _enabled(collections.settings().enabledMuseums) {
     _settle.setSingleShot(true);
+    _spread.setSingleShot(true);
     _check.setInterval(_options.checkInterval);
+    connect(&_spread, &QTimer::timeout, this, [this] {
+        if (_mode == DesktopAppMode::hiddenInTray && isRefreshDue()) {
+            _start(_options.dailyBatch, false);
+        }
+    });
     connect(&_settle, &QTimer::timeout, this, &CollectionRefreshScheduler::_tryScheduledRefresh);
     connect(&_check, &QTimer::timeout, this, &CollectionRefreshScheduler::_tryScheduledRefresh);
     connect(lifecycle.notifier(), SIGNAL(changed()), this, SLOT(_onModeChanged()));
@@ -36,6 +43,12 @@ void CollectionRefreshScheduler::_startTimers() {
     _check.start();
 }
 
+void CollectionRefreshScheduler::_stopTimers() {
+    _settle.stop();
+    _check.stop();
+    _spread.stop();
+}
+
 QDateTime CollectionRefreshScheduler::_now() const {
     return _options.clock ? _options.clock() : QDateTime::currentDateTimeUtc();
 }
@@ -48,8 +61,7 @@ void CollectionRefreshScheduler::_onModeChanged() {
     const DesktopAppMode was = std::exchange(_mode, mode);
     if (mode == DesktopAppMode::screensaver) {
         // The show has the machine to itself.
-        _settle.stop();
-        _check.stop();
+        _stopTimers();
         if (_collections.isRefreshing()) {
             qCDebug(lcCollections) << "show started: refresh cancelled";
             _collections.cancel();
@@ -62,8 +74,7 @@ void CollectionRefreshScheduler::_onModeChanged() {
     if (mode == DesktopAppMode::hiddenInTray) {
         _startTimers();
     } else {
-        _settle.stop();
-        _check.stop();
+        _stopTimers();
     }
 }
 
@@ -102,10 +113,18 @@ bool CollectionRefreshScheduler::isRefreshDue() const {
 }
 
 void CollectionRefreshScheduler::_tryScheduledRefresh() {
-    if (_mode != DesktopAppMode::hiddenInTray || !isRefreshDue()) {
+    if (_mode != DesktopAppMode::hiddenInTray || !isRefreshDue() || _spread.isActive()) {
         return;
     }
-    _start(_awaitsFirstRefresh() ? _options.firstBatch : _options.dailyBatch, false);
+    if (_awaitsFirstRefresh()) {
+        _start(_options.firstBatch, false);
+        return;
+    }
+    const qint64 bound = std::max<qint64>(1, _options.dailySpread.count());
+    const qint64 wait = _options.random ? std::clamp<qint64>(_options.random(bound), 0, bound - 1)
+                                        : qint64(QRandomGenerator::global()->bounded(quint64(bound)));
+    qCDebug(lcCollections) << "daily refresh in" << wait << "ms";
+    _spread.start(std::chrono::milliseconds(wait));
 }
 
 void CollectionRefreshScheduler::refreshNow() {

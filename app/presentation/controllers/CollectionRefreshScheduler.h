@@ -32,7 +32,10 @@ public:
         std::chrono::milliseconds firstSettleDelay = std::chrono::seconds(10);
         std::chrono::milliseconds checkInterval = std::chrono::hours(1);
         std::chrono::hours refreshEvery{24};
-        std::function<QDateTime()> clock; // UTC; the system clock when empty
+        // A daily refresh starts after a random wait below this, so installations do not all ask at one minute.
+        std::chrono::milliseconds dailySpread = std::chrono::minutes(20);
+        std::function<qint64(qint64 bound)> random; // 0 .. bound-1; the system's generator when empty
+        std::function<QDateTime()> clock;           // UTC; the system clock when empty
         // The request for the screens connected now; CollectionManager::requestForScreens when empty.
         std::function<RefreshRequest(int perMuseum)> requestFor;
     };
@@ -55,6 +58,7 @@ private:
     void _tryScheduledRefresh();
     void _start(int perMuseum, bool userAsked);
     void _startTimers();
+    void _stopTimers();
     bool _awaitsFirstRefresh() const;
     QDateTime _now() const;
 
@@ -65,6 +69,7 @@ private:
     QStringList _enabled;
     QTimer _settle;
     QTimer _check;
+    QTimer _spread; // the random wait before a daily refresh
 };
 
 } // namespace velanto

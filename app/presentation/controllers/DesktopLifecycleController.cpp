@@ -82,6 +82,9 @@ DesktopLifecycleController::DesktopLifecycleController(ScreensaverController& sc
     _lastBusyTime = _lastResumeTime;
     _pollTimer.setTimerType(Qt::CoarseTimer);
     connect(&_pollTimer, &QTimer::timeout, this, [this] { pollOnce(); });
+    _displaySettle.setSingleShot(true);
+    _displaySettle.setInterval(300);
+    connect(&_displaySettle, &QTimer::timeout, this, &DesktopLifecycleController::_onDisplaysChanged);
     connect(_updates, &UpdateCheck::changed, this, &DesktopLifecycleController::changed);
 }
 
@@ -109,6 +112,10 @@ bool DesktopLifecycleController::isCheckingForUpdates() const {
 
 bool DesktopLifecycleController::hasCheckedForUpdates() const {
     return _updates->hasChecked();
+}
+
+bool DesktopLifecycleController::lastUpdateCheckFailed() const {
+    return _updates->lastCheckFailed();
 }
 
 bool DesktopLifecycleController::shouldShowUpdateBanner() const {
@@ -154,6 +161,13 @@ void DesktopLifecycleController::_connectServices() {
         },
         _mode == DesktopAppMode::hiddenInTray);
     _tray->initialize();
+    if (_services.display) {
+        _services.display->watchChanges([self] {
+            if (self) {
+                self->_displaySettle.start();
+            }
+        });
+    }
     disconnect(_screensaverListener);
     _screensaverListener = connect(&_screensaver, &ScreensaverController::changed, this,
                                    &DesktopLifecycleController::_onScreensaverSettingsChanged);
@@ -395,6 +409,24 @@ QFuture<void> DesktopLifecycleController::_activateScreensaverWindow() {
     _screensaver.updateScreenOrientation(target.orientation(), current);
     _services.window->showScreensaverFullscreen(target, true);
     return stopped;
+}
+
+void DesktopLifecycleController::_onDisplaysChanged() {
+    if (_disposed) {
+        return;
+    }
+    const QList<DisplayInfo> before = _displays;
+    refreshDisplays();
+    if (_displays == before) {
+        return;
+    }
+    if (_mode == DesktopAppMode::screensaver) {
+        // A new monitor gets its window, a removed one's window goes, and no two windows share a monitor.
+        qCDebug(lcMultiMonitor).nospace() << "the monitors changed during the show (" << before.size() << " -> "
+                                          << _displays.size() << "): the show covers them again";
+        _activateScreensaverWindow();
+    }
+    emit changed();
 }
 
 QList<SecondaryDisplayState> DesktopLifecycleController::_buildSecondaryDisplayStates() {

@@ -120,6 +120,7 @@ public:
     std::optional<UpdateInfo> availableUpdate() const override;
     bool isCheckingForUpdates() const override;
     bool hasCheckedForUpdates() const override;
+    bool lastUpdateCheckFailed() const override;
     bool shouldShowUpdateBanner() const override;
     bool isPollTimerActive() const { return _pollTimer.isActive(); }
     std::chrono::milliseconds pollInterval() const { return _options.pollInterval; }
@@ -135,6 +136,8 @@ private:
     QDateTime _now() const;
     // The start-up steps after the desktop has answered: the services' callbacks, the first mode, then the poll.
     void _connectServices();
+    // The monitors changed: the show covers them again as they are now, and the panel lists them.
+    void _onDisplaysChanged();
     void _enterStartMode(std::function<void()> then);
     void _startRunning();
     QFuture<void> _pollTray(const QDateTime& now);
@@ -174,6 +177,8 @@ private:
     QDateTime _lastResumeTime;
     QDateTime _lastBusyTime;
     QTimer _pollTimer;
+    // Gathers the burst of screen changes one monitor change brings into one new layout.
+    QTimer _displaySettle;
     QMetaObject::Connection _screensaverListener;
 };
 

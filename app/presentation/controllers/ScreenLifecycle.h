@@ -42,6 +42,8 @@ public:
     virtual bool shouldShowUpdateBanner() const = 0;
     virtual bool isCheckingForUpdates() const = 0;
     virtual bool hasCheckedForUpdates() const = 0;
+    // The last finished check got no answer: the screens say so instead of "up to date".
+    virtual bool lastUpdateCheckFailed() const { return false; }
     virtual QFuture<std::optional<UpdateInfo>> checkForUpdates() = 0;
     virtual void dismissUpdate() = 0;
     virtual QFuture<void> openDownloadPage() = 0;

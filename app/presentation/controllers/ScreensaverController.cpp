@@ -70,6 +70,10 @@ ScreensaverController::ScreensaverController(ArtworkRepository& repository, Opti
             nextArtwork();
         }
     });
+    _personalFolderSettle.setSingleShot(true);
+    _personalFolderSettle.setInterval(150);
+    connect(&_personalFolderSettle, &QTimer::timeout, this, &ScreensaverController::_onPersonalFolderChanged);
+    connect(&_personalFolders, &QFileSystemWatcher::directoryChanged, this, [this] { _personalFolderSettle.start(); });
     if (_collections) {
         connect(_collections, &CollectionManager::artworksChanged, this, [this] {
             if (!_isLoading) {
@@ -84,6 +88,10 @@ ScreensaverController::~ScreensaverController() = default;
 void ScreensaverController::dispose() {
     _disposed = true;
     _autoCycleTimer.stop();
+    _personalFolderSettle.stop();
+    if (!_personalFolders.directories().isEmpty()) {
+        _personalFolders.removePaths(_personalFolders.directories());
+    }
 }
 
 Artwork ScreensaverController::currentArtwork() const {
@@ -124,6 +132,7 @@ void ScreensaverController::initialize() {
         _artworks = builtInCatalogue();
     }
     _isLoading = false;
+    _watchPersonalFolders();
 
     // Before the first pick nothing was on screen; the painting shown most recently stands for it.
     const QStringList& shown = _queue.shownIds();
@@ -520,11 +529,11 @@ void ScreensaverController::_saveFavourites() {
 
 bool ScreensaverController::_dropIfVanished(const QString& id) {
     const qsizetype index = _indexOfId(id);
-    if (!_collections || index < 0) {
+    if (index < 0) {
         return false;
     }
     const Artwork& artwork = _artworks.at(index);
-    if (artwork.isUserCustom || !artwork.localFilePath || QFileInfo::exists(*artwork.localFilePath)) {
+    if (!artwork.localFilePath || QFileInfo::exists(*artwork.localFilePath)) {
         return false;
     }
     _reloadArtworks();
@@ -545,7 +554,77 @@ void ScreensaverController::_reloadArtworks() {
     } else if (_currentIndex >= _artworks.size()) {
         _currentIndex = 0;
     }
+    _watchPersonalFolders();
     emit changed();
+}
+
+void ScreensaverController::_watchPersonalFolders() {
+    QStringList folders;
+    for (const Artwork& artwork : std::as_const(_artworks)) {
+        if (artwork.isUserCustom && artwork.localFilePath) {
+            const QString folder = QFileInfo(*artwork.localFilePath).absolutePath();
+            if (!folders.contains(folder)) {
+                folders.append(folder);
+            }
+        }
+    }
+    QStringList gone;
+    for (const QString& watched : _personalFolders.directories()) {
+        if (!folders.contains(watched)) {
+            gone.append(watched);
+        }
+    }
+    if (!gone.isEmpty()) {
+        _personalFolders.removePaths(gone);
+    }
+    QStringList added;
+    for (const QString& folder : std::as_const(folders)) {
+        if (!_personalFolders.directories().contains(folder)) {
+            added.append(folder);
+        }
+    }
+    if (!added.isEmpty()) {
+        // A folder that cannot be watched is still checked whenever one of its paintings comes up.
+        _personalFolders.addPaths(added);
+    }
+}
+
+void ScreensaverController::_onPersonalFolderChanged() {
+    if (_disposed || _isLoading) {
+        return;
+    }
+    bool vanished = false;
+    for (const Artwork& artwork : std::as_const(_artworks)) {
+        if (artwork.isUserCustom && artwork.localFilePath && !QFileInfo::exists(*artwork.localFilePath)) {
+            vanished = true;
+            break;
+        }
+    }
+    if (!vanished) {
+        return;
+    }
+    const QString currentId = currentArtwork().id;
+    _reloadArtworks();
+    if (_indexOfId(currentId) < 0) {
+        // The painting on the wall was deleted: the next one takes its place.
+        nextArtwork();
+    }
+}
+
+StorageStatus ScreensaverController::removeCustomArtwork(const QString& id) {
+    if (_disposed) {
+        return {};
+    }
+    StorageStatus status = _repository.removeCustomArtwork(id);
+    if (!status.ok()) {
+        return status;
+    }
+    const bool wasOnTheWall = currentArtwork().id == id;
+    _reloadArtworks();
+    if (wasOnTheWall && _indexOfId(id) < 0) {
+        nextArtwork();
+    }
+    return status;
 }
 
 void ScreensaverController::updateSettings(const FrameSettings& settings) {

@@ -10,6 +10,7 @@
 #include "data/ArtworkRepository.h"
 #include "presentation/controllers/PlayQueue.h"
 
+#include <QFileSystemWatcher>
 #include <QFuture>
 #include <QHash>
 #include <QList>
@@ -104,6 +105,9 @@ public:
     QFuture<StorageResult<int>> importCustomFolder(const QString& folderPath, const QString& museumLabel);
     // A failure to delete the stored list reaches the caller and leaves the playable list as it was.
     StorageStatus clearCustomArtworks();
+    // Takes one personal artwork out of the rotation and the stored list; when it is on the wall, the next painting
+    // takes its place. A failure to store the list reaches the caller and changes nothing.
+    StorageStatus removeCustomArtwork(const QString& id);
     QList<Artwork> customArtworks() const;
     int customArtworkCount() const;
 
@@ -150,6 +154,9 @@ private:
     QFuture<void> _recordArtworkShown(const QString& id);
     void _startAutoCycleTimer();
     void _reloadArtworks();
+    // Watches the folders of the personal images, so one deleted or renamed leaves the rotation at once.
+    void _watchPersonalFolders();
+    void _onPersonalFolderChanged();
     // The repository's list (the built-ins when it has none) followed by the museums' paintings.
     QList<Artwork> _loadPlayable();
     // A museum painting whose file vanished since the list was read: reloads the list without it.
@@ -176,6 +183,9 @@ private:
     bool _isLoading = true;
     std::optional<QString> _transientStatus;
     QTimer _autoCycleTimer;
+    QFileSystemWatcher _personalFolders;
+    // Gathers a burst of folder changes (a folder of images deleted) into one look.
+    QTimer _personalFolderSettle;
     bool _autoCyclePaused = false;
     bool _disposed = false;
     QList<HiddenArtwork> _hidden;

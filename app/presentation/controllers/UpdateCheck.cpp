@@ -22,11 +22,12 @@ QFuture<std::optional<UpdateInfo>> UpdateCheck::check() {
     emit changed();
     auto done = std::make_shared<QPromise<std::optional<UpdateInfo>>>();
     done->start();
-    whenFinished(_service->checkForUpdates(), this, [this, done](std::optional<std::optional<UpdateInfo>> result) {
+    whenFinished(_service->checkWithOutcome(), this, [this, done](std::optional<UpdateCheckOutcome> result) {
         _isChecking = false;
-        if (result) {
-            _availableUpdate = *result;
-            _hasChecked = true;
+        _hasChecked = true;
+        _lastCheckFailed = !result || result->failed;
+        if (!_lastCheckFailed) {
+            _availableUpdate = result->update;
         }
         emit changed();
         done->addResult(_availableUpdate);

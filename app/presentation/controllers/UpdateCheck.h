@@ -25,6 +25,8 @@ public:
     std::optional<UpdateInfo> availableUpdate() const { return _availableUpdate; }
     bool isChecking() const { return _isChecking; }
     bool hasChecked() const { return _hasChecked; }
+    // The last check that ended got no answer (no network, a server error, a manifest that cannot be read).
+    bool lastCheckFailed() const { return _lastCheckFailed; }
 
     // Asks the manifest again and yields the known update afterwards. While a check runs, without a service and
     // after dispose() it yields the known update at once. A check that ends without an answer keeps the last one.
@@ -33,7 +35,7 @@ public:
     void dispose();
 
 signals:
-    // availableUpdate(), isChecking() or hasChecked() reads differently.
+    // availableUpdate(), isChecking(), hasChecked() or lastCheckFailed() reads differently.
     void changed();
 
 private:
@@ -41,6 +43,7 @@ private:
     std::optional<UpdateInfo> _availableUpdate;
     bool _isChecking = false;
     bool _hasChecked = false;
+    bool _lastCheckFailed = false;
     bool _disposed = false;
 };
 

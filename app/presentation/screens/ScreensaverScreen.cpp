@@ -338,7 +338,8 @@ void ScreensaverScreen::_composeUpcomingIfDue() {
     }
     _upcomingDue = false;
     const std::optional<Artwork> upcoming = _controller.upcomingArtwork();
-    if (upcoming && upcoming->id != _controller.currentArtwork().id) {
+    // Paused meanwhile: nothing changes by itself, so nothing is worth holding ready.
+    if (upcoming && upcoming->id != _controller.currentArtwork().id && _controller.untilAutoCycle()) {
         _canvasView->composeAhead(*upcoming, _controller.settings());
     }
 }

@@ -115,6 +115,16 @@ QString museumPaintingsLabel(const AppLocalizations& t, int count) {
     return count == 1 ? t.museumPaintingsOne() : t.museumPaintingsCount(count);
 }
 
+QString museumSourceDesc(const AppLocalizations& t, const QString& museum) {
+    if (museum == u"smk") {
+        return t.museumSmkDesc();
+    }
+    if (museum == u"commons") {
+        return t.museumCommonsDesc();
+    }
+    return {};
+}
+
 QString refreshStatusLine(const AppLocalizations& t, const RefreshStatus& status,
                           const std::optional<QDateTime>& lastRefreshAt) {
     const QLocale locale(t.languageCode());
@@ -146,6 +156,8 @@ QString refreshStatusLine(const AppLocalizations& t, const RefreshStatus& status
         problem = offline.size() == status.outcomes.size()
                       ? t.museumStatusNoConnection()
                       : t.museumStatusUnreachable(locale.createSeparatedList(offline));
+    } else if (const QStringList stalled = museumsWith(Kind::timedOut); !stalled.isEmpty()) {
+        problem = t.museumStatusTimedOut(locale.createSeparatedList(stalled));
     } else if (const QStringList limited = museumsWith(Kind::rateLimited); !limited.isEmpty()) {
         problem = t.museumStatusRateLimited(locale.createSeparatedList(limited));
     } else if (const QStringList failed = museumsWith(Kind::unavailable); !failed.isEmpty()) {

@@ -30,6 +30,8 @@ QString lightLevelName(const AppLocalizations& texts, double factor);
 QString diskBudgetLabel(const AppLocalizations& texts, int megabytes);
 // How many paintings a museum holds: none, one, or the number.
 QString museumPaintingsLabel(const AppLocalizations& texts, int count);
+// The line under a source's switch where its name alone does not say what it brings; empty for the museums.
+QString museumSourceDesc(const AppLocalizations& texts, const QString& museum);
 // After a refresh: when it ended (or, before any in this run, when a museum that is on last finished one) and,
 // in words, the one thing that went wrong that matters most.
 QString refreshStatusLine(const AppLocalizations& texts, const RefreshStatus& status,

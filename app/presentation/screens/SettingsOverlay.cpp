@@ -13,6 +13,7 @@
 #include "presentation/screens/SettingsLabels.h"
 #include "version/Version.h"
 
+#include <QApplication>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -367,10 +368,19 @@ void SettingsOverlay::_addCurrentPainting() {
     lines->addWidget(title);
     lines->addWidget(artist);
     lines->addWidget(museum);
+    // A personal image on the wall can be taken out of the rotation from here.
+    auto* removeCurrent =
+        new GalleryButton(GalleryButton::Kind::text, _texts->removeCurrentCustomArtworkButton(), card);
+    removeCurrent->setObjectName(u"removeCurrentCustom"_qs);
+    removeCurrent->setGlyph(Glyph::bin);
+    lines->addWidget(removeCurrent, 0, Qt::AlignLeft);
+    connect(removeCurrent, &QAbstractButton::clicked, this,
+            [this] { _removeCustomArtwork(_controller.currentArtwork()); });
     layout->addLayout(lines, 1);
     _column->addWidget(card);
-    _refreshers.push_back([this, title, artist, museum] {
+    _refreshers.push_back([this, title, artist, museum, removeCurrent] {
         const Artwork artwork = _controller.currentArtwork();
+        removeCurrent->setVisible(artwork.isUserCustom);
         title->setText(artwork.title);
         artist->setText(artwork.year.isEmpty() ? artwork.artist : artwork.artist + u" ("_qs + artwork.year + u')');
         museum->setText(u"\U0001F3DB\uFE0F "_qs + artwork.museum);
@@ -627,6 +637,13 @@ void SettingsOverlay::_addMyArtworks() {
     countLayout->addWidget(clear);
     connect(clear, &QAbstractButton::clicked, this, [this] { _controller.clearCustomArtworks(); });
     _column->addWidget(countRow);
+    _customList = bareWidget(_content);
+    _customList->setObjectName(u"customList"_qs);
+    auto* listLayout = new QVBoxLayout(_customList);
+    listLayout->setContentsMargins(28, 0, 0, 0);
+    listLayout->setSpacing(2);
+    _column->addWidget(_customList);
+    _refreshers.push_back([this] { _rebuildCustomList(); });
     QLabel* empty = _note(t.myArtworksEmpty(), gallery::dimGrey, 13);
     empty->setObjectName(u"customEmpty"_qs);
     _column->addWidget(empty);
@@ -728,6 +745,12 @@ void SettingsOverlay::_addMuseumCollections() {
             }));
         count->setObjectName(u"museumCount-"_qs + museum);
         counts.emplace_back(museum, count);
+        // The row's own line holds the count; what a source brings, where its name does not say, goes below.
+        if (const QString about = museumSourceDesc(t, museum); !about.isEmpty()) {
+            QLabel* line = _note(about, gallery::softGrey, 12);
+            line->setObjectName(u"museumAbout-"_qs + museum);
+            _column->addWidget(line);
+        }
     }
     _column->addWidget(_switchRow(
         t.museumMeteredTitle(), t.museumMeteredDesc(), nullptr,
@@ -864,7 +887,8 @@ void SettingsOverlay::_addStartAndClose() {
     _column->addWidget(close);
 }
 
-// A known update with its download, then the running version, "Up to date" and the check button.
+// A known update with its download, then the running version, "Up to date" (or that the check failed) and the
+// check button.
 void SettingsOverlay::_addUpdates() {
     const AppLocalizations& t = *_texts;
     auto* box = new TintedBox(QColor(201, 164, 96, 34), QColor(201, 164, 96, 120), _content);
@@ -917,9 +941,79 @@ void SettingsOverlay::_addUpdates() {
         }
         const bool checking = _lifecycle.isCheckingForUpdates();
         upToDate->setVisible(_lifecycle.hasCheckedForUpdates() && !update && !checking);
+        const bool failed = _lifecycle.lastUpdateCheckFailed();
+        upToDate->setText(failed ? _texts->updateCheckFailedStatus() : _texts->upToDateStatus());
+        upToDate->setStyleSheet(colorCss(failed ? gallery::dimGrey : gallery::brass));
         check->setBusy(checking);
         check->setEnabled(!checking);
     });
+}
+
+void SettingsOverlay::_rebuildCustomList() {
+    const QList<Artwork> custom = _controller.customArtworks();
+    QStringList ids;
+    for (const Artwork& artwork : custom) {
+        ids.append(artwork.id);
+    }
+    _customList->setVisible(!custom.isEmpty());
+    if (ids == _shownCustomIds) {
+        return;
+    }
+    _shownCustomIds = ids;
+    auto* layout = static_cast<QVBoxLayout*>(_customList->layout());
+    // The keyboard stays in the list: on the row that took the removed one's place.
+    qsizetype focusedRow = -1;
+    qsizetype row = 0;
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (QWidget* old = item->widget()) {
+            if (old->isAncestorOf(QApplication::focusWidget())) {
+                focusedRow = row;
+            }
+            // The click that removed a row may still be on its button's stack.
+            old->hide();
+            old->deleteLater();
+        }
+        delete item;
+        ++row;
+    }
+    QList<QWidget*> buttons;
+    for (const Artwork& artwork : custom) {
+        auto* line = bareWidget(_customList);
+        auto* lineLayout = new QHBoxLayout(line);
+        lineLayout->setContentsMargins(0, 0, 0, 0);
+        lineLayout->setSpacing(8);
+        auto* name = new QLabel(artwork.title, line);
+        name->setFont(gallery::serifFont(13));
+        name->setStyleSheet(colorCss(gallery::softGrey));
+        name->setToolTip(artwork.localFilePath.value_or(QString()));
+        // A long file name is cut at the panel's edge instead of widening it.
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        lineLayout->addWidget(name, 1);
+        auto* remove = new GalleryCircleButton(Glyph::bin, 28, 14, line);
+        remove->setObjectName(u"removeCustom"_qs);
+        remove->setToolTip(_texts->removeCustomArtworkButton(artwork.title));
+        remove->setProperty("artworkId", artwork.id);
+        connect(remove, &QAbstractButton::clicked, this, [this, artwork] { _removeCustomArtwork(artwork); });
+        lineLayout->addWidget(remove);
+        layout->addWidget(line);
+        buttons.append(remove);
+    }
+    if (focusedRow >= 0) {
+        QWidget* next = buttons.isEmpty() ? _content->findChild<QWidget*>(u"addImages"_qs)
+                                          : buttons.at(std::min(focusedRow, buttons.size() - 1));
+        if (next) {
+            next->setFocus(Qt::TabFocusReason);
+        }
+    }
+}
+
+void SettingsOverlay::_removeCustomArtwork(const Artwork& artwork) {
+    // The change rebuilds what shows the list, this panel's rows among it; the texts outlive them.
+    ScreensaverController* controller = &_controller;
+    const std::shared_ptr<const AppLocalizations> texts = _texts;
+    if (controller->removeCustomArtwork(artwork.id).ok()) {
+        controller->showTransientStatus(texts->customArtworkRemovedStatus(artwork.title));
+    }
 }
 
 void SettingsOverlay::_rebuildDisplayChips() {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/models/Artwork.h"
 #include "core/models/DisplayInfo.h"
 #include "core/models/FrameSettings.h"
 #include "l10n/AppLocalizations.h"
@@ -87,6 +88,9 @@ private:
                         const std::function<bool()>& enabled = {});
     QWidget* _divider();
     void _rebuildDisplayChips();
+    // One row per personal image, each with its remove button; made anew when the images change.
+    void _rebuildCustomList();
+    void _removeCustomArtwork(const Artwork& artwork);
 
     template <typename T>
     QWidget* _choiceChips(const std::vector<std::pair<T, QString>>& choices, const std::function<T()>& current,
@@ -106,6 +110,8 @@ private:
     QVBoxLayout* _column = nullptr;
     QWidget* _displayChips = nullptr;
     QList<DisplayInfo> _shownDisplays;
+    QWidget* _customList = nullptr;
+    QStringList _shownCustomIds;
     std::vector<Refresher> _refreshers;
 };
 
