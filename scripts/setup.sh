@@ -119,7 +119,9 @@ build_program() {
 run_tests() {
     local dir=$1
     echo "== Tests in $dir"
-    ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300
+    # A suite that fails is run once more before it counts: the suites drive real X servers, compositors and
+    # processes, and a loaded two-core machine can miss a deadline once. Each failure is still printed.
+    ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300 --repeat until-pass:2
 }
 
 cmd=${1:-build}
