@@ -65,6 +65,16 @@ Json CollectedPainting::toJson() const {
     if (lastShownAt) {
         object["lastShownAt"] = toUtf8(dateText(*lastShownAt));
     }
+    const std::pair<const char*, QString> details[] = {{"artistLife", about.artistLife},
+                                                       {"dimensions", about.dimensions},
+                                                       {"creditLine", about.creditLine},
+                                                       {"description", about.description},
+                                                       {"pageUrl", about.pageUrl.toString(QUrl::FullyEncoded)}};
+    for (const auto& [key, value] : details) {
+        if (!value.isEmpty()) {
+            object[key] = toUtf8(value);
+        }
+    }
     return object;
 }
 
@@ -98,6 +108,15 @@ std::optional<CollectedPainting> CollectedPainting::fromJson(const Json& object)
     p.medium = textFrom(object, "medium").value_or(QString());
     p.museum = textFrom(object, "museum").value_or(QString());
     p.lastShownAt = dateFrom(object, "lastShownAt");
+    p.about.artistLife = textFrom(object, "artistLife").value_or(QString());
+    p.about.dimensions = textFrom(object, "dimensions").value_or(QString());
+    p.about.creditLine = textFrom(object, "creditLine").value_or(QString());
+    p.about.description = textFrom(object, "description").value_or(QString());
+    // The index is outside input too: only an https page ever reaches the browser.
+    const QUrl page(textFrom(object, "pageUrl").value_or(QString()), QUrl::StrictMode);
+    if (isOpenablePageUrl(page)) {
+        p.about.pageUrl = page;
+    }
     return p;
 }
 
@@ -322,6 +341,15 @@ void CollectionIndex::notePassed(const QString& source, const QString& objectId)
 
 bool CollectionIndex::wasPassed(const QString& source, const QString& objectId) const {
     return _passedSets.value(source).contains(objectId);
+}
+
+std::optional<ArtworkDetails> CollectionIndex::detailsOf(const QString& artworkId) const {
+    for (const auto& p : _paintings) {
+        if (p.artworkId() == artworkId) {
+            return p.about;
+        }
+    }
+    return std::nullopt;
 }
 
 QList<Artwork> CollectionIndex::artworks() const {

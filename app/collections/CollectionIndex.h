@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/models/Artwork.h"
+#include "core/models/ArtworkDetails.h"
 #include "core/models/Json.h"
 
 #include <QDateTime>
@@ -30,6 +31,9 @@ struct CollectedPainting {
     qint64 bytes = 0;
     QDateTime downloadedAt;
     std::optional<QDateTime> lastShownAt;
+    // Kept from the museum's record for "About this painting"; each written only when not empty, so an index
+    // without them (an older one) reads as before.
+    ArtworkDetails about;
 
     QString artworkId() const { return source + u'-' + objectId; }
     Json toJson() const;
@@ -91,6 +95,8 @@ public:
     void notePassed(const QString& source, const QString& objectId);
     bool wasPassed(const QString& source, const QString& objectId) const;
 
+    // The details of one painting; none when it is not in the index.
+    std::optional<ArtworkDetails> detailsOf(const QString& artworkId) const;
     // The paintings as artwork records for the rotation (entries whose file is present).
     QList<Artwork> artworks() const;
 

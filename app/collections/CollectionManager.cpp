@@ -572,6 +572,7 @@ void CollectionManager::_stored(const MuseumRecord& record, const QString& file,
     painting.height = size.height();
     painting.bytes = bytes;
     painting.downloadedAt = QDateTime::currentDateTimeUtc();
+    painting.about = record.about;
     _index.add(painting);
 
     // The least recently shown make room; never the one on the wall or one this refresh brought.

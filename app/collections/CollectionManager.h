@@ -117,6 +117,8 @@ public:
     void setRefusedIds(QSet<QString> ids) { _refusedIds = std::move(ids); }
     // Paintings the disk budget never evicts: the favourites.
     void setKeptIds(QSet<QString> ids) { _keptIds = std::move(ids); }
+    // What the museum's record said of a downloaded painting; none when it is not one of ours.
+    std::optional<ArtworkDetails> detailsFor(const QString& artworkId) const { return _index.detailsOf(artworkId); }
     // Deletes a downloaded painting's file and entry at once; false when it is not one of ours.
     bool discard(const QString& artworkId);
     // The request's sizes for the screens connected now, for paintings shown edge to edge or on a mat.

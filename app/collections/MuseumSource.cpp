@@ -4,6 +4,7 @@
 
 #include "version/Version.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QUrlQuery>
 #include <cmath>
@@ -171,6 +172,10 @@ public:
         record.medium = capitalised(textAt(body, "medium"));
         record.imageUrl = QUrl(textAt(body, "primaryImage"));
         record.publicDomain = boolAt(body, "isPublicDomain");
+        record.about.artistLife = textAt(body, "artistDisplayBio");
+        record.about.dimensions = textAt(body, "dimensions");
+        record.about.creditLine = textAt(body, "creditLine");
+        record.about.pageUrl = museumPageUrl(textAt(body, "objectURL"), QStringLiteral("metmuseum.org"));
         record.painting = textAt(body, "objectName").compare(QLatin1String("Painting"), Qt::CaseInsensitive) == 0 ||
                           textAt(body, "classification").compare(QLatin1String("Paintings"), Qt::CaseInsensitive) == 0;
         return record;
@@ -199,12 +204,13 @@ public:
                                {{"department_title.keyword",
                                  slice == 1 ? "Painting and Sculpture of Europe" : "Arts of the Americas"}}}});
         }
-        Json params = {{"query", {{"bool", {{"filter", filter}}}}},
-                       {"fields",
-                        {"id", "title", "artist_title", "date_display", "medium_display", "image_id",
-                         "is_public_domain", "artwork_type_title", "thumbnail"}},
-                       {"limit", pageSize},
-                       {"page", page + 1}};
+        Json params = {
+            {"query", {{"bool", {{"filter", filter}}}}},
+            {"fields",
+             {"id", "title", "artist_title", "date_display", "medium_display", "image_id", "is_public_domain",
+              "artwork_type_title", "thumbnail", "artist_display", "dimensions", "credit_line", "description"}},
+            {"limit", pageSize},
+            {"page", page + 1}};
         QUrl url = joined(endpoints().api, QStringLiteral("/artworks/search"));
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("params"),
@@ -239,6 +245,14 @@ public:
             record.publicDomain = boolAt(item, "is_public_domain");
             record.painting =
                 textAt(item, "artwork_type_title").compare(QLatin1String("Painting"), Qt::CaseInsensitive) == 0;
+            // "Vincent van Gogh\nDutch, 1853–1890": the lines after the name.
+            const QString display = textAt(item, "artist_display");
+            record.about.artistLife = display.section(u'\n', 1).simplified();
+            record.about.dimensions = textAt(item, "dimensions");
+            record.about.creditLine = textAt(item, "credit_line");
+            record.about.description = plainTextFrom(textAt(item, "description"));
+            record.about.pageUrl = museumPageUrl(QStringLiteral("https://www.artic.edu/artworks/") + record.objectId,
+                                                 QStringLiteral("artic.edu"));
             if (uuid.match(imageId).hasMatch()) {
                 record.imageUrl =
                     joined(iiif, QStringLiteral("/%1/full/%2,/0/default.jpg").arg(imageId).arg(largestWidth));
@@ -311,7 +325,14 @@ public:
                 QString name = textAt(creators.front(), "description");
                 const qsizetype bracket = name.indexOf(QLatin1String(" ("));
                 record.artist = bracket > 0 ? name.left(bracket).trimmed() : name;
+                if (bracket > 0 && name.endsWith(u')')) {
+                    record.about.artistLife = name.mid(bracket + 2, name.size() - bracket - 3).trimmed();
+                }
             }
+            record.about.dimensions = textAt(item, "measurements");
+            record.about.creditLine = textAt(item, "creditline");
+            record.about.description = plainTextFrom(textAt(item, "description"));
+            record.about.pageUrl = museumPageUrl(textAt(item, "url"), QStringLiteral("clevelandart.org"));
             const Json& images = member(item, "images");
             for (const char* kind : {"print", "web"}) {
                 const Json& image = member(images, kind);
@@ -623,6 +644,67 @@ QUrl MuseumSource::detailUrl(const QString&) const {
 }
 std::optional<MuseumRecord> MuseumSource::parseDetail(const Json&) const {
     return std::nullopt;
+}
+
+QString plainTextFrom(const QString& markup) {
+    constexpr qsizetype longest = 4000;
+    QString text = markup.left(longest * 4);
+    static const QRegularExpression paragraph(QStringLiteral("<\\s*(br|/p|/div|/li)\\b[^>]*>"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    static const QRegularExpression reference(QStringLiteral("&(#[0-9]{1,7}|#x[0-9a-fA-F]{1,6}|[a-zA-Z]{2,6});"));
+    text.replace(paragraph, QStringLiteral("\n\n"));
+    text.remove(tag);
+    QString decoded;
+    qsizetype from = 0;
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        decoded += QStringView(text).mid(from, match.capturedStart() - from);
+        from = match.capturedEnd();
+        const QString name = match.captured(1);
+        char32_t code = 0;
+        if (name.startsWith(QLatin1String("#x"))) {
+            code = name.mid(2).toUInt(nullptr, 16);
+        } else if (name.startsWith(u'#')) {
+            code = name.mid(1).toUInt();
+        } else {
+            static const QHash<QString, char32_t> named{
+                {QStringLiteral("amp"), u'&'},      {QStringLiteral("lt"), u'<'},
+                {QStringLiteral("gt"), u'>'},       {QStringLiteral("quot"), u'"'},
+                {QStringLiteral("apos"), u'\''},    {QStringLiteral("nbsp"), 0xA0},
+                {QStringLiteral("rsquo"), 0x2019},  {QStringLiteral("lsquo"), 0x2018},
+                {QStringLiteral("rdquo"), 0x201D},  {QStringLiteral("ldquo"), 0x201C},
+                {QStringLiteral("ndash"), 0x2013},  {QStringLiteral("mdash"), 0x2014},
+                {QStringLiteral("hellip"), 0x2026}, {QStringLiteral("eacute"), 0xE9},
+                {QStringLiteral("egrave"), 0xE8}};
+            code = named.value(name, 0);
+        }
+        // Control characters and what is no character at all are left out.
+        if (code >= 0x20 && code <= 0x10FFFF && !(code >= 0xD800 && code <= 0xDFFF)) {
+            decoded += QString::fromUcs4(&code, 1);
+        }
+    }
+    decoded += QStringView(text).mid(from);
+    QStringList paragraphs;
+    for (const QString& part : decoded.split(QStringLiteral("\n\n"))) {
+        if (const QString simple = part.simplified(); !simple.isEmpty()) {
+            paragraphs.append(simple);
+        }
+    }
+    QString result = paragraphs.join(QStringLiteral("\n\n"));
+    if (result.size() > longest) {
+        result = result.left(longest).trimmed() + u'\u2026';
+    }
+    return result;
+}
+
+QUrl museumPageUrl(const QString& text, const QString& domain) {
+    const QUrl url(text, QUrl::StrictMode);
+    if (!isOpenablePageUrl(url) || url.port(443) != 443) {
+        return {};
+    }
+    const QString host = url.host().toLower();
+    return host == domain || host.endsWith(u'.' + domain) ? url : QUrl();
 }
 
 bool sameHttpsOrigin(const QUrl& url, const QUrl& base) {

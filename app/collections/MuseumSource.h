@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "core/models/ArtworkDetails.h"
 #include "core/models/Json.h"
 
 #include <QHash>
@@ -37,6 +38,9 @@ struct MuseumRecord {
     QSize declaredSize; // of the image that `imageUrl` delivers; empty when the museum does not say
     bool publicDomain = false;
     bool painting = false;
+    // What "About this painting" tells beyond the plaque, as far as the museum's record says it. Every source
+    // fills what its records carry; the page address only when it lies on the museum's own site.
+    ArtworkDetails about;
 };
 
 // One page of a listing: either whole records (a search that returns fields) or ids whose records need a
@@ -113,6 +117,12 @@ QString museumName(const QString& museum);
 // True for ids that can safely become part of a file name: 1 to 64 letters, digits, '.', '_' or '-', not
 // starting with '.'.
 bool isSafeObjectId(const QString& id);
+
+// The museum's description as plain text: markup removed, character references decoded, paragraphs kept apart by
+// a blank line, at most a few thousand characters.
+QString plainTextFrom(const QString& markup);
+// `text` as the object's page when it is an https address on `domain` or one of its subdomains; else empty.
+QUrl museumPageUrl(const QString& text, const QString& domain);
 
 // https with a host, on the same host and port as `base`.
 bool sameHttpsOrigin(const QUrl& url, const QUrl& base);

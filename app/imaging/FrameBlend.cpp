@@ -360,7 +360,8 @@ bool blendFramesInto(const QImage& from, const QImage& to, double t, QImage& tar
     return true;
 }
 
-bool paintFramesDirect(QPainter& painter, const QRegion& region, const QImage& from, const QImage& to, double t) {
+bool paintFramesDirect(QPainter& painter, const QRegion& region, const QImage& from, const QImage& to, double t,
+                       QPoint shift) {
     QPaintEngine* engine = painter.paintEngine();
     QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device || device->devType() != QInternal::Image || painter.opacity() < 1 || painter.hasClipping() ||
@@ -378,7 +379,57 @@ bool paintFramesDirect(QPainter& painter, const QRegion& region, const QImage& f
     QRegion area = engine->systemClip();
     if (area.isEmpty())
         area = transform.map(region);
-    return blendFramesInto(from, to, t, *static_cast<QImage*>(device), offset, area);
+    QImage& target = *static_cast<QImage*>(device);
+    if (shift.isNull())
+        return blendFramesInto(from, to, t, target, offset, area);
+    if (!blendable(from, to))
+        return false;
+    for (const FramePiece& piece : shiftedFramePieces(to.size(), shift)) {
+        if (!blendFramesInto(from, to, t, target, offset + piece.frameAt, area & piece.area.translated(offset)))
+            return false;
+    }
+    return true;
+}
+
+QList<FramePiece> shiftedFramePieces(const QSize& size, QPoint shift) {
+    const QRect own(QPoint(0, 0), size);
+    QList<FramePiece> pieces{{own & QRect(shift, size), shift}};
+    // The bare columns and rows, each with the frame's edge column or row that repeats into it.
+    struct Line {
+        int at;
+        int source;
+    };
+    const auto bare = [](int length, int move) {
+        QList<Line> lines;
+        for (int i = 0; i < std::min(std::abs(move), length); ++i)
+            lines.append(move > 0 ? Line{i, 0} : Line{length - 1 - i, length - 1});
+        return lines;
+    };
+    const QList<Line> columns = bare(size.width(), shift.x());
+    const QList<Line> rows = bare(size.height(), shift.y());
+    for (const Line& column : columns)
+        pieces.append({own & QRect(column.at, shift.y(), 1, size.height()), {column.at - column.source, shift.y()}});
+    for (const Line& row : rows)
+        pieces.append({own & QRect(shift.x(), row.at, size.width(), 1), {shift.x(), row.at - row.source}});
+    for (const Line& column : columns) {
+        for (const Line& row : rows)
+            pieces.append({QRect(column.at, row.at, 1, 1), {column.at - column.source, row.at - row.source}});
+    }
+    return pieces;
+}
+
+void drawShiftedFrame(QPainter& painter, const QImage& frame, QPoint shift) {
+    const qreal ratio = frame.devicePixelRatio();
+    painter.save();
+    // In the frame's own pixels, whatever the device's scale.
+    painter.scale(1 / ratio, 1 / ratio);
+    for (const FramePiece& piece : shiftedFramePieces(frame.size(), shift)) {
+        if (piece.area.isEmpty())
+            continue;
+        painter.setClipRect(piece.area);
+        painter.drawImage(QRectF(QPointF(piece.frameAt), QSizeF(frame.size())), frame, QRectF(frame.rect()));
+    }
+    painter.restore();
 }
 
 } // namespace velanto

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QRegion>
 
 class QPainter;
@@ -24,8 +26,21 @@ bool blendFramesInto(const QImage& from, const QImage& to, double t, QImage& tar
                      const QRegion& area);
 // The blend written straight into the image a widget's painter paints on (its window's backing store) inside what
 // Qt repaints now. False, with nothing written, unless frame pixels map one to one onto that image's pixels.
-// With from == to and t == 1 it draws one frame.
-bool paintFramesDirect(QPainter& painter, const QRegion& region, const QImage& from, const QImage& to, double t);
+// With from == to and t == 1 it draws one frame. `shift` moves the frames by whole device pixels within their own
+// area, as shiftedFramePieces() lays them.
+bool paintFramesDirect(QPainter& painter, const QRegion& region, const QImage& from, const QImage& to, double t,
+                       QPoint shift = {});
+
+// A frame shown moved by `shift` device pixels within its own area, piece by piece: the frame laid at `frameAt`,
+// kept to `area` (both in the frame's pixels). The first piece is the moved frame itself; the others fill the strip
+// the move leaves bare by repeating the frame's nearest edge pixels, so no black seam opens at the screen's edge.
+struct FramePiece {
+    QRect area;
+    QPoint frameAt;
+};
+QList<FramePiece> shiftedFramePieces(const QSize& size, QPoint shift);
+// The same through QPainter, for devices paintFramesDirect cannot write to.
+void drawShiftedFrame(QPainter& painter, const QImage& frame, QPoint shift);
 
 // The widest instructions the blend and the packing may use (the best the processor has by default); lowered by
 // tests to check every path on one machine.

@@ -187,6 +187,10 @@ QString AppLocalizations::fitModeSmartMatTitle() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Museum Passepartout", "fitModeSmartMatTitle"));
 }
 
+QString AppLocalizations::hoursCount(int hours) const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 h", "hoursCount")).arg(hours);
+}
+
 QString AppLocalizations::idleDetectionUnsupportedWarning() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
                                     "Automatic idle detection is unavailable in this desktop session; you can still "
@@ -474,6 +478,17 @@ QString AppLocalizations::edgeToEdgeModeNote() const {
         "edgeToEdgeModeNote"));
 }
 
+QString AppLocalizations::screenOffNever() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Never", "screenOffNever"));
+}
+
+QString AppLocalizations::screenOffNote() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                    "Counted from the start of the show. The painting stays while the screen sleeps; "
+                                    "any key or mouse movement wakes it and ends the show.",
+                                    "screenOffNote"));
+}
+
 QString AppLocalizations::secondsCount(int seconds) const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "%1 sec", "secondsCount")).arg(seconds);
 }
@@ -518,6 +533,10 @@ QString AppLocalizations::sectionMyArtworks() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "MY ARTWORKS", "sectionMyArtworks"));
 }
 
+QString AppLocalizations::sectionScreenOff() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "TURN THE SCREEN OFF AFTER", "sectionScreenOff"));
+}
+
 QString AppLocalizations::settingsSubtitle() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Click to change settings; right-click or press Esc to close.",
                                     "settingsSubtitle"));
@@ -556,6 +575,17 @@ QString AppLocalizations::toggleAmbientDimmingDesc() const {
 QString AppLocalizations::toggleAmbientDimmingTitle() const {
     return _text(
         QT_TRANSLATE_NOOP3("AppLocalizations", "Gallery Matte Backlight Dimming", "toggleAmbientDimmingTitle"));
+}
+
+QString AppLocalizations::toggleBurnInCareDesc() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
+                                    "Every few minutes the whole picture glides a few pixels, too slowly to notice, "
+                                    "and the plaque takes a new place with each painting.",
+                                    "toggleBurnInCareDesc"));
+}
+
+QString AppLocalizations::toggleBurnInCareTitle() const {
+    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Protect the screen from burn-in", "toggleBurnInCareTitle"));
 }
 
 QString AppLocalizations::toggleCanvasTextureDesc() const {
@@ -714,17 +744,6 @@ QString AppLocalizations::aboutPaintingTitle() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "About This Painting", "aboutPaintingTitle"));
 }
 
-QString AppLocalizations::favouritesCount(int count) const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourites: %1", "favouritesCount")).arg(count);
-}
-
-QString AppLocalizations::favouritesNoneNote() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations",
-                                    "You have no favourites yet, so every painting is shown. Mark one with the heart "
-                                    "in the preview, in the tray menu or with the L key.",
-                                    "favouritesNoneNote"));
-}
-
 QString AppLocalizations::hiddenPaintingsCount(int count) const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Hidden paintings: %1", "hiddenPaintingsCount")).arg(count);
 }
@@ -746,22 +765,6 @@ QString AppLocalizations::previewFavouriteTooltip() const {
 
 QString AppLocalizations::previewHideTooltip() const {
     return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Hide this painting for good (H)", "previewHideTooltip"));
-}
-
-QString AppLocalizations::rotationAllPaintings() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "All paintings", "rotationAllPaintings"));
-}
-
-QString AppLocalizations::rotationFavouritesLabel() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourites in the rotation", "rotationFavouritesLabel"));
-}
-
-QString AppLocalizations::rotationFavouritesMoreOften() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourites more often", "rotationFavouritesMoreOften"));
-}
-
-QString AppLocalizations::rotationFavouritesOnly() const {
-    return _text(QT_TRANSLATE_NOOP3("AppLocalizations", "Favourites only", "rotationFavouritesOnly"));
 }
 
 QString AppLocalizations::sectionHiddenPaintings() const {

@@ -56,14 +56,13 @@ public:
     QString dualPairingIndependent() const;
     QString dualPairingSameArtwork() const;
     QString edgeToEdgeModeNote() const;
-    QString favouritesCount(int count) const;
-    QString favouritesNoneNote() const;
     QString fitModeEdgeToEdgeDesc() const;
     QString fitModeEdgeToEdgeTitle() const;
     QString fitModeSmartMatDesc() const;
     QString fitModeSmartMatTitle() const;
     QString hiddenPaintingsCount(int count) const;
     QString hiddenPaintingsEmpty() const;
+    QString hoursCount(int hours) const;
     QString idleDetectionUnsupportedWarning() const;
     QString idleTimeoutOsSleepNote() const;
     QString lightLevelDimNight(int percent) const;
@@ -128,10 +127,8 @@ public:
     QString removeCustomArtworkButton(const QString& title) const;
     QString resetSettingsButton() const;
     QString resetSettingsDone() const;
-    QString rotationAllPaintings() const;
-    QString rotationFavouritesLabel() const;
-    QString rotationFavouritesMoreOften() const;
-    QString rotationFavouritesOnly() const;
+    QString screenOffNever() const;
+    QString screenOffNote() const;
     QString secondsCount(int seconds) const;
     QString sectionArtworkRotation() const;
     QString sectionBezelStyle() const;
@@ -144,6 +141,7 @@ public:
     QString sectionMatStyle() const;
     QString sectionMuseumCollections() const;
     QString sectionMyArtworks() const;
+    QString sectionScreenOff() const;
     QString settingsSubtitle() const;
     QString settingsTitle() const;
     QString showAgainButton() const;
@@ -158,6 +156,8 @@ public:
     QString systemLanguageLabel() const;
     QString toggleAmbientDimmingDesc() const;
     QString toggleAmbientDimmingTitle() const;
+    QString toggleBurnInCareDesc() const;
+    QString toggleBurnInCareTitle() const;
     QString toggleCanvasTextureDesc() const;
     QString toggleCanvasTextureTitle() const;
     QString toggleLaunchAtLoginDesc() const;

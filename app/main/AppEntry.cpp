@@ -189,6 +189,7 @@ InstanceActions instanceActions(DesktopLifecycleController& lifecycle) {
     actions.quit = [&lifecycle] { lifecycle.quitApp(); };
     actions.hidePainting = [&lifecycle] { lifecycle.hideCurrentPainting(); };
     actions.toggleFavourite = [&lifecycle] { lifecycle.toggleFavouriteCurrentPainting(); };
+    actions.showAbout = [&lifecycle] { lifecycle.showAboutPainting(); };
     actions.state = [&lifecycle] {
         return InstanceState{.showing = lifecycle.mode() == DesktopAppMode::screensaver,
                              .paused = lifecycle.isPaused()};

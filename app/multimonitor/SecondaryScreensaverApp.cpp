@@ -47,6 +47,8 @@ void SecondaryScreensaverApp::_rebuild() {
     if (!_frame) {
         _frame = new CrossFadeFrameView(this);
         _frame->setCursor(Qt::BlankCursor);
+        // A secondary monitor only ever carries the show.
+        _frame->setShowRunning(true);
         layout()->addWidget(_frame);
     }
     // A new painting or fit mode fades in; other settings update the picture in place.

@@ -180,6 +180,71 @@ private slots:
         QCOMPARE(again.paintingCount(QStringLiteral("met")), 2);
     }
 
+    // What the three museums' records say beyond the plaque is kept with each painting, index.json carries it
+    // across a restart, and a fresh index without it (an older one) still reads.
+    void theStoryBehindEachPaintingIsKept() {
+        CollectionManager manager(options());
+        enable(manager, museumIds());
+        QVERIFY(finish(manager.refresh(testRequest())));
+        ArtworkDetails met;
+        met.artistLife = QStringLiteral("Dutch, Zundert 1853–1890 Auvers-sur-Oise");
+        met.dimensions = QStringLiteral("28 7/8 × 36 3/4 in. (73.2 × 93.4 cm)");
+        met.creditLine = QStringLiteral("Purchase, The Annenberg Foundation Gift, 1993");
+        met.pageUrl = QUrl(QStringLiteral("https://www.metmuseum.org/art/collection/search/436535"));
+        ArtworkDetails aic;
+        aic.artistLife = QStringLiteral("French, 1859–1891");
+        aic.dimensions = QStringLiteral("207.5 × 308.1 cm (81 3/4 × 121 1/4 in.)");
+        aic.creditLine = QStringLiteral("Helen Birch Bartlett Memorial Collection");
+        aic.description = QStringLiteral("Seurat\u2019s most famous picture took two years to paint.\n\n"
+                                         "He used small dabs of colour & light.");
+        aic.pageUrl = QUrl(QStringLiteral("https://www.artic.edu/artworks/27992"));
+        const QHash<QString, ArtworkDetails> expected{{QStringLiteral("met-436535"), met},
+                                                      {QStringLiteral("aic-27992"), aic}};
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            QCOMPARE(manager.detailsFor(it.key()), std::optional<ArtworkDetails>(it.value()));
+        }
+        const std::optional<ArtworkDetails> cma = manager.detailsFor(QStringLiteral("cma-135382"));
+        QVERIFY(cma);
+        QCOMPARE(cma->artistLife, QStringLiteral("French, 1840–1926"));
+        QVERIFY(cma->dimensions.startsWith(QLatin1String("Framed: 221.6")));
+        QCOMPARE(cma->pageUrl, QUrl(QStringLiteral("https://clevelandart.org/art/1960.81")));
+        QVERIFY(!manager.detailsFor(QStringLiteral("met-1")));
+
+        CollectionManager again(options());
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            QCOMPARE(again.detailsFor(it.key()), std::optional<ArtworkDetails>(it.value()));
+        }
+    }
+
+    // Only an https page on the museum's own site may reach the browser.
+    void pagesFromOutsideData_data() {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("the museum's page") << "https://www.metmuseum.org/art/collection/search/1" << true;
+        QTest::newRow("the museum's own domain") << "https://metmuseum.org/x" << true;
+        QTest::newRow("plain http") << "http://www.metmuseum.org/x" << false;
+        QTest::newRow("another site") << "https://metmuseum.org.example.com/x" << false;
+        QTest::newRow("a look-alike") << "https://evilmetmuseum.org/x" << false;
+        QTest::newRow("credentials in it") << "https://user:pw@www.metmuseum.org/x" << false;
+        QTest::newRow("another port") << "https://www.metmuseum.org:8443/x" << false;
+        QTest::newRow("a script") << "javascript:alert(1)" << false;
+        QTest::newRow("a file") << "file:///etc/passwd" << false;
+        QTest::newRow("nothing") << "" << false;
+    }
+    void pagesFromOutsideData() {
+        QFETCH(QString, page);
+        QFETCH(bool, kept);
+        QCOMPARE(museumPageUrl(page, QStringLiteral("metmuseum.org")).isEmpty(), !kept);
+    }
+
+    // A museum's description arrives as plain text: markup gone, references decoded, paragraphs kept, bounded.
+    void descriptionsAsPlainText() {
+        QCOMPARE(plainTextFrom(QStringLiteral("<p>A &amp; B&#8217;s <a href=\"x\">link</a></p>\n<p>&lt;b&gt; "
+                                              "&#0;&#xD800;&bogus;</p><script>x</script>")),
+                 QStringLiteral("A & B\u2019s link\n\n<b>\n\nx"));
+        QCOMPARE(plainTextFrom(QString(10000, u'a')).size(), 4001);
+    }
+
     void imageFailuresSkipOnlyThatPainting_data() {
         QTest::addColumn<HttpReply>("reply");
         QTest::addColumn<bool>("stored");

@@ -109,6 +109,7 @@ private slots:
     void keysOfTheShowActAlikeOnEveryMonitor_data();
     void keysOfTheShowActAlikeOnEveryMonitor();
     void hiddenPaintingsLeaveEveryScreenForGood();
+    void aboutFromTheTrayAndTheMuseumPage();
     void dismissal_data();
     void dismissal();
     void dismissalWithoutATray_data();
@@ -530,6 +531,28 @@ void TestLifecycleController::hiddenPaintingsLeaveEveryScreenForGood() {
     }
     QCOMPARE(restarted.playableArtworks().size(), builtInCatalogue().size() - 2);
     restarted.dispose();
+}
+
+// The tray's "About This Painting…" opens the preview with the card; only https pages reach the browser.
+void TestLifecycleController::aboutFromTheTrayAndTheMuseumPage() {
+    Lifecycle app;
+    app.initialize(DesktopAppMode::hiddenInTray);
+    app.tray->actions.onAboutPainting();
+    QCOMPARE(app.controller->mode(), DesktopAppMode::preview);
+    QVERIFY(app.controller->hasPendingAboutRequest());
+    QWidget root;
+    AppLocalizations::provide(&root, std::make_shared<AppLocalizationsEn>());
+    ScreensaverScreen screen(app.screensaver, *app.controller, true, &root);
+    QVERIFY(screen.isAboutOpen());
+    QVERIFY(!app.controller->hasPendingAboutRequest());
+    QVERIFY(settle(app.controller->hideToTray()));
+    QVERIFY(!screen.isAboutOpen() || !app.controller->hasPendingAboutRequest());
+
+    const QUrl page(QStringLiteral("https://www.metmuseum.org/art/collection/search/436102"));
+    app.controller->openMuseumPage(QUrl(QStringLiteral("http://www.metmuseum.org/x")));
+    app.controller->openMuseumPage(QUrl(QStringLiteral("file:///etc/passwd")));
+    app.controller->openMuseumPage(page);
+    QCOMPARE(app.opened, QList<QUrl>{page});
 }
 
 void TestLifecycleController::dismissal_data() {

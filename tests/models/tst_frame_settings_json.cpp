@@ -31,6 +31,8 @@ FrameSettings unusualSettings() {
     s.orientationPreference = ArtworkOrientationPreference::portraitOnly;
     s.onboardingCompleted = true;
     s.dismissedUpdateVersion = QStringLiteral("1.4.0");
+    s.protectFromBurnIn = false;
+    s.screenOffMinutes = 120;
     return s;
 }
 
@@ -127,6 +129,14 @@ private slots:
             << with(R"("selectedDisplayId":"")") << expect({.selectedDisplayId = QString()});
         QTest::newRow("update version array") << with(R"("dismissedUpdateVersion":["1.4.0"])") << fails;
         QTest::newRow("unknown key") << with(R"("theme":{"dark":[true]})") << defaults;
+
+        QTest::newRow("burn-in care off")
+            << with(R"("protectFromBurnIn":false)") << expect({.protectFromBurnIn = false});
+        QTest::newRow("burn-in care text") << with(R"("protectFromBurnIn":"no")") << fails;
+        QTest::newRow("screen off 30") << with(R"("screenOffMinutes":30)") << expect({.screenOffMinutes = 30});
+        QTest::newRow("screen off 45") << with(R"("screenOffMinutes":45)") << defaults;
+        QTest::newRow("screen off 60.0") << with(R"("screenOffMinutes":60.0)") << defaults;
+        QTest::newRow("screen off text") << with(R"("screenOffMinutes":"60")") << defaults;
     }
     void readsOneMember() {
         QFETCH(QString, json);
@@ -142,11 +152,12 @@ private slots:
 
     void writesKeysInOrderWithRealsAsReals() {
         const Json defaults = FrameSettings::defaults().toJson();
-        QCOMPARE(keysOf(defaults),
-                 QStringList({"bezelStyle", "matStyle", "fitMode", "frameThickness", "matWidth", "showMuseumPlaque",
-                              "enableCanvasTexture", "enableAmbientDimming", "autoCycleSeconds", "idleTimeoutMinutes",
-                              "matteDimmingFactor", "lockOnExit", "monitorMode", "dualMonitorPairing",
-                              "orientationPreference", "onboardingCompleted"}));
+        QCOMPARE(
+            keysOf(defaults),
+            QStringList({"bezelStyle", "matStyle", "fitMode", "frameThickness", "matWidth", "showMuseumPlaque",
+                         "enableCanvasTexture", "enableAmbientDimming", "autoCycleSeconds", "idleTimeoutMinutes",
+                         "matteDimmingFactor", "lockOnExit", "monitorMode", "dualMonitorPairing",
+                         "orientationPreference", "onboardingCompleted", "protectFromBurnIn", "screenOffMinutes"}));
         QVERIFY(defaults.at("frameThickness").is_number_float());
         QVERIFY(defaults.at("matWidth").is_number_float());
         QVERIFY(defaults.at("autoCycleSeconds").is_number_integer());
@@ -157,12 +168,27 @@ private slots:
         const std::string text = FrameSettings::defaults().copyWith({.matteDimmingFactor = 1.0}).toJson().dump();
         QVERIFY(text.find(R"("matteDimmingFactor":1.0)") != std::string::npos);
 
-        QCOMPARE(keysOf(unusualSettings().toJson()),
-                 QStringList({"bezelStyle", "matStyle", "fitMode", "frameThickness", "matWidth", "showMuseumPlaque",
-                              "enableCanvasTexture", "enableAmbientDimming", "autoCycleSeconds", "idleTimeoutMinutes",
-                              "matteDimmingFactor", "lockOnExit", "localeCode", "monitorMode", "selectedDisplayId",
-                              "dualMonitorPairing", "orientationPreference", "onboardingCompleted",
-                              "dismissedUpdateVersion"}));
+        QCOMPARE(keysOf(unusualSettings().toJson()), QStringList({"bezelStyle",
+                                                                  "matStyle",
+                                                                  "fitMode",
+                                                                  "frameThickness",
+                                                                  "matWidth",
+                                                                  "showMuseumPlaque",
+                                                                  "enableCanvasTexture",
+                                                                  "enableAmbientDimming",
+                                                                  "autoCycleSeconds",
+                                                                  "idleTimeoutMinutes",
+                                                                  "matteDimmingFactor",
+                                                                  "lockOnExit",
+                                                                  "localeCode",
+                                                                  "monitorMode",
+                                                                  "selectedDisplayId",
+                                                                  "dualMonitorPairing",
+                                                                  "orientationPreference",
+                                                                  "onboardingCompleted",
+                                                                  "dismissedUpdateVersion",
+                                                                  "protectFromBurnIn",
+                                                                  "screenOffMinutes"}));
     }
 
     void roundTripsThroughText_data() {
@@ -249,8 +275,9 @@ private slots:
                 Json object = Json::object();
                 object[key] = value;
                 const auto s = FrameSettings::fromJson(object);
-                // Names and the idle timeout fall back; everything else must be of its own JSON type or null.
-                bool accepted = value.is_null() || defaultValue.is_string() || key == "idleTimeoutMinutes";
+                // Names and the minute choices fall back; everything else must be of its own JSON type or null.
+                bool accepted = value.is_null() || defaultValue.is_string() || key == "idleTimeoutMinutes" ||
+                                key == "screenOffMinutes";
                 if (defaultValue.is_number()) {
                     accepted = accepted || value.is_number();
                 } else if (defaultValue.is_boolean()) {

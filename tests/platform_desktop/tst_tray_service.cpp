@@ -27,9 +27,9 @@ class TestTrayService : public QObject {
     TrayActions countingActions() {
         using S = TrayServiceDesktop;
         const auto count = [this](S::Item item) { return [this, item] { ++_calls[item]; }; };
-        return TrayActions{count(S::start), count(S::preview),       count(S::settings),
-                           count(S::pause), count(S::launchAtLogin), count(S::support),
-                           count(S::quit),  count(S::favourite),     count(S::hide)};
+        return TrayActions{count(S::start),         count(S::preview), count(S::settings), count(S::pause),
+                           count(S::launchAtLogin), count(S::support), count(S::quit),     count(S::favourite),
+                           count(S::hide),          count(S::about)};
     }
 
     static TrayLabels germanLabels() {
@@ -44,7 +44,8 @@ class TestTrayService : public QObject {
                           QStringLiteral("Pausiert"),
                           QStringLiteral("Läuft"),
                           QStringLiteral("Favorit"),
-                          QStringLiteral("Ausblenden")};
+                          QStringLiteral("Ausblenden"),
+                          QStringLiteral("Über dieses Gemälde…")};
     }
 
     static QColor iconColour(const TrayServiceDesktop& tray) {
@@ -89,9 +90,9 @@ private slots:
                  (QStringList{QStringLiteral("Start Velanto"), QStringLiteral("Open Preview Window"),
                               QStringLiteral("Settings…"), QStringLiteral("--"),
                               QStringLiteral("Favourite This Painting [ ]"), QStringLiteral("Hide This Painting"),
-                              QStringLiteral("--"), QStringLiteral("Pause Auto Activation [ ]"),
-                              QStringLiteral("Launch at Login [ ]"), QStringLiteral("--"),
-                              QStringLiteral("Support / Feedback"), QStringLiteral("Quit")}));
+                              QStringLiteral("About This Painting…"), QStringLiteral("--"),
+                              QStringLiteral("Pause Auto Activation [ ]"), QStringLiteral("Launch at Login [ ]"),
+                              QStringLiteral("--"), QStringLiteral("Support / Feedback"), QStringLiteral("Quit")}));
     }
 
     void eachItemCallsItsOwnAction() {
@@ -144,9 +145,9 @@ private slots:
 
         const TrayLabels labels = germanLabels();
         const QStringList texts{
-            labels.startScreensaver, labels.openPreview, labels.settingsLabel, labels.pauseAuto,
-            labels.launchAtLogin,    labels.support,     labels.quit,          labels.favouritePainting,
-            labels.hidePainting};
+            labels.startScreensaver, labels.openPreview,  labels.settingsLabel, labels.pauseAuto,
+            labels.launchAtLogin,    labels.support,      labels.quit,          labels.favouritePainting,
+            labels.hidePainting,     labels.aboutPainting};
         for (int i = 0; i < S::itemCount; ++i) {
             QCOMPARE(tray.item(S::Item(i))->text(), texts[i]);
         }
@@ -172,7 +173,7 @@ private slots:
             {.activeIconPath = _dir.filePath(QStringLiteral("missing.png")), .pausedIconPath = _pausedPath});
         tray.initialize(countingActions());
         QVERIFY(tray.trayIcon());
-        QCOMPARE(tray.menu()->actions().size(), 12);
+        QCOMPARE(tray.menu()->actions().size(), 13);
         tray.updateState(true, true, false, germanLabels(), false);
         QCOMPARE(iconColour(tray), QColor(Qt::blue));
         // Back to active: there is no active image, so the paused one stays.

@@ -86,6 +86,11 @@ public:
         ++downloadCalls;
         return QtFuture::makeReadyFuture();
     }
+    bool pendingAbout = false;
+    QList<QUrl> openedPages;
+    bool hasPendingAboutRequest() const override { return pendingAbout; }
+    void consumeAboutRequest() override { pendingAbout = false; }
+    void openMuseumPage(const QUrl& url) override { openedPages.append(url); }
 
 signals:
     void changed();

@@ -103,7 +103,8 @@ private slots:
                                        k.screen->hideButton(),
                                        k.screen->navigationArrows()->findChild<QWidget*>(u"previousArrow"_qs),
                                        k.screen->navigationArrows()->findChild<QWidget*>(u"nextArrow"_qs),
-                                       k.screen->favouriteButton()};
+                                       k.screen->favouriteButton(),
+                                       k.screen->aboutButton()};
         for (QWidget* control : expected) {
             QVERIFY(!hasRing(control));
             k.key(Qt::Key_Tab);

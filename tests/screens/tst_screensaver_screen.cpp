@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "ScreenFixture.h"
+#include "presentation/screens/AboutCard.h"
 #include "presentation/screens/GalleryWidgets.h"
 #include "presentation/screens/ScreensaverScreen.h"
 #include "presentation/screens/SettingsOverlay.h"
@@ -78,6 +79,7 @@ class TestScreensaverScreen : public QObject {
 
 private slots:
     void previewButtonsFavouriteAndHideThePainting();
+    void aboutThisPaintingInThePreviewAndTheShow();
     void keyTable_data();
     void keyTable();
     void keysActOnceAndIgnoreRepeatsAndReleases();
@@ -123,6 +125,57 @@ void TestScreensaverScreen::previewButtonsFavouriteAndHideThePainting() {
     QCOMPARE(h.controller().hiddenArtworks().first().id, first);
     QCOMPARE(h.screen->favouriteButton()->glyph(), Glyph::heart);
     QCOMPARE(h.screen->hideButton()->toolTip(), u"Hide this painting for good (H)"_qs);
+}
+
+// "About this painting": the preview's button or A in the show opens the card over the painting; while it is open
+// the pointer does not end the show, Escape closes it first, and the museum's page ends the show so the browser can
+// be seen.
+void TestScreensaverScreen::aboutThisPaintingInThePreviewAndTheShow() {
+    Harness h;
+    const Artwork painting = h.controller().currentArtwork();
+    const ArtworkDetails details = *builtInDetails(painting.id);
+    clickWidget(h.screen->aboutButton());
+    QVERIFY(h.screen->isAboutOpen());
+    AboutCard* card = h.screen->aboutCard();
+    QVERIFY(card->isVisible());
+    QVERIFY(!h.screen->navigationArrows()->isVisible());
+    QCOMPARE(card->titleLabel()->text(), painting.title);
+    QCOMPARE(card->artistLabel()->text(), painting.artist + u" ("_qs + details.artistLife + u')');
+    for (const QString& fact : {painting.year, painting.medium, painting.museum}) {
+        QVERIFY2(card->factsLabel()->text().contains(fact.toHtmlEscaped()), qPrintable(fact));
+    }
+    QVERIFY(card->pageButton()->isVisible());
+    clickWidget(card->pageButton());
+    QCOMPARE(h.lifecycle.openedPages, QList<QUrl>{details.pageUrl});
+    QVERIFY(!h.screen->isAboutOpen());
+    QCOMPARE(h.lifecycle.dismissCalls, 0);
+
+    h.startShow();
+    h.key(Qt::Key_A);
+    QVERIFY(h.screen->isAboutOpen());
+    QCOMPARE(h.screen->cursor().shape(), Qt::ArrowCursor);
+    h.moveTo({10, 10});
+    h.moveTo({300, 300});
+    h.clickAt(Qt::LeftButton, {5, 5}); // on the darkened area: closes the card, the show goes on
+    QVERIFY(!h.screen->isAboutOpen());
+    QCOMPARE(h.lifecycle.dismissCalls, 0);
+    h.key(Qt::Key_A);
+    h.key(Qt::Key_Escape);
+    QVERIFY(!h.screen->isAboutOpen());
+    QCOMPARE(h.lifecycle.dismissCalls, 0);
+    h.key(Qt::Key_A);
+    clickWidget(h.screen->aboutCard()->pageButton());
+    QCOMPARE(h.lifecycle.openedPages.size(), 2);
+    QCOMPARE(h.lifecycle.dismissCalls, 1);
+
+    // A personal image has no page; the card says what there is and offers none.
+    h.lifecycle.setMode(DesktopAppMode::preview);
+    Artwork own = painting;
+    own.id = u"custom-1"_qs;
+    own.assetPath.reset();
+    h.screen->aboutCard()->setPainting(own, h.controller().detailsFor(own), AppLocalizationsEn());
+    QVERIFY(!h.screen->aboutCard()->pageButton()->isVisibleTo(h.screen->aboutCard()));
+    QCOMPARE(h.screen->aboutCard()->artistLabel()->text(), painting.artist);
 }
 
 void TestScreensaverScreen::keyTable_data() {

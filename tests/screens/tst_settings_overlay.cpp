@@ -218,6 +218,12 @@ void TestSettingsOverlay::labelsTellEveryValueApart() {
     const QList<QStringList> choices{labelsOf(bezelLabel, *texts),           labelsOf(matLabel, *texts),
                                      labelsOf(orientationPrefLabel, *texts), labelsOf(orientationBadge, *texts),
                                      labelsOf(pairingLabel, *texts),         labelsOf(monitorModeLabel, *texts)};
+    QStringList screenOff;
+    for (int minutes : allowedScreenOffMinutes) {
+        screenOff.append(screenOffLabel(*texts, minutes));
+    }
+    QVERIFY2(QSet<QString>(screenOff.begin(), screenOff.end()).size() == screenOff.size(),
+             qPrintable(screenOff.join(u" | ")));
     for (const QStringList& labels : choices) {
         for (const QString& label : labels) {
             QVERIFY2(!label.trimmed().isEmpty(), qPrintable(labels.join(u" | ")));
@@ -320,6 +326,8 @@ void TestSettingsOverlay::switchesWriteOneFieldOrAskTheLifecycle_data() {
                              << "enableCanvasTexture";
     QTest::newRow("dimming") << "Gallery Matte Backlight Dimming"
                              << "enableAmbientDimming";
+    QTest::newRow("burn-in care") << "Protect the screen from burn-in"
+                                  << "protectFromBurnIn";
     QTest::newRow("lock") << "Lock Screen on Exit"
                           << "lockOnExit";
     QTest::newRow("pause") << "Pause Auto Activation"

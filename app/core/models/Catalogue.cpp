@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Velanto contributors
 // SPDX-License-Identifier: MIT
 #include "core/models/Artwork.h"
+#include "core/models/ArtworkDetails.h"
+
+#include <QHash>
 
 namespace velanto {
 
@@ -47,6 +50,34 @@ const QList<Artwork>& builtInCatalogue() {
               "assets/paintings/ivan_aivazovsky_a_ship_in_a_stormy_sea.jpg", -0.2, O::ultrawide, 2.5),
     };
     return catalogue;
+}
+
+bool isOpenablePageUrl(const QUrl& url) {
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty() && url.userInfo().isEmpty();
+}
+
+// All six come from The Metropolitan Museum of Art's open-access collection; the object ids are the museum's.
+std::optional<ArtworkDetails> builtInDetails(const QString& artworkId) {
+    const auto met = [](const char* objectId, const char* artistLife) {
+        ArtworkDetails details;
+        details.artistLife = QString::fromUtf8(artistLife);
+        details.pageUrl =
+            QUrl(QStringLiteral("https://www.metmuseum.org/art/collection/search/") + QString::fromLatin1(objectId));
+        return details;
+    };
+    static const QHash<QString, ArtworkDetails> details{
+        {QStringLiteral("free-david-virgin-four-angels"), met("436102", "Netherlandish, ca. 1455–1523")},
+        {QStringLiteral("free-caillebotte-chrysanthemums"), met("671456", "French, 1848–1894")},
+        {QStringLiteral("free-manet-monet-family"), met("436965", "French, 1832–1883")},
+        {QStringLiteral("free-durand-thanatopsis"), met("10793", "American, 1796–1886")},
+        {QStringLiteral("free-kensett-the-sea"), met("11321", "American, 1816–1872")},
+        {QStringLiteral("free-aivazovsky-stormy-sea"), met("435570", "Russian, 1817–1900")},
+    };
+    const auto found = details.constFind(artworkId);
+    if (found == details.cend()) {
+        return std::nullopt;
+    }
+    return *found;
 }
 
 } // namespace velanto

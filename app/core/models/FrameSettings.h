@@ -40,6 +40,8 @@ template <> struct EnumNames<ArtworkOrientationPreference> {
 };
 
 inline constexpr std::array<int, 6> allowedIdleTimeoutMinutes{3, 5, 15, 30, 45, 60};
+// Minutes of show after which the screen is turned off; 0 is never.
+inline constexpr std::array<int, 5> allowedScreenOffMinutes{0, 15, 30, 60, 120};
 
 // Every setting, declared once, in the order of its key in the stored file. A row is one of
 //   SETTING(name, type, default, rule)             copyWith takes it as an argument of the same name
@@ -67,7 +69,9 @@ inline constexpr std::array<int, 6> allowedIdleTimeoutMinutes{3, 5, 15, 30, 45, 
     SETTING(dualMonitorPairing, DualMonitorPairingMode, DualMonitorPairingMode::independentByOrientation, Name)        \
     SETTING(orientationPreference, ArtworkOrientationPreference, ArtworkOrientationPreference::autoMatchScreen, Name)  \
     SETTING(onboardingCompleted, bool, false, Boolean)                                                                 \
-    SETTING(dismissedUpdateVersion, std::optional<QString>, std::nullopt, OptionalText)
+    SETTING(dismissedUpdateVersion, std::optional<QString>, std::nullopt, OptionalText)                                \
+    SETTING(protectFromBurnIn, bool, true, Boolean)                                                                    \
+    SETTING(screenOffMinutes, int, 0, OneOf<allowedScreenOffMinutes>)
 
 // A copyWith argument: empty keeps the old value. An optional setting is its own argument (no optional of an
 // optional); emptying it takes its clear flag.

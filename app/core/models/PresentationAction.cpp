@@ -24,6 +24,7 @@ const QList<PresentationKey>& presentationKeys() {
         {Qt::Key_B, A::cycleBacklightBrightness},
         {Qt::Key_H, A::hideArtwork},
         {Qt::Key_L, A::toggleFavourite},
+        {Qt::Key_A, A::showAbout, false},
     };
     // clang-format on
     return keys;

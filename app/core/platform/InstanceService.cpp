@@ -32,6 +32,8 @@ const char* actionName(InstanceService::Action action) {
         return "HidePainting";
     case InstanceService::Action::toggleFavourite:
         return "ToggleFavourite";
+    case InstanceService::Action::showAbout:
+        return "ShowAbout";
     }
     return "?";
 }
@@ -113,6 +115,9 @@ void InstanceService::_run(Action action) {
         break;
     case Action::toggleFavourite:
         call = &_actions.toggleFavourite;
+        break;
+    case Action::showAbout:
+        call = &_actions.showAbout;
         break;
     }
     if (call && *call) {

@@ -26,6 +26,7 @@ struct InstanceActions {
     std::function<void()> quit;
     std::function<void()> hidePainting;    // the painting on the wall, for good
     std::function<void()> toggleFavourite; // of the painting on the wall
+    std::function<void()> showAbout;       // the preview with the painting's story
     std::function<InstanceState()> state;
 };
 
@@ -67,7 +68,8 @@ public:
         resume,
         quit,
         hidePainting,
-        toggleFavourite
+        toggleFavourite,
+        showAbout,
     };
     // What the bus adaptor calls for each method.
     void request(Action action);

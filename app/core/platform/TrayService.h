@@ -21,6 +21,7 @@ struct TrayLabels {
     QString tooltipRunning;
     QString favouritePainting;
     QString hidePainting;
+    QString aboutPainting;
 
     bool operator==(const TrayLabels&) const = default;
 };
@@ -36,6 +37,7 @@ struct TrayActions {
     std::function<void()> onQuit;
     std::function<void()> onToggleFavourite; // the painting on the wall
     std::function<void()> onHidePainting;
+    std::function<void()> onAboutPainting;
 };
 
 // The tray icon with its menu. No operation reports an error; without a tray there is simply none.

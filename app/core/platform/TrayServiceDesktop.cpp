@@ -80,6 +80,7 @@ void TrayServiceDesktop::initialize(const TrayActions& actions) {
     _items[quit] = _createMenuItem(QStringLiteral("Quit"), false, actions.onQuit);
     _items[favourite] = _createMenuItem(QStringLiteral("Favourite This Painting"), true, actions.onToggleFavourite);
     _items[hide] = _createMenuItem(QStringLiteral("Hide This Painting"), false, actions.onHidePainting);
+    _items[about] = _createMenuItem(QStringLiteral("About This Painting\u2026"), false, actions.onAboutPainting);
 
     _menu->addAction(_items[start]);
     _menu->addAction(_items[preview]);
@@ -87,6 +88,7 @@ void TrayServiceDesktop::initialize(const TrayActions& actions) {
     _menu->addSeparator();
     _menu->addAction(_items[favourite]);
     _menu->addAction(_items[hide]);
+    _menu->addAction(_items[about]);
     _menu->addSeparator();
     _menu->addAction(_items[pause]);
     _menu->addAction(_items[launchAtLogin]);
@@ -120,9 +122,9 @@ void TrayServiceDesktop::updateState(bool autostartSupported, bool paused, bool 
     }
 
     const std::array<const QString*, itemCount> texts{
-        &labels.startScreensaver, &labels.openPreview, &labels.settingsLabel, &labels.pauseAuto,
-        &labels.launchAtLogin,    &labels.support,     &labels.quit,          &labels.favouritePainting,
-        &labels.hidePainting};
+        &labels.startScreensaver, &labels.openPreview,  &labels.settingsLabel, &labels.pauseAuto,
+        &labels.launchAtLogin,    &labels.support,      &labels.quit,          &labels.favouritePainting,
+        &labels.hidePainting,     &labels.aboutPainting};
     for (int i = 0; i < itemCount; ++i) {
         if (_items[i]) {
             _items[i]->setText(*texts[i]);

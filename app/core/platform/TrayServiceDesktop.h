@@ -28,7 +28,7 @@ public:
     };
 
     // Menu items; the menu shows the painting's items after the settings.
-    enum Item { start, preview, settings, pause, launchAtLogin, support, quit, favourite, hide, itemCount };
+    enum Item { start, preview, settings, pause, launchAtLogin, support, quit, favourite, hide, about, itemCount };
 
     TrayServiceDesktop();
     explicit TrayServiceDesktop(Options options);

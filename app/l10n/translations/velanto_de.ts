@@ -119,6 +119,11 @@
         <translation>Museums-Passepartout</translation>
     </message>
     <message>
+        <source>%1 h</source>
+        <comment>hoursCount</comment>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
         <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
         <comment>idleDetectionUnsupportedWarning</comment>
         <translation>Die automatische Leerlauferkennung ist in dieser Desktop-Sitzung nicht verfügbar; Sie können Velanto weiterhin manuell über das Tray-Symbol oder die Vorschau starten.</translation>
@@ -314,6 +319,16 @@
         <translation>Randlos-Modus: Das Seitenverhältnis bleibt streng erhalten, während das Bild randlos auf seinen Blickpunkt ausgerichtet wird.</translation>
     </message>
     <message>
+        <source>Never</source>
+        <comment>screenOffNever</comment>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Counted from the start of the show. The painting stays while the screen sleeps; any key or mouse movement wakes it and ends the show.</source>
+        <comment>screenOffNote</comment>
+        <translation>Gezählt ab Beginn der Vorführung. Das Gemälde bleibt, während der Bildschirm ruht; jede Taste oder Mausbewegung weckt ihn und beendet die Vorführung.</translation>
+    </message>
+    <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
         <translation>%1 Sek.</translation>
@@ -364,6 +379,11 @@
         <translation>MEINE WERKE</translation>
     </message>
     <message>
+        <source>TURN THE SCREEN OFF AFTER</source>
+        <comment>sectionScreenOff</comment>
+        <translation>BILDSCHIRM AUSSCHALTEN NACH</translation>
+    </message>
+    <message>
         <source>Click to change settings; right-click or press Esc to close.</source>
         <comment>settingsSubtitle</comment>
         <translation>Zum Ändern klicken; Rechtsklick oder Esc zum Schließen.</translation>
@@ -407,6 +427,16 @@
         <source>Gallery Matte Backlight Dimming</source>
         <comment>toggleAmbientDimmingTitle</comment>
         <translation>Matte Galerie-Hintergrunddimmung</translation>
+    </message>
+    <message>
+        <source>Every few minutes the whole picture glides a few pixels, too slowly to notice, and the plaque takes a new place with each painting.</source>
+        <comment>toggleBurnInCareDesc</comment>
+        <translation>Alle paar Minuten gleitet das ganze Bild um wenige Pixel, zu langsam, um es zu bemerken, und das Schild nimmt mit jedem Gemälde einen neuen Platz ein.</translation>
+    </message>
+    <message>
+        <source>Protect the screen from burn-in</source>
+        <comment>toggleBurnInCareTitle</comment>
+        <translation>Bildschirm vor Einbrennen schützen</translation>
     </message>
     <message>
         <source>Adds subtle physical oil-on-canvas matte grain</source>
@@ -714,16 +744,6 @@
         <translation>Über dieses Gemälde</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>Favoriten: %1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>Sie haben noch keine Favoriten, deshalb wird jedes Gemälde gezeigt. Markieren Sie eines mit dem Herz in der Vorschau, im Tray-Menü oder mit der Taste L.</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>Ausgeblendete Gemälde: %1</translation>
@@ -747,26 +767,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>Dieses Gemälde dauerhaft ausblenden (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>Alle Gemälde</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>Favoriten in der Abfolge</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>Favoriten häufiger</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>Nur Favoriten</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

@@ -119,6 +119,11 @@
         <translation>Paspartú de museo</translation>
     </message>
     <message>
+        <source>%1 h</source>
+        <comment>hoursCount</comment>
+        <translation>%1&#xa0;h</translation>
+    </message>
+    <message>
         <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
         <comment>idleDetectionUnsupportedWarning</comment>
         <translation>La detección automática de inactividad no está disponible en esta sesión de escritorio; aún puedes iniciar Velanto manualmente desde la bandeja del sistema o la vista previa.</translation>
@@ -314,6 +319,16 @@
         <translation>Modo de borde a borde: la proporción se conserva estrictamente mientras la imagen ocupa toda la pantalla centrada en su punto focal.</translation>
     </message>
     <message>
+        <source>Never</source>
+        <comment>screenOffNever</comment>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Counted from the start of the show. The painting stays while the screen sleeps; any key or mouse movement wakes it and ends the show.</source>
+        <comment>screenOffNote</comment>
+        <translation>Se cuenta desde el inicio de la exposición. El cuadro permanece mientras la pantalla descansa; cualquier tecla o movimiento del ratón la despierta y termina la exposición.</translation>
+    </message>
+    <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
         <translation>%1&#xa0;s</translation>
@@ -364,6 +379,11 @@
         <translation>MIS OBRAS</translation>
     </message>
     <message>
+        <source>TURN THE SCREEN OFF AFTER</source>
+        <comment>sectionScreenOff</comment>
+        <translation>APAGAR LA PANTALLA TRAS</translation>
+    </message>
+    <message>
         <source>Click to change settings; right-click or press Esc to close.</source>
         <comment>settingsSubtitle</comment>
         <translation>Haz clic para cambiar los ajustes; clic derecho o Esc para cerrar.</translation>
@@ -407,6 +427,16 @@
         <source>Gallery Matte Backlight Dimming</source>
         <comment>toggleAmbientDimmingTitle</comment>
         <translation>Atenuación mate de galería</translation>
+    </message>
+    <message>
+        <source>Every few minutes the whole picture glides a few pixels, too slowly to notice, and the plaque takes a new place with each painting.</source>
+        <comment>toggleBurnInCareDesc</comment>
+        <translation>Cada pocos minutos la imagen entera se desliza unos píxeles, demasiado despacio para notarlo, y la placa cambia de sitio con cada cuadro.</translation>
+    </message>
+    <message>
+        <source>Protect the screen from burn-in</source>
+        <comment>toggleBurnInCareTitle</comment>
+        <translation>Proteger la pantalla del quemado</translation>
     </message>
     <message>
         <source>Adds subtle physical oil-on-canvas matte grain</source>
@@ -714,16 +744,6 @@
         <translation>Sobre esta pintura</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>Favoritas: %1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>Aún no tiene favoritas, así que se muestran todas las pinturas. Marque una con el corazón en la vista previa, en el menú de la bandeja o con la tecla L.</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>Pinturas ocultas: %1</translation>
@@ -747,26 +767,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>Ocultar esta pintura para siempre (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>Todas las pinturas</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>Favoritas en la rotación</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>Favoritas más a menudo</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>Solo favoritas</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

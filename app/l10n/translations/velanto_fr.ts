@@ -119,6 +119,11 @@
         <translation>Passe-partout de musée</translation>
     </message>
     <message>
+        <source>%1 h</source>
+        <comment>hoursCount</comment>
+        <translation>%1&#xa0;h</translation>
+    </message>
+    <message>
         <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
         <comment>idleDetectionUnsupportedWarning</comment>
         <translation>La détection automatique d’inactivité n’est pas disponible dans cette session de bureau&#xa0;; vous pouvez toujours lancer Velanto manuellement depuis la zone de notification ou l’aperçu.</translation>
@@ -314,6 +319,16 @@
         <translation>Mode bord à bord&#xa0;: les proportions sont strictement conservées, l’image occupant tout l’écran autour de son point focal.</translation>
     </message>
     <message>
+        <source>Never</source>
+        <comment>screenOffNever</comment>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Counted from the start of the show. The painting stays while the screen sleeps; any key or mouse movement wakes it and ends the show.</source>
+        <comment>screenOffNote</comment>
+        <translation>Compté depuis le début de l’exposition. Le tableau reste pendant que l’écran est en veille ; une touche ou un mouvement de souris le réveille et termine l’exposition.</translation>
+    </message>
+    <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
         <translation>%1&#xa0;s</translation>
@@ -364,6 +379,11 @@
         <translation>MES ŒUVRES</translation>
     </message>
     <message>
+        <source>TURN THE SCREEN OFF AFTER</source>
+        <comment>sectionScreenOff</comment>
+        <translation>ÉTEINDRE L’ÉCRAN APRÈS</translation>
+    </message>
+    <message>
         <source>Click to change settings; right-click or press Esc to close.</source>
         <comment>settingsSubtitle</comment>
         <translation>Cliquez pour modifier les réglages&#xa0;; clic droit ou Échap pour fermer.</translation>
@@ -407,6 +427,16 @@
         <source>Gallery Matte Backlight Dimming</source>
         <comment>toggleAmbientDimmingTitle</comment>
         <translation>Atténuation mate façon galerie</translation>
+    </message>
+    <message>
+        <source>Every few minutes the whole picture glides a few pixels, too slowly to notice, and the plaque takes a new place with each painting.</source>
+        <comment>toggleBurnInCareDesc</comment>
+        <translation>Toutes les quelques minutes, l’image entière glisse de quelques pixels, trop lentement pour qu’on le remarque, et le cartel change de place à chaque tableau.</translation>
+    </message>
+    <message>
+        <source>Protect the screen from burn-in</source>
+        <comment>toggleBurnInCareTitle</comment>
+        <translation>Protéger l’écran du marquage</translation>
     </message>
     <message>
         <source>Adds subtle physical oil-on-canvas matte grain</source>
@@ -714,16 +744,6 @@
         <translation>À propos de ce tableau</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>Favoris : %1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>Vous n’avez pas encore de favoris : tous les tableaux sont donc montrés. Marquez-en un avec le cœur dans l’aperçu, dans le menu de la zone de notification ou avec la touche L.</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>Tableaux masqués : %1</translation>
@@ -747,26 +767,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>Masquer ce tableau définitivement (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>Tous les tableaux</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>Favoris dans la rotation</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>Favoris plus souvent</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>Favoris uniquement</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

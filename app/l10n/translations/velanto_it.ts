@@ -119,6 +119,11 @@
         <translation>Passe-partout da museo</translation>
     </message>
     <message>
+        <source>%1 h</source>
+        <comment>hoursCount</comment>
+        <translation>%1&#xa0;h</translation>
+    </message>
+    <message>
         <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
         <comment>idleDetectionUnsupportedWarning</comment>
         <translation>Il rilevamento automatico dell’inattività non è disponibile in questa sessione desktop; puoi comunque avviare Velanto manualmente dall’area di notifica o dall’anteprima.</translation>
@@ -314,6 +319,16 @@
         <translation>Modalità da bordo a bordo: le proporzioni restano rigorosamente invariate mentre l’immagine riempie lo schermo centrata sul punto focale.</translation>
     </message>
     <message>
+        <source>Never</source>
+        <comment>screenOffNever</comment>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Counted from the start of the show. The painting stays while the screen sleeps; any key or mouse movement wakes it and ends the show.</source>
+        <comment>screenOffNote</comment>
+        <translation>Contato dall’inizio della mostra. Il dipinto resta mentre lo schermo riposa; qualsiasi tasto o movimento del mouse lo risveglia e termina la mostra.</translation>
+    </message>
+    <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
         <translation>%1 s</translation>
@@ -364,6 +379,11 @@
         <translation>LE MIE OPERE</translation>
     </message>
     <message>
+        <source>TURN THE SCREEN OFF AFTER</source>
+        <comment>sectionScreenOff</comment>
+        <translation>SPEGNI LO SCHERMO DOPO</translation>
+    </message>
+    <message>
         <source>Click to change settings; right-click or press Esc to close.</source>
         <comment>settingsSubtitle</comment>
         <translation>Fai clic per modificare le impostazioni; clic destro o Esc per chiudere.</translation>
@@ -407,6 +427,16 @@
         <source>Gallery Matte Backlight Dimming</source>
         <comment>toggleAmbientDimmingTitle</comment>
         <translation>Attenuazione opaca da galleria</translation>
+    </message>
+    <message>
+        <source>Every few minutes the whole picture glides a few pixels, too slowly to notice, and the plaque takes a new place with each painting.</source>
+        <comment>toggleBurnInCareDesc</comment>
+        <translation>Ogni pochi minuti l’intera immagine scivola di qualche pixel, troppo lentamente per accorgersene, e la targhetta cambia posto a ogni dipinto.</translation>
+    </message>
+    <message>
+        <source>Protect the screen from burn-in</source>
+        <comment>toggleBurnInCareTitle</comment>
+        <translation>Proteggi lo schermo dal burn-in</translation>
     </message>
     <message>
         <source>Adds subtle physical oil-on-canvas matte grain</source>
@@ -714,16 +744,6 @@
         <translation>Informazioni su questo dipinto</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>Preferiti: %1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>Non hai ancora preferiti, quindi vengono mostrati tutti i dipinti. Segnane uno con il cuore nell’anteprima, nel menu dell’area di notifica o con il tasto L.</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>Dipinti nascosti: %1</translation>
@@ -747,26 +767,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>Nascondi per sempre questo dipinto (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>Tutti i dipinti</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>Preferiti nella rotazione</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>Preferiti più spesso</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>Solo preferiti</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

@@ -119,6 +119,11 @@
         <translation>美術館マット</translation>
     </message>
     <message>
+        <source>%1 h</source>
+        <comment>hoursCount</comment>
+        <translation>%1時間</translation>
+    </message>
+    <message>
         <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
         <comment>idleDetectionUnsupportedWarning</comment>
         <translation>このデスクトップセッションでは自動アイドル検出を利用できません。トレイまたはプレビューから Velanto を手動で起動することはできます。</translation>
@@ -314,6 +319,16 @@
         <translation>エッジ・トゥ・エッジモード：縦横比を厳密に保ったまま、焦点を中心に画面いっぱいに表示します。</translation>
     </message>
     <message>
+        <source>Never</source>
+        <comment>screenOffNever</comment>
+        <translation>しない</translation>
+    </message>
+    <message>
+        <source>Counted from the start of the show. The painting stays while the screen sleeps; any key or mouse movement wakes it and ends the show.</source>
+        <comment>screenOffNote</comment>
+        <translation>表示の開始から数えます。画面が休んでいる間も絵画はそのままで、キー操作やマウスの動きで画面が戻り、表示が終わります。</translation>
+    </message>
+    <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
         <translation>%1秒</translation>
@@ -364,6 +379,11 @@
         <translation>マイ作品</translation>
     </message>
     <message>
+        <source>TURN THE SCREEN OFF AFTER</source>
+        <comment>sectionScreenOff</comment>
+        <translation>画面をオフにするまで</translation>
+    </message>
+    <message>
         <source>Click to change settings; right-click or press Esc to close.</source>
         <comment>settingsSubtitle</comment>
         <translation>クリックで設定を変更、右クリックまたは Esc キーで閉じます。</translation>
@@ -407,6 +427,16 @@
         <source>Gallery Matte Backlight Dimming</source>
         <comment>toggleAmbientDimmingTitle</comment>
         <translation>ギャラリーマット減光</translation>
+    </message>
+    <message>
+        <source>Every few minutes the whole picture glides a few pixels, too slowly to notice, and the plaque takes a new place with each painting.</source>
+        <comment>toggleBurnInCareDesc</comment>
+        <translation>数分ごとに画面全体が気づかないほどゆっくりと数ピクセル移動し、銘板は作品ごとに位置を変えます。</translation>
+    </message>
+    <message>
+        <source>Protect the screen from burn-in</source>
+        <comment>toggleBurnInCareTitle</comment>
+        <translation>画面の焼き付きを防ぐ</translation>
     </message>
     <message>
         <source>Adds subtle physical oil-on-canvas matte grain</source>
@@ -714,16 +744,6 @@
         <translation>この絵について</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>お気に入り：%1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>お気に入りがまだないため、すべての絵を表示しています。プレビューのハート、トレイメニュー、または L キーで印を付けてください。</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>非表示の絵：%1</translation>
@@ -747,26 +767,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>この絵を今後表示しない (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>すべての絵</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>お気に入りの表示頻度</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>お気に入りを多めに</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>お気に入りのみ</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

@@ -119,6 +119,11 @@
         <translation>Müze Paspartusu</translation>
     </message>
     <message>
+        <source>%1 h</source>
+        <comment>hoursCount</comment>
+        <translation>%1 sa</translation>
+    </message>
+    <message>
         <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
         <comment>idleDetectionUnsupportedWarning</comment>
         <translation>Bu masaüstü oturumunda otomatik boşta kalma algılaması kullanılamıyor; Velanto’yu yine de sistem tepsisinden veya önizlemeden elle başlatabilirsiniz.</translation>
@@ -314,6 +319,16 @@
         <translation>Kenardan Kenara Modu: En boy oranı kesinlikle korunur ve görsel, odak noktasına göre ekranı tamamen kaplar.</translation>
     </message>
     <message>
+        <source>Never</source>
+        <comment>screenOffNever</comment>
+        <translation>Asla</translation>
+    </message>
+    <message>
+        <source>Counted from the start of the show. The painting stays while the screen sleeps; any key or mouse movement wakes it and ends the show.</source>
+        <comment>screenOffNote</comment>
+        <translation>Gösterinin başından itibaren sayılır. Ekran uyurken tablo yerinde kalır; herhangi bir tuş ya da fare hareketi ekranı uyandırır ve gösteriyi bitirir.</translation>
+    </message>
+    <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
         <translation>%1 sn</translation>
@@ -364,6 +379,11 @@
         <translation>ESERLERİM</translation>
     </message>
     <message>
+        <source>TURN THE SCREEN OFF AFTER</source>
+        <comment>sectionScreenOff</comment>
+        <translation>EKRANI ŞU SÜREDEN SONRA KAPAT</translation>
+    </message>
+    <message>
         <source>Click to change settings; right-click or press Esc to close.</source>
         <comment>settingsSubtitle</comment>
         <translation>Ayarları değiştirmek için tıklayın; kapatmak için sağ tıklayın veya Esc tuşuna basın.</translation>
@@ -407,6 +427,16 @@
         <source>Gallery Matte Backlight Dimming</source>
         <comment>toggleAmbientDimmingTitle</comment>
         <translation>Galeri Mat Arka Işık Kısma</translation>
+    </message>
+    <message>
+        <source>Every few minutes the whole picture glides a few pixels, too slowly to notice, and the plaque takes a new place with each painting.</source>
+        <comment>toggleBurnInCareDesc</comment>
+        <translation>Birkaç dakikada bir tüm görüntü fark edilmeyecek kadar yavaşça birkaç piksel kayar ve plaket her tabloyla yer değiştirir.</translation>
+    </message>
+    <message>
+        <source>Protect the screen from burn-in</source>
+        <comment>toggleBurnInCareTitle</comment>
+        <translation>Ekranı yanmaya karşı koru</translation>
     </message>
     <message>
         <source>Adds subtle physical oil-on-canvas matte grain</source>
@@ -714,16 +744,6 @@
         <translation>Bu tablo hakkında</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>Favoriler: %1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>Henüz favoriniz yok, bu yüzden tüm tablolar gösteriliyor. Önizlemedeki kalple, tepsi menüsünden ya da L tuşuyla birini işaretleyin.</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>Gizlenen tablolar: %1</translation>
@@ -747,26 +767,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>Bu tabloyu kalıcı olarak gizle (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>Tüm tablolar</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>Döngüde favoriler</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>Favoriler daha sık</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>Yalnızca favoriler</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

@@ -119,6 +119,11 @@
         <translation>博物馆卡纸</translation>
     </message>
     <message>
+        <source>%1 h</source>
+        <comment>hoursCount</comment>
+        <translation>%1小时</translation>
+    </message>
+    <message>
         <source>Automatic idle detection is unavailable in this desktop session; you can still start Velanto manually from the tray or preview.</source>
         <comment>idleDetectionUnsupportedWarning</comment>
         <translation>当前桌面会话不支持自动空闲检测；您仍可从系统托盘或预览窗口手动启动 Velanto。</translation>
@@ -314,6 +319,16 @@
         <translation>全屏铺满模式：严格保持宽高比，并以焦点为中心铺满整个屏幕。</translation>
     </message>
     <message>
+        <source>Never</source>
+        <comment>screenOffNever</comment>
+        <translation>从不</translation>
+    </message>
+    <message>
+        <source>Counted from the start of the show. The painting stays while the screen sleeps; any key or mouse movement wakes it and ends the show.</source>
+        <comment>screenOffNote</comment>
+        <translation>从展示开始时计时。屏幕休眠期间画作保持不变；按任意键或移动鼠标即可唤醒屏幕并结束展示。</translation>
+    </message>
+    <message>
         <source>%1 sec</source>
         <comment>secondsCount</comment>
         <translation>%1 秒</translation>
@@ -364,6 +379,11 @@
         <translation>我的作品</translation>
     </message>
     <message>
+        <source>TURN THE SCREEN OFF AFTER</source>
+        <comment>sectionScreenOff</comment>
+        <translation>多久后关闭屏幕</translation>
+    </message>
+    <message>
         <source>Click to change settings; right-click or press Esc to close.</source>
         <comment>settingsSubtitle</comment>
         <translation>点击可更改设置；右键单击或按 Esc 关闭。</translation>
@@ -407,6 +427,16 @@
         <source>Gallery Matte Backlight Dimming</source>
         <comment>toggleAmbientDimmingTitle</comment>
         <translation>画廊哑光背光调暗</translation>
+    </message>
+    <message>
+        <source>Every few minutes the whole picture glides a few pixels, too slowly to notice, and the plaque takes a new place with each painting.</source>
+        <comment>toggleBurnInCareDesc</comment>
+        <translation>每隔几分钟，整幅画面会缓慢平移几个像素，慢到难以察觉；铭牌也会随每幅画作换个位置。</translation>
+    </message>
+    <message>
+        <source>Protect the screen from burn-in</source>
+        <comment>toggleBurnInCareTitle</comment>
+        <translation>防止屏幕烧屏</translation>
     </message>
     <message>
         <source>Adds subtle physical oil-on-canvas matte grain</source>
@@ -714,16 +744,6 @@
         <translation>关于这幅画</translation>
     </message>
     <message>
-        <source>Favourites: %1</source>
-        <comment>favouritesCount</comment>
-        <translation>收藏：%1</translation>
-    </message>
-    <message>
-        <source>You have no favourites yet, so every painting is shown. Mark one with the heart in the preview, in the tray menu or with the L key.</source>
-        <comment>favouritesNoneNote</comment>
-        <translation>您还没有收藏，因此显示所有画作。可在预览中点击心形、在托盘菜单中或按 L 键收藏一幅。</translation>
-    </message>
-    <message>
         <source>Hidden paintings: %1</source>
         <comment>hiddenPaintingsCount</comment>
         <translation>已隐藏的画作：%1</translation>
@@ -747,26 +767,6 @@
         <source>Hide this painting for good (H)</source>
         <comment>previewHideTooltip</comment>
         <translation>永久隐藏这幅画 (H)</translation>
-    </message>
-    <message>
-        <source>All paintings</source>
-        <comment>rotationAllPaintings</comment>
-        <translation>所有画作</translation>
-    </message>
-    <message>
-        <source>Favourites in the rotation</source>
-        <comment>rotationFavouritesLabel</comment>
-        <translation>轮播中的收藏</translation>
-    </message>
-    <message>
-        <source>Favourites more often</source>
-        <comment>rotationFavouritesMoreOften</comment>
-        <translation>更常显示收藏</translation>
-    </message>
-    <message>
-        <source>Favourites only</source>
-        <comment>rotationFavouritesOnly</comment>
-        <translation>仅显示收藏</translation>
     </message>
     <message>
         <source>HIDDEN PAINTINGS</source>

@@ -3,6 +3,7 @@
 #include "presentation/controllers/DesktopLifecycleController.h"
 
 #include "core/diagnostics/Logging.h"
+#include "core/models/ArtworkDetails.h"
 #include "core/platform/AsyncResult.h"
 #include "core/platform/AutostartService.h"
 #include "core/platform/DisplayService.h"
@@ -345,6 +346,7 @@ QFuture<void> DesktopLifecycleController::enterScreensaverMode() {
     }
     _mode = DesktopAppMode::screensaver;
     _hasPendingSettingsRequest = false;
+    _hasPendingAboutRequest = false;
     _screensaver.setAutoCyclePaused(false);
     auto done = startDone();
     afterVoid(_activateScreensaverWindow(), this, [this, done] {
@@ -477,6 +479,7 @@ QFuture<void> DesktopLifecycleController::hideToTray() {
     QFuture<void> stopped = _coordinator->stopAll();
     _mode = DesktopAppMode::hiddenInTray;
     _hasPendingSettingsRequest = false;
+    _hasPendingAboutRequest = false;
     _lastResumeTime = now;
     _lastBusyTime = now;
     _screensaver.setAutoCyclePaused(true);
@@ -496,6 +499,7 @@ QFuture<void> DesktopLifecycleController::openPreviewWindow(bool openSettings) {
     QFuture<void> stopped = _coordinator->stopAll();
     _mode = DesktopAppMode::preview;
     _hasPendingSettingsRequest = openSettings;
+    _hasPendingAboutRequest = false;
     _screensaver.setAutoCyclePaused(false);
     _services.window->showPreviewWindow();
     emit changed();
@@ -541,6 +545,25 @@ void DesktopLifecycleController::hideCurrentPainting() {
     }
     const auto texts = resolveAppLocalizations(_screensaver.settings().localeCode);
     runPresentationAction(_screensaver, PresentationAction::hideArtwork, texts.get());
+}
+
+QFuture<void> DesktopLifecycleController::showAboutPainting() {
+    if (_disposed) {
+        return ready();
+    }
+    QFuture<void> shown = openPreviewWindow(false);
+    _hasPendingAboutRequest = true;
+    emit changed();
+    return shown;
+}
+
+void DesktopLifecycleController::openMuseumPage(const QUrl& url) {
+    // Only what the records' checks let through reaches the browser; anything else is dropped with a line.
+    if (!isOpenablePageUrl(url)) {
+        qCWarning(lcTray) << "not opening" << url.toDisplayString() << "- not an https page";
+        return;
+    }
+    _openExternalUrl(url);
 }
 
 void DesktopLifecycleController::toggleFavouriteCurrentPainting() {

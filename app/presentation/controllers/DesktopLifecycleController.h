@@ -102,6 +102,11 @@ public:
     // it as a favourite, with the status line in the settings' language.
     void hideCurrentPainting();
     void toggleFavouriteCurrentPainting();
+    // Opens the preview window with "About this painting" over the painting on the wall.
+    QFuture<void> showAboutPainting();
+    bool hasPendingAboutRequest() const override { return _hasPendingAboutRequest; }
+    void consumeAboutRequest() override { _hasPendingAboutRequest = false; }
+    void openMuseumPage(const QUrl& url) override;
     // A mail to the support address, in the desktop's mail program.
     QFuture<void> openSupport();
     QFuture<void> quitApp();
@@ -162,6 +167,7 @@ private:
     bool _isPaused = false;
     bool _isLaunchAtLoginEnabled = false;
     bool _hasPendingSettingsRequest = false;
+    bool _hasPendingAboutRequest = false;
     // The painting was picked while nothing showed it (at start-up, or stepping on from the tray), so the show's
     // real shape may still replace that pick.
     bool _pickNotYetShown = false;

@@ -8,6 +8,7 @@
 
 #include <QFuture>
 #include <QList>
+#include <QUrl>
 #include <optional>
 
 class QObject;
@@ -47,6 +48,12 @@ public:
     virtual QFuture<std::optional<UpdateInfo>> checkForUpdates() = 0;
     virtual void dismissUpdate() = 0;
     virtual QFuture<void> openDownloadPage() = 0;
+
+    // The tray's or a script's "About this painting": the screen opens the card when it sees the request.
+    virtual bool hasPendingAboutRequest() const { return false; }
+    virtual void consumeAboutRequest() {}
+    // Hands the page of a painting on its museum's site to the desktop's browser (https only).
+    virtual void openMuseumPage(const QUrl& url) { (void)url; }
 };
 
 } // namespace velanto

@@ -436,6 +436,16 @@ QList<Artwork> ScreensaverController::_loadPlayable() {
     return shown.isEmpty() ? list : shown;
 }
 
+ArtworkDetails ScreensaverController::detailsFor(const Artwork& artwork) const {
+    if (const std::optional<ArtworkDetails> builtIn = builtInDetails(artwork.id)) {
+        return *builtIn;
+    }
+    if (_collections && !artwork.isUserCustom) {
+        return _collections->detailsFor(artwork.id).value_or(ArtworkDetails{});
+    }
+    return {};
+}
+
 QString ScreensaverController::hiddenArtworkImage(const QString& id) const {
     return _hiddenImages.value(id);
 }

@@ -4,6 +4,7 @@
 
 #include "collections/CollectionManager.h"
 #include "core/models/Artwork.h"
+#include "core/models/ArtworkDetails.h"
 #include "core/models/DisplayInfo.h"
 #include "core/models/FrameSettings.h"
 #include "core/models/Orientation.h"
@@ -123,6 +124,9 @@ public:
     // The image of a hidden painting that is still at hand (a built-in, a personal image), for a thumbnail; empty
     // when there is none (a hidden museum painting's file is gone).
     QString hiddenArtworkImage(const QString& id) const;
+
+    // The story behind a painting: the built-in catalogue's, a downloaded painting's museum record, or nothing.
+    ArtworkDetails detailsFor(const Artwork& artwork) const;
 
     bool isFavourite(const QString& id) const { return _favouriteSet.contains(id); }
     // False when nothing changes: no playable painting with that id, or it already is (is not) a favourite. Museum

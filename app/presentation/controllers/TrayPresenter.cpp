@@ -33,6 +33,7 @@ void TrayPresenter::initialize() {
     actions.onQuit = call([](Lifecycle& c) { c.quitApp(); });
     actions.onToggleFavourite = call([](Lifecycle& c) { c.toggleFavouriteCurrentPainting(); });
     actions.onHidePainting = call([](Lifecycle& c) { c.hideCurrentPainting(); });
+    actions.onAboutPainting = call([](Lifecycle& c) { c.showAboutPainting(); });
     _tray.initialize(actions);
 
     detach();
@@ -56,6 +57,7 @@ TrayLabels TrayPresenter::_buildTrayLabels() const {
     labels.tooltipRunning = texts->trayTooltipRunning();
     labels.favouritePainting = texts->trayFavouritePainting();
     labels.hidePainting = texts->trayHidePainting();
+    labels.aboutPainting = texts->trayAboutPainting();
     return labels;
 }
 

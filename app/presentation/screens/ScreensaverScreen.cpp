@@ -8,6 +8,7 @@
 #include "presentation/controllers/PresentationActionRunner.h"
 #include "presentation/controllers/ScreenLifecycle.h"
 #include "presentation/controllers/ScreensaverController.h"
+#include "presentation/screens/AboutCard.h"
 #include "presentation/screens/GalleryWidgets.h"
 #include "presentation/screens/SettingsOverlay.h"
 #include "presentation/views/CrossFadeFrameView.h"
@@ -80,6 +81,10 @@ ScreensaverScreen::ScreensaverScreen(ScreensaverController& controller, ScreenLi
         _settingsOpen = true;
         _lifecycle.consumeSettingsRequest();
     }
+    if (_lifecycle.hasPendingAboutRequest()) {
+        _aboutOpen = !_settingsOpen;
+        _lifecycle.consumeAboutRequest();
+    }
     connect(_lifecycle.notifier(), SIGNAL(changed()), this, SLOT(_onLifecycleUpdate()));
     _rebuild();
     _requestKeyboardFocus();
@@ -112,7 +117,7 @@ bool ScreensaverScreen::_onboardingSuppressed() const {
 }
 
 bool ScreensaverScreen::isPreviewBarVisible() const {
-    return !_isScreensaverMode() && !_settingsOpen;
+    return !_isScreensaverMode() && !_overlayOpen();
 }
 
 bool ScreensaverScreen::isWelcomeCardVisible() const {
@@ -202,6 +207,10 @@ void ScreensaverScreen::_createLayers() {
     nav->addWidget(previous);
     nav->addWidget(next);
     nav->addWidget(_favouriteButton, 0, Qt::AlignVCenter);
+    _aboutButton = new GalleryCircleButton(Glyph::info, hudDiameter, 20, _navBar);
+    _aboutButton->setObjectName(QStringLiteral("aboutButton"));
+    nav->addWidget(_aboutButton, 0, Qt::AlignVCenter);
+    connect(_aboutButton, &QAbstractButton::clicked, this, [this] { _setAboutOpen(true); });
     connect(previous, &QAbstractButton::clicked, this, [this] { _controller.previousArtwork(); });
     connect(next, &QAbstractButton::clicked, this, [this] { _controller.nextArtwork(); });
     connect(_hideButton, &QAbstractButton::clicked, this,
@@ -214,6 +223,22 @@ void ScreensaverScreen::_createLayers() {
         QColor(0, 0, 0, 138), [this] { _setSettingsOpen(false); }, this);
     _scrim->setObjectName(QStringLiteral("settingsScrim"));
 
+    // 9. "About this painting", over its own scrim.
+    _aboutScrim = new Backdrop(
+        QColor(0, 0, 0, 138), [this] { _setAboutOpen(false); }, this);
+    _aboutScrim->setObjectName(QStringLiteral("aboutScrim"));
+    _aboutCard = new AboutCard(this);
+    connect(_aboutCard, &AboutCard::closeRequested, this, [this] { _setAboutOpen(false); });
+    connect(_aboutCard, &AboutCard::openPageRequested, this, [this](const QUrl& url) {
+        _lifecycle.openMuseumPage(url);
+        // The browser opens behind the show; leaving the show lets it be seen.
+        if (_isScreensaverMode()) {
+            _requestExit();
+        } else {
+            _setAboutOpen(false);
+        }
+    });
+
     // Loading covers everything and takes every click.
     _loadingView = new Backdrop(gallery::black, {}, this);
     _loadingView->setObjectName(QStringLiteral("loadingView"));
@@ -221,7 +246,7 @@ void ScreensaverScreen::_createLayers() {
     loading->addWidget(new BrassProgressRing(44, _loadingView), 0, Qt::AlignCenter);
 
     for (QWidget* layer : std::initializer_list<QWidget*>{_previewBar, _statusLine, _welcomeCard, _updateBanner,
-                                                          _forcedUpdate, _navBar, _scrim}) {
+                                                          _forcedUpdate, _navBar, _scrim, _aboutScrim, _aboutCard}) {
         layer->hide();
     }
 }
@@ -280,6 +305,8 @@ void ScreensaverScreen::_applyTexts() {
     _hideButton->setAccessibleName(t->previewHideTooltip());
     _favouriteButton->setToolTip(t->previewFavouriteTooltip());
     _favouriteButton->setAccessibleName(t->previewFavouriteTooltip());
+    _aboutButton->setToolTip(t->previewAboutTooltip());
+    _aboutButton->setAccessibleName(t->previewAboutTooltip());
     _welcomeCard->setContent(Glyph::museum, t->onboardingTitle(), t->onboardingBody(), QString(),
                              t->onboardingOpenSettingsButton(), t->onboardingGotItButton());
     if (_welcomeMuseums) {
@@ -290,6 +317,7 @@ void ScreensaverScreen::_applyTexts() {
 
 void ScreensaverScreen::_buildSingleCanvas() {
     _canvasView->setFrame(_controller.currentArtwork(), _controller.settings());
+    _canvasView->setShowRunning(_isScreensaverMode());
     // The canvas shape is known only once laid out; report it after this frame, never during it.
     QTimer::singleShot(0, this, [this] {
         if (!isVisible() || _controller.isLoading()) {
@@ -397,7 +425,7 @@ void ScreensaverScreen::_rebuild() {
     }
     _forcedUpdate->setVisible(forced);
 
-    _navBar->setVisible(!showMode && !_settingsOpen);
+    _navBar->setVisible(!showMode && !_overlayOpen());
     _favouriteButton->setGlyph(_controller.isFavourite(_controller.currentArtwork().id) ? Glyph::heartFilled
                                                                                         : Glyph::heart);
 
@@ -420,6 +448,14 @@ void ScreensaverScreen::_rebuild() {
         _dropPanel();
     }
 
+    _aboutScrim->setVisible(_aboutOpen);
+    _aboutCard->setVisible(_aboutOpen);
+    if (_aboutOpen) {
+        static const AppLocalizationsEn english;
+        const Artwork current = _controller.currentArtwork();
+        _aboutCard->setPainting(current, _controller.detailsFor(current), _texts ? *_texts : english);
+    }
+
     // Later layers lie above earlier ones.
     for (QWidget* layer : std::initializer_list<QWidget*>{_canvasView, _previewBar, _statusLine, _welcomeCard,
                                                           _updateBanner, _forcedUpdate, _navBar, _scrim}) {
@@ -428,9 +464,11 @@ void ScreensaverScreen::_rebuild() {
     if (_panel) {
         _panel->raise();
     }
+    _aboutScrim->raise();
+    _aboutCard->raise();
     _loadingView->raise();
 
-    setCursor(showMode && !_settingsOpen ? Qt::BlankCursor : Qt::ArrowCursor);
+    setCursor(showMode && !_overlayOpen() ? Qt::BlankCursor : Qt::ArrowCursor);
     _layoutLayers();
     if (_panelFocusToRestore >= 0 && _panel) {
         const QList<QWidget*> stops = galleryFocusStops({_panel});
@@ -455,6 +493,10 @@ void ScreensaverScreen::_layoutLayers() {
     _canvasView->setGeometry(area);
     _loadingView->setGeometry(area);
     _scrim->setGeometry(area);
+    _aboutScrim->setGeometry(area);
+    if (_aboutCard->isVisible()) {
+        _aboutCard->setGeometry(_aboutCard->placementIn(area.size()));
+    }
     _forcedUpdate->setGeometry(area);
 
     const QSize barSize = _previewBar->sizeHint();
@@ -561,6 +603,9 @@ QList<QWidget*> ScreensaverScreen::_focusLayers() const {
     if (_forcedUpdate->isVisible()) {
         return {_forcedUpdate};
     }
+    if (_aboutOpen) {
+        return {_aboutCard};
+    }
     if (_settingsOpen) {
         return {_panel.data()};
     }
@@ -601,12 +646,18 @@ void ScreensaverScreen::_onLifecycleUpdate() {
             _firstPointerPosition.reset();
             _exitRequested = false;
             _settingsOpen = false;
+            _aboutOpen = false;
         }
         _requestKeyboardFocus();
     }
     if (_lifecycle.hasPendingSettingsRequest()) {
         _settingsOpen = true;
+        _aboutOpen = false;
         _lifecycle.consumeSettingsRequest();
+    }
+    if (_lifecycle.hasPendingAboutRequest()) {
+        _aboutOpen = !_settingsOpen;
+        _lifecycle.consumeAboutRequest();
     }
     _rebuild();
 }
@@ -636,7 +687,9 @@ bool ScreensaverScreen::_handleKeyEvent(QKeyEvent* event) {
     }
     switch (event->key()) {
     case Qt::Key_Escape:
-        if (_settingsOpen) {
+        if (_aboutOpen) {
+            _setAboutOpen(false);
+        } else if (_settingsOpen) {
             _setSettingsOpen(false);
         } else if (!showMode && !_suppressOnboarding && !_controller.settings().onboardingCompleted) {
             _completeOnboarding();
@@ -646,7 +699,7 @@ bool ScreensaverScreen::_handleKeyEvent(QKeyEvent* event) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (showMode && !_settingsOpen) {
+        if (showMode && !_overlayOpen()) {
             _requestExit();
         }
         return true;
@@ -665,6 +718,10 @@ bool ScreensaverScreen::_handleKeyEvent(QKeyEvent* event) {
         return false;
     }
     const PresentationAction action = entry->action;
+    if (action == PresentationAction::showAbout) {
+        _setAboutOpen(!_aboutOpen);
+        return true;
+    }
     if (action == PresentationAction::dismiss) {
         // Q: in the preview it does nothing.
         if (showMode) {
@@ -688,13 +745,13 @@ void ScreensaverScreen::_handlePointerDown(Qt::MouseButtons buttons) {
         _setSettingsOpen(!_settingsOpen);
         return;
     }
-    if (!_settingsOpen && _isScreensaverMode() && buttons == Qt::LeftButton) {
+    if (!_overlayOpen() && _isScreensaverMode() && buttons == Qt::LeftButton) {
         _requestExit();
     }
 }
 
 void ScreensaverScreen::_handlePointerMove(const QPointF& position) {
-    if (!_isScreensaverMode() || _settingsOpen) {
+    if (!_isScreensaverMode() || _overlayOpen()) {
         return;
     }
     if (!_firstPointerPosition) {
@@ -727,7 +784,25 @@ void ScreensaverScreen::_completeOnboarding(bool openSettings) {
     }
 }
 
+void ScreensaverScreen::_setAboutOpen(bool open) {
+    if (_aboutOpen && !open) {
+        _firstPointerPosition.reset();
+    }
+    _aboutOpen = open;
+    if (open) {
+        _dropPanel();
+        _settingsOpen = false;
+    }
+    _rebuild();
+    if (!open) {
+        _requestKeyboardFocus();
+    }
+}
+
 void ScreensaverScreen::_setSettingsOpen(bool open) {
+    if (open) {
+        _aboutOpen = false;
+    }
     if (_settingsOpen && !open) {
         // The pointer moved freely while the panel was open; the show measures afresh from where it is now.
         _firstPointerPosition.reset();

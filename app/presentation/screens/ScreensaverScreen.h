@@ -17,6 +17,7 @@ class QLabel;
 
 namespace velanto {
 
+class AboutCard;
 class CrossFadeFrameView;
 class GalleryCircleButton;
 class GalleryNoticeCard;
@@ -46,6 +47,8 @@ public:
     void setFilePickerService(std::unique_ptr<FilePickerService> picker);
 
     bool isSettingsOpen() const { return _settingsOpen; }
+    bool isAboutOpen() const { return _aboutOpen; }
+    AboutCard* aboutCard() const { return _aboutCard; }
     bool isPreviewBarVisible() const;
     bool isWelcomeCardVisible() const;
 
@@ -61,6 +64,7 @@ public:
     QWidget* navigationArrows() const { return _navBar; }
     GalleryCircleButton* hideButton() const { return _hideButton; }
     GalleryCircleButton* favouriteButton() const { return _favouriteButton; }
+    GalleryCircleButton* aboutButton() const { return _aboutButton; }
     QWidget* scrim() const { return _scrim; }
     QLabel* statusLine() const { return _statusLine; }
     QWidget* loadingView() const { return _loadingView; }
@@ -100,6 +104,9 @@ private:
     void _rebuild();
     void _layoutLayers();
     void _setSettingsOpen(bool open);
+    void _setAboutOpen(bool open);
+    // A panel or card over the painting takes the pointer: clicks and movement no longer end the show.
+    bool _overlayOpen() const { return _settingsOpen || _aboutOpen; }
     void _dropPanel();
     void _applyTexts();
     void _watchWindow();
@@ -119,6 +126,7 @@ private:
     QTimer _upcomingTimer;
     bool _upcomingDue = false;
     bool _settingsOpen = false;
+    bool _aboutOpen = false;
     DesktopAppMode _lastMode;
 
     std::shared_ptr<const AppLocalizations> _texts;
@@ -142,6 +150,9 @@ private:
     GalleryCircleButton* _nextButton = nullptr;
     GalleryCircleButton* _hideButton = nullptr;
     GalleryCircleButton* _favouriteButton = nullptr;
+    GalleryCircleButton* _aboutButton = nullptr;
+    QWidget* _aboutScrim = nullptr;
+    AboutCard* _aboutCard = nullptr;
     QWidget* _scrim = nullptr;
     QPointer<SettingsOverlay> _panel;
     QWidget* _loadingView = nullptr;

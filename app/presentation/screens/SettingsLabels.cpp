@@ -82,6 +82,13 @@ QString monitorModeLabel(const AppLocalizations& t, MonitorSelectionMode mode) {
     return {};
 }
 
+QString screenOffLabel(const AppLocalizations& texts, int minutes) {
+    if (minutes <= 0) {
+        return texts.screenOffNever();
+    }
+    return minutes % 60 == 0 ? texts.hoursCount(minutes / 60) : texts.minutesCount(minutes);
+}
+
 QString rotationLabel(const AppLocalizations& t, int seconds) {
     return seconds >= 60 ? t.minutesCount(seconds / 60) : t.secondsCount(seconds);
 }

@@ -20,6 +20,8 @@ QString orientationPrefLabel(const AppLocalizations& texts, ArtworkOrientationPr
 QString orientationBadge(const AppLocalizations& texts, ScreenOrientation orientation);
 QString pairingLabel(const AppLocalizations& texts, DualMonitorPairingMode mode);
 QString monitorModeLabel(const AppLocalizations& texts, MonitorSelectionMode mode);
+// "Never", minutes below an hour, else hours.
+QString screenOffLabel(const AppLocalizations& texts, int minutes);
 // Whole minutes from 60 seconds on, seconds below.
 QString rotationLabel(const AppLocalizations& texts, int seconds);
 // Name, resolution, shape and, for the primary one, its badge: "DISPLAY1 (5120×1440 • Ultrawide • Primary)".

@@ -274,6 +274,7 @@ void SettingsOverlay::_build() {
     _addMattedPicture();
     _addSurfaceSwitches();
     _addLightLevel();
+    _addScreenCare();
     _addDisplayAndOrientation();
     _addMyArtworks();
     _addHiddenPaintings();
@@ -543,6 +544,17 @@ void SettingsOverlay::_addLightLevel() {
         slider->setValue(s.matteDimmingFactor);
         name->setText(lightLevelName(*_texts, s.matteDimmingFactor));
     });
+}
+
+// Burn-in care.
+void SettingsOverlay::_addScreenCare() {
+    const AppLocalizations& t = *_texts;
+    QWidget* burnIn = _switchRow(
+        t.toggleBurnInCareTitle(), t.toggleBurnInCareDesc(), nullptr,
+        [this] { return _controller.settings().protectFromBurnIn; },
+        [this](bool on) { _writeSettings({.protectFromBurnIn = on}); });
+    burnIn->setObjectName(u"burnInCare"_qs);
+    _column->addWidget(burnIn);
 }
 
 // The orientation filter, the reset, the monitor choice with the monitors themselves, and the pairing.

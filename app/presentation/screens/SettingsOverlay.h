@@ -66,6 +66,7 @@ private:
     void _addMattedPicture();
     void _addSurfaceSwitches();
     void _addLightLevel();
+    void _addScreenCare();
     void _addDisplayAndOrientation();
     void _addMyArtworks();
     void _addHiddenPaintings();

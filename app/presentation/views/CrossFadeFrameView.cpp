@@ -5,6 +5,7 @@
 #include "imaging/FrameBlend.h"
 #include "imaging/FrameMemory.h"
 #include "imaging/ImageSource.h"
+#include "presentation/views/BurnInDrift.h"
 #include "presentation/views/FrameCanvas.h"
 #include "presentation/views/PaintingCache.h"
 
@@ -31,7 +32,7 @@ protected:
         // own and a second, per-pixel blending draw of that frame.
         if (_view->_blendInto(p, event->region()))
             return;
-        p.drawImage(QPointF(0, 0), _view->currentFrame());
+        drawShiftedFrame(p, _view->currentFrame(), _view->driftOffset());
     }
 
 private:
@@ -49,6 +50,14 @@ CrossFadeFrameView::CrossFadeFrameView(QWidget* parent)
     _fade.setEasingCurve(QEasingCurve::InOutSine);
     connect(&_fade, &QVariantAnimation::valueChanged, _fadeLayer, qOverload<>(&QWidget::update));
     connect(&_fade, &QVariantAnimation::finished, this, &CrossFadeFrameView::_finishFade);
+    _driftStep.setSingleShot(true);
+    connect(&_driftStep, &QTimer::timeout, this, [this] {
+        if (_current)
+            _current->update();
+        if (isFading())
+            _fadeLayer->update();
+        _scheduleDriftStep();
+    });
     // Back in the tray nothing is on screen, so a fade in progress has nothing left to show.
     connect(&PaintingCache::instance(), &PaintingCache::dropped, this, [this] {
         if (isVisible())
@@ -74,6 +83,57 @@ void CrossFadeFrameView::setFallbackSource(const QString& source) {
         _current->setFallbackSource(source);
 }
 
+void CrossFadeFrameView::setShowRunning(bool running) {
+    _showRunning = running;
+    _followDrift();
+}
+
+void CrossFadeFrameView::setDriftClock(std::function<std::chrono::milliseconds()> clock) {
+    _driftClock = std::move(clock);
+    _followDrift();
+}
+
+bool CrossFadeFrameView::_isDrifting() const {
+    return _showRunning && _current && _current->settings().protectFromBurnIn;
+}
+
+QPoint CrossFadeFrameView::driftOffset() const {
+    if (!_drifting)
+        return {};
+    const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const auto elapsed = _driftClock ? _driftClock() : std::chrono::milliseconds(_driftSince.elapsed());
+    return burn_in::driftOffset(elapsed, burn_in::driftReach(std::min(device.width(), device.height())));
+}
+
+void CrossFadeFrameView::_followDrift() {
+    const bool drifting = _isDrifting();
+    if (drifting == _drifting)
+        return;
+    _drifting = drifting;
+    // Starting and stopping both leave the picture in its own place: nothing jumps.
+    _driftSince.start();
+    _plaqueIndex = 0;
+    if (_current)
+        _current->setPlaqueShift(QPointF());
+    _scheduleDriftStep();
+    if (_current)
+        _current->update();
+}
+
+void CrossFadeFrameView::_scheduleDriftStep() {
+    _driftStep.stop();
+    if (!_drifting)
+        return;
+    const QSize device = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    const auto elapsed = _driftClock ? _driftClock() : std::chrono::milliseconds(_driftSince.elapsed());
+    const auto next = burn_in::nextDriftStep(elapsed, burn_in::driftReach(std::min(device.width(), device.height())));
+    _driftStep.start(std::max(std::chrono::milliseconds(1), next - elapsed));
+}
+
+QPointF CrossFadeFrameView::_plaqueShiftFor(int index) const {
+    return _drifting ? burn_in::plaqueShift(index, QSizeF(size())) : QPointF();
+}
+
 void CrossFadeFrameView::setFrame(const Artwork& artworkIn, const FrameSettings& settingsIn) {
     // Copies: the caller may hand in the outgoing canvas's own records, which go away below.
     const Artwork artwork = artworkIn;
@@ -81,6 +141,7 @@ void CrossFadeFrameView::setFrame(const Artwork& artworkIn, const FrameSettings&
     const QString key = keyFor(artwork, settings);
     if (_current && key == _key) {
         _current->setInputs(artwork, settings);
+        _followDrift();
         return;
     }
     _key = key;
@@ -97,6 +158,12 @@ void CrossFadeFrameView::setFrame(const Artwork& artworkIn, const FrameSettings&
 
     _current = new FrameCanvas(artwork, settings, this);
     _current->setHourClock(_hourClock);
+    _current->setPresentationShift([this] { return driftOffset(); });
+    _followDrift();
+    // Each new painting of a drifting show brings the plaque its next place, inside the fade.
+    if (_drifting && !_from.isNull())
+        ++_plaqueIndex;
+    _current->setPlaqueShift(_plaqueShiftFor(_plaqueIndex));
     // A fade waits on the new picture: it is composed with its decode, off the window thread.
     _current->setComposeOffThread(!_from.isNull());
     _current->setFallbackSource(_fallbackSource);
@@ -118,7 +185,10 @@ void CrossFadeFrameView::setFrame(const Artwork& artworkIn, const FrameSettings&
 void CrossFadeFrameView::composeAhead(const Artwork& artwork, const FrameSettings& settings) {
     if (size().isEmpty())
         return;
-    PaintingCache::instance().composeAhead(artwork, settings, size(), devicePixelRatioF(), _hourClock());
+    // The next painting fades in with the plaque's next place.
+    const QPointF plaque =
+        _drifting && _current && settings.protectFromBurnIn ? _plaqueShiftFor(_plaqueIndex + 1) : QPointF();
+    PaintingCache::instance().composeAhead(artwork, settings, size(), devicePixelRatioF(), _hourClock(), plaque);
 }
 
 void CrossFadeFrameView::_startFade() {
@@ -144,7 +214,7 @@ bool CrossFadeFrameView::_blendInto(QPainter& painter, const QRegion& region) {
     const bool running = _fade.state() != QAbstractAnimation::Stopped;
     const QImage to = running ? _current->frame() : _from;
     const double t = running ? _fade.currentValue().toDouble() : 0.0;
-    return paintFramesDirect(painter, region, _from, to, t);
+    return paintFramesDirect(painter, region, _from, to, t, driftOffset());
 }
 
 QImage CrossFadeFrameView::currentFrame() {
@@ -162,8 +232,10 @@ QImage CrossFadeFrameView::currentFrame() {
 }
 
 void CrossFadeFrameView::resizeEvent(QResizeEvent*) {
-    if (_current)
+    if (_current) {
         _current->setGeometry(rect());
+        _current->setPlaqueShift(_plaqueShiftFor(_plaqueIndex));
+    }
     _fadeLayer->setGeometry(rect());
 }
 

@@ -7,11 +7,15 @@
 #include "domain/painters/HourClock.h"
 #include "imaging/FrameBlend.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QRegion>
+#include <QTimer>
 #include <QVariantAnimation>
 #include <QWidget>
+#include <chrono>
+#include <functional>
 
 class QPainter;
 
@@ -21,6 +25,8 @@ class FrameCanvas;
 
 // Shows a FrameCanvas and cross-fades to a new one when the painting or the fit mode changes;
 // any other change updates the canvas in place. A fade frame only blends two cached pictures.
+// During a show with burn-in care on, the picture drifts by a few device pixels (BurnInDrift) when it is drawn, and
+// each new painting brings the plaque a new place; the composed pictures stay as they are.
 class CrossFadeFrameView : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +38,13 @@ public:
     void setHourClock(HourClock clock);
     void setFallbackSource(const QString& source);
 
+    // Whether this view carries a running show: burn-in care moves a show, never the preview. A show's drift
+    // starts from the picture's own place.
+    void setShowRunning(bool running);
+    // Time since the drift began; by default a steady clock started whenever the drift starts.
+    void setDriftClock(std::function<std::chrono::milliseconds()> clock);
+    // Where the picture is shown now, in device pixels from its own place.
+    QPoint driftOffset() const;
     // Composes on a worker the frame this view will show for `artwork` next, at its size, ratio and hour, so that
     // painting fades in as soon as it is set.
     void composeAhead(const Artwork& artwork, const FrameSettings& settings);
@@ -56,6 +69,10 @@ protected:
 private:
     void _startFade();
     void _finishFade();
+    bool _isDrifting() const;
+    void _followDrift();
+    void _scheduleDriftStep();
+    QPointF _plaqueShiftFor(int index) const;
 
     QPointer<FrameCanvas> _current;
     QString _key;
@@ -65,6 +82,13 @@ private:
     QImage _blend;
     QVariantAnimation _fade;
     QWidget* _fadeLayer;
+
+    bool _showRunning = false;
+    bool _drifting = false;
+    QElapsedTimer _driftSince;
+    std::function<std::chrono::milliseconds()> _driftClock;
+    QTimer _driftStep;
+    int _plaqueIndex = 0; // paintings shown since the drift began
 };
 
 } // namespace velanto

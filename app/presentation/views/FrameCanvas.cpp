@@ -64,6 +64,19 @@ void FrameCanvas::setHourClock(HourClock clock) {
     _invalidate();
 }
 
+void FrameCanvas::setPlaqueShift(QPointF shift) {
+    if (shift == _plaqueShift)
+        return;
+    _plaqueShift = shift;
+    if (_settings.showMuseumPlaque)
+        _invalidate();
+}
+
+void FrameCanvas::setPresentationShift(std::function<QPoint()> shift) {
+    _presentationShift = std::move(shift);
+    update();
+}
+
 void FrameCanvas::setFallbackSource(const QString& source) {
     _fallbackSource = source;
     _requestKey.clear();
@@ -135,24 +148,28 @@ void FrameCanvas::_detachAspectListener() {
 }
 
 QString FrameCanvas::composeInputsFor(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
-                                      qreal devicePixelRatio, double imageAspectRatio, int hour) {
+                                      qreal devicePixelRatio, double imageAspectRatio, int hour, QPointF plaqueShift) {
     const QByteArray json = QByteArray::fromStdString(settings.toJson().dump());
-    return QStringLiteral("%1|%2|%3|%4x%5|%6|%7|%8")
-        .arg(artwork.id, artwork.localFilePath.value_or(QString()), QString::fromUtf8(json))
-        .arg(size.width())
-        .arg(size.height())
-        .arg(devicePixelRatio)
-        .arg(imageAspectRatio)
-        .arg(hour);
+    QString inputs = QStringLiteral("%1|%2|%3|%4x%5|%6|%7|%8")
+                         .arg(artwork.id, artwork.localFilePath.value_or(QString()), QString::fromUtf8(json))
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(devicePixelRatio)
+                         .arg(imageAspectRatio)
+                         .arg(hour);
+    if (settings.showMuseumPlaque && !plaqueShift.isNull())
+        inputs += QStringLiteral("|plaque %1,%2").arg(plaqueShift.x()).arg(plaqueShift.y());
+    return inputs;
 }
 
 QString FrameCanvas::upcomingKeyFor(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
-                                    qreal devicePixelRatio, int hour) {
-    return composeInputsFor(artwork, settings, size, devicePixelRatio, 0, hour);
+                                    qreal devicePixelRatio, int hour, QPointF plaqueShift) {
+    return composeInputsFor(artwork, settings, size, devicePixelRatio, 0, hour, plaqueShift);
 }
 
 QString FrameCanvas::_composeInputs() const {
-    return composeInputsFor(_artwork, _settings, size(), devicePixelRatioF(), _imageAspectRatio, _hourClock());
+    return composeInputsFor(_artwork, _settings, size(), devicePixelRatioF(), _imageAspectRatio, _hourClock(),
+                            _plaqueShift);
 }
 
 void FrameCanvas::_attachAspectListener(const QString& source, bool composeOnWorker) {
@@ -168,7 +185,8 @@ void FrameCanvas::_attachAspectListener(const QString& source, bool composeOnWor
             Qt::QueuedConnection);
     };
     // The show composed this frame ahead: it is up at the next paint, and a fade starts at once.
-    const QString upcomingKey = upcomingKeyFor(_artwork, _settings, size(), devicePixelRatioF(), _hourClock());
+    const QString upcomingKey =
+        upcomingKeyFor(_artwork, _settings, size(), devicePixelRatioF(), _hourClock(), _plaqueShift);
     if (std::optional<PaintingCache::UpcomingFrame> upcoming =
             PaintingCache::instance().takeUpcomingFrame(upcomingKey, false)) {
         Composed composed;
@@ -215,9 +233,10 @@ void FrameCanvas::_attachAspectListener(const QString& source, bool composeOnWor
     const FrameSettings settings = _settings;
     const double aspect = _imageAspectRatio;
     const int hour = _hourClock();
+    const QPointF plaqueShift = _plaqueShift;
     const QString inputs = _composeInputs();
     watcher->setFuture(QtConcurrent::run(
-        [source, fallback, canvas, ratio, artwork, settings, aspect, hour, inputs, compose, upcomingKey] {
+        [source, fallback, canvas, ratio, artwork, settings, aspect, hour, plaqueShift, inputs, compose, upcomingKey] {
             Composed out;
             // The frame composed ahead for these inputs may still be on its way: it is further along.
             if (std::optional<PaintingCache::UpcomingFrame> upcoming =
@@ -230,7 +249,7 @@ void FrameCanvas::_attachAspectListener(const QString& source, bool composeOnWor
             out.picture = PaintingCache::instance().picture(source, fallback, canvas, ratio, settings.fitMode);
             if (!compose)
                 return out;
-            FrameLayers layers{artwork, settings, out.picture, aspect, hour};
+            FrameLayers layers{artwork, settings, out.picture, aspect, hour, plaqueShift};
             // The same ratio the canvas learns when the result lands.
             if (!out.picture.isFallback && out.picture.naturalSize.height() > 0)
                 layers.imageAspectRatio = double(out.picture.naturalSize.width()) / out.picture.naturalSize.height();
@@ -320,7 +339,7 @@ QImage FrameCanvas::frame() {
             if (_pictureReleased() && !_frame.isNull())
                 return _frame;
         }
-        FrameLayers layers{_artwork, _settings, _picture, _imageAspectRatio, _hourClock()};
+        FrameLayers layers{_artwork, _settings, _picture, _imageAspectRatio, _hourClock(), _plaqueShift};
         // Let go of the stale frame first: the new one then reuses its memory instead of a second 4K frame living
         // alongside it (a fade that still shows it holds a reference of its own).
         _frame = QImage();
@@ -335,9 +354,14 @@ void FrameCanvas::paintEvent(QPaintEvent* event) {
     _ensureImage();
     QPainter painter(this);
     const QImage shown = frame();
+    const QPoint shift = _presentationShift ? _presentationShift() : QPoint();
     // Written straight into the backing store where it can be: Qt would draw a packed frame pixel by pixel.
-    if (!paintFramesDirect(painter, event->region(), shown, shown, 1.0))
-        painter.drawImage(QPointF(0, 0), shown);
+    if (!paintFramesDirect(painter, event->region(), shown, shown, 1.0, shift)) {
+        if (shift.isNull())
+            painter.drawImage(QPointF(0, 0), shown);
+        else
+            drawShiftedFrame(painter, shown, shift);
+    }
     if (lcRender().isDebugEnabled() && isImageReady() && !_shownLogged) {
         _shownLogged = true;
         qCDebug(lcRender) << "painting shown" << _artwork.id;

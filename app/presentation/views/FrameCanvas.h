@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 
 namespace velanto {
 
@@ -30,6 +31,12 @@ public:
     double imageAspectRatio() const { return _imageAspectRatio; }
 
     void setHourClock(HourClock clock);
+    // Moves the plaque from its usual place (logical pixels); part of the composition.
+    void setPlaqueShift(QPointF shift);
+    QPointF plaqueShift() const { return _plaqueShift; }
+    // Where the composed picture is shown, in device pixels from its own place, asked at every paint; the frame
+    // stays as composed (burn-in care moves it without composing again).
+    void setPresentationShift(std::function<QPoint()> shift);
     // The replacement for missing or broken images; a ":/" resource or a file.
     void setFallbackSource(const QString& source);
     // Whether the worker that decodes the picture composes the frame too (for a canvas a fade is waiting on).
@@ -44,10 +51,11 @@ public:
     static double screenRatio(const QSizeF& available);
     // What a composed frame depends on; a frame composed elsewhere for the same inputs stands for the canvas's own.
     static QString composeInputsFor(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
-                                    qreal devicePixelRatio, double imageAspectRatio, int hour);
+                                    qreal devicePixelRatio, double imageAspectRatio, int hour,
+                                    QPointF plaqueShift = {});
     // What a frame composed ahead for a canvas not made yet depends on (the ratio follows from the decode).
     static QString upcomingKeyFor(const Artwork& artwork, const FrameSettings& settings, const QSize& size,
-                                  qreal devicePixelRatio, int hour);
+                                  qreal devicePixelRatio, int hour, QPointF plaqueShift = {});
     // How long a large decode stays once its frame is composed, for changes made in place soon after (3 s; for tests).
     static void setPictureReleaseDelay(int milliseconds);
     // Whether the decoded painting is held now (a large one is let go a moment after its frame is composed).
@@ -90,6 +98,8 @@ private:
     double _imageAspectRatio = 1.5;
     HourClock _hourClock = localHourNow;
     QString _fallbackSource;
+    QPointF _plaqueShift;
+    std::function<QPoint()> _presentationShift;
 
     FramePicture _picture;
     bool _hasPicture = false;

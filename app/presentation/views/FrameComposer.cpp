@@ -238,7 +238,8 @@ QImage FrameComposer::compose(const FrameLayers& layers, const QSizeF& size, qre
         const MuseumPlaque plaque(layers.artwork);
         const QSizeF plate = plaque.plateSize();
         plaque.paint(p, QPointF((size.width() - plate.width()) / 2,
-                                size.height() - fg::plaqueLift - MuseumPlaque::bottomMargin - plate.height()));
+                                size.height() - fg::plaqueLift - MuseumPlaque::bottomMargin - plate.height()) +
+                            layers.plaqueShift);
     }
     return frame;
 }

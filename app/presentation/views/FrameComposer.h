@@ -29,6 +29,7 @@ struct FrameLayers {
     FramePicture picture;
     double imageAspectRatio = 1.5;
     int hour = 12;
+    QPointF plaqueShift; // from the plaque's usual place, logical pixels (burn-in care moves it)
 };
 
 // Fixed geometry of the framed picture, in logical pixels.

@@ -174,10 +174,10 @@ QImage PaintingCache::takePreparedFrame(const QString& inputs) {
 }
 
 QFuture<void> PaintingCache::composeAhead(const Artwork& artwork, const FrameSettings& settings, const QSize& canvas,
-                                          qreal devicePixelRatio, int hour) {
+                                          qreal devicePixelRatio, int hour, QPointF plaqueShift) {
     const QString fallback = defaultFallbackSource();
     const QString source = imageSourceFor(artwork, fallback);
-    const QString key = FrameCanvas::upcomingKeyFor(artwork, settings, canvas, devicePixelRatio, hour);
+    const QString key = FrameCanvas::upcomingKeyFor(artwork, settings, canvas, devicePixelRatio, hour, plaqueShift);
     quint64 generation = 0;
     {
         QMutexLocker lock(&_mutex);
@@ -190,9 +190,13 @@ QFuture<void> PaintingCache::composeAhead(const Artwork& artwork, const FrameSet
         _upcomingComposing = true;
     }
     return QtConcurrent::run(
-        [this, artwork, settings, canvas, devicePixelRatio, hour, source, fallback, key, generation] {
-            FrameLayers layers{artwork, settings, picture(source, fallback, canvas, devicePixelRatio, settings.fitMode),
-                               artwork.aspectRatio, hour};
+        [this, artwork, settings, canvas, devicePixelRatio, hour, plaqueShift, source, fallback, key, generation] {
+            FrameLayers layers{artwork,
+                               settings,
+                               picture(source, fallback, canvas, devicePixelRatio, settings.fitMode),
+                               artwork.aspectRatio,
+                               hour,
+                               plaqueShift};
             const FramePicture& decoded = layers.picture;
             if (!decoded.isFallback && decoded.naturalSize.height() > 0)
                 layers.imageAspectRatio = double(decoded.naturalSize.width()) / decoded.naturalSize.height();

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QObject>
+#include <QPointF>
 #include <QSet>
 #include <QSizeF>
 #include <QString>
@@ -73,7 +74,7 @@ public:
         bool isFallback = false;
     };
     QFuture<void> composeAhead(const Artwork& artwork, const FrameSettings& settings, const QSize& canvas,
-                               qreal devicePixelRatio, int hour);
+                               qreal devicePixelRatio, int hour, QPointF plaqueShift = {});
     // The frame composed ahead for exactly these inputs (FrameCanvas::upcomingKeyFor), once. With `wait`, a frame for
     // them still being composed is waited for (on a worker, never on the window thread).
     std::optional<UpcomingFrame> takeUpcomingFrame(const QString& key, bool wait);

@@ -44,6 +44,7 @@ class InstanceBusAdaptor : public QDBusAbstractAdaptor {
                 "    <method name=\"Quit\"/>\n"
                 "    <method name=\"HidePainting\"/>\n"
                 "    <method name=\"ToggleFavourite\"/>\n"
+                "    <method name=\"ShowAbout\"/>\n"
                 "  </interface>\n")
     Q_PROPERTY(bool Showing READ showing)
     Q_PROPERTY(bool Paused READ paused)
@@ -66,6 +67,8 @@ public slots:
     // The painting on the main monitor leaves the rotation for good, as the H key does.
     void HidePainting() { _service->request(InstanceService::Action::hidePainting); }
     void ToggleFavourite() { _service->request(InstanceService::Action::toggleFavourite); }
+    // The preview window with "About this painting" open.
+    void ShowAbout() { _service->request(InstanceService::Action::showAbout); }
 
 private:
     InstanceService* _service;
