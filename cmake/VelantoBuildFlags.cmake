@@ -22,3 +22,18 @@ if(VELANTO_SANITIZE)
         -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     target_link_options(velanto_sanitizers INTERFACE -fsanitize=address,undefined)
 endif()
+
+# The Qt and standard headers nearly every source includes, parsed once per target instead of once per source:
+# a test's source compiles in less than half the time. Left to native builds: a cross build keeps its sources
+# free of a forced first include.
+option(VELANTO_PRECOMPILE "Precompile the common Qt and standard headers" ON)
+set(VELANTO_PRECOMPILED_HEADERS)
+foreach(header algorithm functional memory optional vector QtCore QtGui QtWidgets)
+    # The library also holds generated C sources.
+    list(APPEND VELANTO_PRECOMPILED_HEADERS "$<$<COMPILE_LANGUAGE:CXX>:<${header}$<ANGLE-R>>")
+endforeach()
+function(velanto_precompile target)
+    if(VELANTO_PRECOMPILE AND NOT CMAKE_CROSSCOMPILING)
+        target_precompile_headers(${target} PRIVATE ${VELANTO_PRECOMPILED_HEADERS})
+    endif()
+endfunction()

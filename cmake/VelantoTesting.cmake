@@ -3,6 +3,19 @@
 
 set(VELANTO_SCRIPTS_DIR ${PROJECT_SOURCE_DIR}/scripts)
 
+# The suites' shared precompiled header, built with the flags every suite compiles with.
+if(VELANTO_PRECOMPILE AND NOT CMAKE_CROSSCOMPILING)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/velanto_test_pch.cpp CONTENT "")
+    add_library(velanto_test_pch OBJECT ${PROJECT_BINARY_DIR}/velanto_test_pch.cpp)
+    # Qt's test library names each suite's own folders in two macros; a precompiled header is valid only where
+    # every macro reads the same, and the suites find their data through VELANTO_TEST_DATA instead.
+    add_library(velanto_test_flags INTERFACE)
+    target_compile_options(velanto_test_flags INTERFACE -UQT_TESTCASE_BUILDDIR -UQT_TESTCASE_SOURCEDIR)
+    target_link_libraries(velanto_test_pch PRIVATE app Qt6::Test velanto_warnings velanto_sanitizers
+        velanto_test_flags)
+    target_precompile_headers(velanto_test_pch PRIVATE ${VELANTO_PRECOMPILED_HEADERS})
+endif()
+
 # velanto_add_test(NAME SOURCES a.cpp ... [LIBS ...] [XVFB] [SCREENS "WxH;WxH"] [WM] [DBUS]
 #                  [COMPOSITORS sway mutter kwin] [LABELS ...] [ENV VAR=value ...] [TIMEOUT seconds])
 # Unit tests run on the offscreen platform. XVFB gives the test its own X server (SCREENS lays out
@@ -14,6 +27,11 @@ function(velanto_add_test name)
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE app Qt6::Test ${T_LIBS} velanto_warnings velanto_sanitizers)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    # Every suite compiles with the same flags, so one precompiled header serves them all.
+    if(TARGET velanto_test_pch)
+        target_precompile_headers(${name} REUSE_FROM velanto_test_pch)
+        target_link_libraries(${name} PRIVATE velanto_test_flags)
+    endif()
 
     set(command $<TARGET_FILE:${name}>)
     set(labels ${T_LABELS})

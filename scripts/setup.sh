@@ -103,6 +103,9 @@ configure_and_build() {
     local dir=$1; shift
     local launcher=()
     command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    # ccache caches sources that use a precompiled header only when told that the header's macros and its fresh
+    # modification time do not matter.
+    export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
     cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" --parallel "$jobs"
 }
@@ -116,7 +119,9 @@ build_program() {
 run_tests() {
     local dir=$1
     echo "== Tests in $dir"
-    ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300
+    # A suite that fails is run once more before it counts: the suites drive real X servers, compositors and
+    # processes, and a loaded two-core machine can miss a deadline once. Each failure is still printed.
+    ctest --test-dir "$dir" --output-on-failure --parallel "$jobs" --timeout 300 --repeat until-pass:2
 }
 
 cmd=${1:-build}

@@ -39,6 +39,18 @@ QList<qint64> childrenOf(qint64 pid) {
     return children;
 }
 
+// The children that show a monitor; the update check's short-lived process is a child too.
+QList<qint64> secondariesOf(qint64 pid) {
+    QList<qint64> secondaries;
+    for (const qint64 child : childrenOf(pid)) {
+        QFile cmdline(u"/proc/%1/cmdline"_qs.arg(child));
+        if (cmdline.open(QIODevice::ReadOnly) && cmdline.readAll().split('\0').contains("--display-secondary")) {
+            secondaries.append(child);
+        }
+    }
+    return secondaries;
+}
+
 bool runXrandr(const QStringList& arguments) {
     QProcess xrandr;
     xrandr.start(u"xrandr"_qs, arguments);
@@ -94,17 +106,17 @@ private slots:
         QVERIFY(show.process.waitForStarted(20000));
         const qint64 pid = show.process.processId();
         QTRY_COMPARE_WITH_TIMEOUT(windowsOf(pid), monitors(3), 60000);
-        QCOMPARE(childrenOf(pid).size(), 2);
+        QCOMPARE(secondariesOf(pid).size(), 2);
 
         // The third monitor goes: its window goes with it and no window lands on another's monitor.
         QVERIFY(runXrandr({u"--delmonitor"_qs, u"VIRTUAL-2"_qs}));
         QTRY_COMPARE_WITH_TIMEOUT(windowsOf(pid), monitors(2), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(childrenOf(pid).size(), 1, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(secondariesOf(pid).size(), 1, 30000);
 
         // It comes back: it gets a window of its own again.
         QVERIFY(runXrandr({u"--setmonitor"_qs, u"VIRTUAL-2"_qs, u"640/169x480/127+1280+0"_qs, u"none"_qs}));
         QTRY_COMPARE_WITH_TIMEOUT(windowsOf(pid), monitors(3), 30000);
-        QTRY_COMPARE_WITH_TIMEOUT(childrenOf(pid).size(), 2, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(secondariesOf(pid).size(), 2, 30000);
         QCOMPARE(show.process.state(), QProcess::Running);
     }
 };
