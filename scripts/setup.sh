@@ -7,6 +7,8 @@
 #                              (without a display: the headless smoke test)
 #   scripts/setup.sh build     the same without starting it (the program is build/host/velanto)
 #   scripts/setup.sh package   build, then make the Debian package build/velanto_<version>_<arch>.deb
+#   scripts/setup.sh package-windows   the Windows toolchain (built once, see "deps windows"), the Windows
+#                              program and its installer build-windows/velanto-<version>-setup.exe
 #   scripts/setup.sh test      install the test tools too, build everything plainly and with sanitizers, run
 #                              every test in both and the Windows units under Wine
 #   scripts/setup.sh deps [run|test]   only install the packages (default: test, which includes run)
@@ -138,6 +140,11 @@ case "$cmd" in
         install_packages file
         (cd build && cpack -G DEB)
         ;;
+    package-windows)
+        install_deps windows
+        scripts/windows-build.sh --installer
+        ls build-windows/velanto-*-setup.exe
+        ;;
     run)
         build_program
         if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
@@ -170,7 +177,7 @@ case "$cmd" in
         exit $status
         ;;
     *)
-        echo "usage: $0 run|build|package|test|deps [run|test]" >&2
+        echo "usage: $0 run|build|package|package-windows|test|deps [run|test|windows]" >&2
         exit 2
         ;;
 esac

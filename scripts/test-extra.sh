@@ -56,7 +56,7 @@ printf '%s\n' "${glue[@]}" | xargs -P "$jobs" -n 1 sh -c '
     log="$build/glue/$(echo "$1" | tr / _).log"
     "$mingw_cxx" -fsyntax-only -std=c++20 -Wall -Wextra -Wpedantic -Wno-unused-parameter -Wno-attributes \
         -Werror -DUNICODE -D_UNICODE -Iapp -Ihost -I"$qt_headers" -I"$qt_headers/QtCore" -I"$qt_headers/QtGui" \
-        -I"$qt_headers/QtWidgets" "$1" >"$log" 2>&1 || { echo "== $1"; cat "$log"; exit 1; }' sh ||
+        -I"$qt_headers/QtWidgets" -I"$qt_headers/QtNetwork" "$1" >"$log" 2>&1 || { echo "== $1"; cat "$log"; exit 1; }' sh ||
     fail "the Windows Qt glue no longer compiles against its interfaces"
 echo "== Windows tests: ${#glue[@]} Qt glue and host files compile for Windows"
 
@@ -110,5 +110,48 @@ else
     cat "$tmp/ctest.log"
     echo "Windows tests (MinGW-w64 + Wine): FAILED"
     [ -n "${total:-}" ] && echo "windows: $((total - failed)) passed, $failed failed"
+    exit 1
+fi
+
+# The whole Windows program, built against the cached Windows toolchain. Building that toolchain takes far longer
+# than a test run may, so it is never built here.
+if ! scripts/windows-toolchain.sh --path >/dev/null; then
+    echo "Windows program tests: SKIPPED - no Windows toolchain is cached (build it once with:" \
+        "bash scripts/setup.sh deps windows)"
+    exit 0
+fi
+echo "== Windows program: building build-windows against $(scripts/windows-toolchain.sh --path)"
+VELANTO_JOBS=$jobs scripts/windows-build.sh --installer >"$tmp/windows-build.log" 2>&1 ||
+    { tail -n 80 "$tmp/windows-build.log"; fail "the Windows program did not build"; }
+
+# The Linux program's capture of the same settings, which the Windows capture is compared with.
+if [ -x build/host/velanto ]; then
+    linux_home="$tmp/linux-smoke"
+    mkdir -p "$linux_home/config/velanto" "$linux_home/cache/velanto"
+    cp tests/windows/program/data/smoke-settings.json "$linux_home/config/velanto/settings.json"
+    cp tests/windows/program/data/smoke-history.json "$linux_home/cache/velanto/shown_history.json"
+    XDG_CONFIG_HOME="$linux_home/config" XDG_CACHE_HOME="$linux_home/cache" XDG_RUNTIME_DIR="$linux_home" \
+        QT_QPA_PLATFORM=xcb DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent/velanto-test-bus \
+        build/host/velanto --smoke-test --smoke-delay-ms=300 --smoke-screenshot "$linux_home/smoke.png" \
+        >"$tmp/linux-smoke.log" 2>&1 || { cat "$tmp/linux-smoke.log"; fail "the Linux capture for comparison failed"; }
+    export VELANTO_LINUX_SMOKE_PNG="$linux_home/smoke.png"
+fi
+
+echo "== Windows program: running its tests under $(basename "$wine")"
+status=0
+ctest --test-dir build-windows --no-tests=error --output-on-failure --timeout 300 >"$tmp/program.log" 2>&1 ||
+    status=1
+read -r failed total < <(sed -n 's/.* tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$tmp/program.log") || true
+if [ "$status" = 0 ] && [ -n "${total:-}" ]; then
+    grep -h '^note:' build-windows/Testing/Temporary/LastTest.log 2>/dev/null | sort -u || true
+    grep -h 'difference from the Linux capture' build-windows/tests/windows/program/tst_*.txt 2>/dev/null |
+        sed 's/^QINFO *: [^ ]* //' || true
+    echo "Windows program tests (Wine): OK"
+    echo "windows-program: $total passed, 0 failed"
+else
+    cat "$tmp/program.log"
+    cat build-windows/tests/windows/program/tst_*.txt 2>/dev/null | grep -v '^PASS' || true
+    echo "Windows program tests (Wine): FAILED"
+    [ -n "${total:-}" ] && echo "windows-program: $((total - failed)) passed, $failed failed"
     exit 1
 fi

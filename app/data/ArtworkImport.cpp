@@ -191,7 +191,7 @@ StorageResult<int> ArtworkRepository::_addFolder(const QString& dirPath, const Q
     int notAdded = 0;
     std::error_code ec;
     // Listed by the names' bytes: a name that is not UTF-8 still names its file.
-    std::filesystem::directory_iterator it(std::filesystem::path(encodeLocal8Bit(dirPath).toStdString()), ec);
+    std::filesystem::directory_iterator it(toLocalPath(dirPath), ec);
     for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
         // The entry's own type: a link to an image is not followed.
         const std::filesystem::file_status status = it->symlink_status(ec);
@@ -201,16 +201,18 @@ StorageResult<int> ArtworkRepository::_addFolder(const QString& dirPath, const Q
         if (!std::filesystem::is_regular_file(status)) {
             continue;
         }
-        const std::string name = it->path().filename().native();
-        const QString path = dir.filePath(decodeLocal8Bit(name));
-        if (!hasImageExtension(path)) {
+        const std::optional<QString> name = localFileName(it->path());
+        if (!name) {
+            // The name holds characters our escapes use, so its text would name another file.
+            const QString shown = QString::fromUtf8(it->path().filename().string());
+            if (hasImageExtension(shown)) {
+                ++notAdded;
+                qCWarning(lcImport) << "cannot import" << shown << "in" << dirPath << ": its name cannot be stored";
+            }
             continue;
         }
-        if (!localBytesRoundTrip(name)) {
-            // The name holds characters our escapes use, so its text would name another file.
-            ++notAdded;
-            qCWarning(lcImport) << "cannot import" << QString::fromUtf8(name) << "in" << dirPath
-                                << ": its name cannot be stored";
+        const QString path = dir.filePath(*name);
+        if (!hasImageExtension(path)) {
             continue;
         }
         files.append(path);

@@ -201,8 +201,9 @@ void AreaResizer::pushRow(const std::uint32_t* row) {
 }
 
 // The vertical sums widen 16-bit rows into 32-bit sums: plain x86-64 has no such multiply, AVX2 does, so the loops
-// are built twice and the processor picks its version when the library loads.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+// are built twice and the processor picks its version when the library loads (an ELF feature: Windows builds keep
+// the plain loops).
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && defined(__ELF__)
 __attribute__((target_clones("avx2", "default")))
 #endif
 void AreaResizer::emitRow(int y) {

@@ -35,9 +35,10 @@ enum class InstanceRequest { none, showPreview, startShow };
 
 // Publishes the running main process on the session bus (name app.velanto.Velanto, object /app/velanto/Velanto,
 // interface app.velanto.Velanto1), so that a second start, a key binding or a script can reach it; the bus's own
-// rules keep other users out. Requests that arrive before setReady() wait for it and then run in order.
-// Where the system has no session bus it publishes nothing and says so in a warning. When another process holds
-// the name, this one waits in the bus's queue for it and takes it as soon as that process lets go.
+// rules keep other users out. On Windows, which has no session bus, a named pipe of the user takes the same
+// method names. Requests that arrive before setReady() wait for it and then run in order. Where neither can be
+// had it publishes nothing and says so in a warning. When another process holds the bus name, this one waits in
+// the bus's queue for it and takes it as soon as that process lets go.
 class InstanceService : public QObject {
     Q_OBJECT
 public:

@@ -209,4 +209,25 @@ bool makeLocalPath(const QString& dirPath) {
     return QDir().mkpath(dirPath);
 }
 
+std::filesystem::path toLocalPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(encodeLocal8Bit(path).toStdString());
+#endif
+}
+
+std::optional<QString> localFileName(const std::filesystem::path& entry) {
+#ifdef Q_OS_WIN
+    // Windows names are UTF-16 text already.
+    return QString::fromStdWString(entry.filename().wstring());
+#else
+    const std::string name = entry.filename().native();
+    if (!localBytesRoundTrip(name)) {
+        return std::nullopt;
+    }
+    return decodeLocal8Bit(name);
+#endif
+}
+
 } // namespace velanto

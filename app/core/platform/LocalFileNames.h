@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
+#include <filesystem>
 #include <optional>
 
 class QFile;
@@ -38,5 +39,10 @@ LocalFileStatus localFileStatus(const QString& path);
 std::optional<QString> canonicalLocalPath(const QString& path);
 // Creates the directory and its parents; true when it exists afterwards.
 bool makeLocalPath(const QString& dirPath);
+
+// A path for the standard library's file functions: the bytes above on Linux, UTF-16 text on Windows.
+std::filesystem::path toLocalPath(const QString& path);
+// A listed entry's file name as text; none when that text would name another file (see localBytesRoundTrip).
+std::optional<QString> localFileName(const std::filesystem::path& entry);
 
 } // namespace velanto
