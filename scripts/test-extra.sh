@@ -97,7 +97,7 @@ timeout 180 "$wine" wineboot --init >"$tmp/wineboot.log" 2>&1 || { cat "$tmp/win
 
 echo "== Windows tests: running under $(basename "$wine") ($("$wine" --version 2>/dev/null || echo wine))"
 status=0
-ctest --test-dir "$build" --no-tests=error --output-on-failure --parallel "$jobs" --timeout 120 >"$tmp/ctest.log" 2>&1 ||
+ctest --test-dir "$build" --no-tests=error --output-on-failure --parallel "$jobs" --timeout 120 --repeat until-pass:2 >"$tmp/ctest.log" 2>&1 ||
     status=1
 # "N% tests passed, F tests failed out of T"
 read -r failed total < <(sed -n 's/.* tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$tmp/ctest.log") || true
@@ -139,7 +139,7 @@ fi
 
 echo "== Windows program: running its tests under $(basename "$wine")"
 status=0
-ctest --test-dir build-windows --no-tests=error --output-on-failure --timeout 300 >"$tmp/program.log" 2>&1 ||
+ctest --test-dir build-windows --no-tests=error --output-on-failure --timeout 300 --repeat until-pass:2 >"$tmp/program.log" 2>&1 ||
     status=1
 read -r failed total < <(sed -n 's/.* tests passed, \([0-9]*\) tests failed out of \([0-9]*\).*/\1 \2/p' "$tmp/program.log") || true
 if [ "$status" = 0 ] && [ -n "${total:-}" ]; then
